@@ -1,0 +1,21 @@
+# Turns content/ into the built-in resources and the files of the content server, one packer step at a time.
+add_custom_target(content ALL)
+
+# add_pack_step(NAME INPUTS glob... [AFTER step...]): runs "tasselkin-pack NAME" whenever one of its inputs, content
+# or code, has changed. Relinking the packer alone repeats nothing.
+function(add_pack_step name)
+    cmake_parse_arguments(ARG "" "" "INPUTS;AFTER" ${ARGN})
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARG_INPUTS})
+    set(stamps ${PROJECT_BINARY_DIR}/packed)
+    file(CONFIGURE OUTPUT ${stamps}/${name}.inputs CONTENT "${inputs}" @ONLY)  # so that removing a file counts too
+    list(TRANSFORM ARG_AFTER PREPEND ${stamps}/)
+    add_custom_command(
+        OUTPUT ${stamps}/${name}
+        COMMAND tasselkin-pack ${name} --content ${PROJECT_SOURCE_DIR}/content --out ${PROJECT_BINARY_DIR}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamps}/${name}
+        DEPENDS ${inputs} ${stamps}/${name}.inputs ${ARG_AFTER}
+        COMMENT "Packing ${name}")
+    target_sources(content PRIVATE ${stamps}/${name})
+endfunction()
+
+add_pack_step(templates INPUTS content/ui/* tools/pack/TemplateStep.cpp)
