@@ -1,0 +1,22 @@
+// The frame loop without a window: one exists at a time, and everything scheduled or in the tree ends with it.
+#pragma once
+
+#include "engine/core/Event.h"
+
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    // One frame: a pending scene load, input, OnStart and OnUpdate, timers and routines, OnLateUpdate, layout, the end
+    // of the frame; then what was destroyed is freed.
+    void Step(double seconds);
+
+    // Asks whoever runs the frames to stop after this one.
+    static void Quit();
+    static bool QuitRequested();
+
+    static Event<bool>& FocusChanged();
+    static Event<>& Quitting();  // as the engine ends, while everything still stands
+};

@@ -1,0 +1,25 @@
+// Splitting and strict number parsing, for the many packed texts.
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Keeps empty parts: "a,,b" has three, "" has one. The parts view the text.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// The runs of characters between white space.
+std::vector<std::string_view> Words(std::string_view text);
+
+std::string_view Trim(std::string_view text);
+
+// The number that the whole text spells, white space around it aside.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}

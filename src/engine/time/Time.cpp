@@ -1,0 +1,74 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+constexpr double kLongestDelta = 1.0 / 3;
+constexpr float kSmoothing = 0.2f;
+
+float delta = 0;
+float smoothDelta = 1.f / 60;
+double now = 0;
+int64_t frame = 0;
+
+std::atomic<bool> isVirtual = false;
+std::atomic<int64_t> virtualEpochMs = 0;
+std::atomic<int64_t> elapsedMicros = 0;  // of the virtual clock, or what was skipped of the real one
+
+template <class Clock>
+int64_t RealMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+float Time::Delta() {
+    return delta;
+}
+float Time::SmoothDelta() {
+    return smoothDelta;
+}
+double Time::Now() {
+    return now;
+}
+int64_t Time::Frame() {
+    return frame;
+}
+bool Time::IsVirtual() {
+    return isVirtual;
+}
+
+int64_t Time::UnixMs() {
+    return (isVirtual ? virtualEpochMs.load() : RealMs<std::chrono::system_clock>()) + elapsedMicros / 1000;
+}
+
+int64_t Time::SteadyMs() {
+    return (isVirtual ? 0 : RealMs<std::chrono::steady_clock>()) + elapsedMicros / 1000;
+}
+
+void Time::BeginFrame(double seconds) {
+    delta = static_cast<float>(std::min(seconds, kLongestDelta));
+    smoothDelta += (delta - smoothDelta) * kSmoothing;
+    now += delta;
+    ++frame;
+    if (isVirtual) elapsedMicros += std::llround(seconds * 1e6);
+}
+
+void Time::UseVirtualClock(int64_t unixMs) {
+    virtualEpochMs = unixMs;
+    elapsedMicros = 0;
+    isVirtual = true;
+}
+
+void Time::UseRealClock() {
+    elapsedMicros = 0;
+    isVirtual = false;
+}
+
+void Time::Skip(int64_t ms) {
+    elapsedMicros += ms * 1000;
+}
