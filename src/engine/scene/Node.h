@@ -36,6 +36,9 @@ public:
     // The pointer is taken by nodes that have a pointer handler, and by those that block it.
     bool blocks = false;
 
+    // Shrinks the node about its centre while it is held, apart from the scale that its owner or a tween gives it.
+    float pressScale = 1;
+
     // The tree.
     Node* Parent() const { return parent; }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children; }  // not while the tree changes
@@ -136,7 +139,7 @@ public:
     void SetLocalPosition(Vec2 point) { position += point - LocalPosition(); }
     Vec2 WorldPosition() const { return ToWorld().origin; }
     void SetWorldPosition(Vec2 point);
-    Affine ToParent() const { return Affine::From(LocalPosition(), rotation, scale); }
+    Affine ToParent() const;
     Affine ToWorld() const;
     Vec2 WorldToLocal(Vec2 point) const { return ToWorld().Inverse()(point); }
     Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }

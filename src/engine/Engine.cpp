@@ -1,0 +1,51 @@
+#include "engine/Engine.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace {
+bool quitRequested = false;
+}
+
+Engine::Engine() {
+    quitRequested = false;
+    Scenes::Open();
+}
+
+Engine::~Engine() {
+    Quitting().Raise();
+    Input::Reset();
+    Scenes::Close();
+    Scheduler::Clear();
+    Scenes::FreeDestroyed();
+}
+
+void Engine::Step(double seconds) {
+    Time::BeginFrame(seconds);
+    Scenes::LoadPending();
+    Input::BeginFrame();
+    Scheduler::Run(Phase::Early);
+    Scenes::Update();
+    Scheduler::Run(Phase::Update);
+    Scenes::LateUpdate();
+    Scheduler::Run(Phase::Late);
+    Scheduler::Run(Phase::EndOfFrame);
+    Scheduler::Reap();
+    Scenes::FreeDestroyed();
+}
+
+void Engine::Quit() { quitRequested = true; }
+
+bool Engine::QuitRequested() { return quitRequested; }
+
+Event<bool>& Engine::FocusChanged() {
+    static Event<bool> event;
+    return event;
+}
+
+Event<>& Engine::Quitting() {
+    static Event<> event;
+    return event;
+}

@@ -1,0 +1,102 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/input/Screen.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Templates.h"
+
+namespace {
+
+std::unique_ptr<Node> root;
+Ref<Node> active;
+std::string activeName;
+std::optional<std::string> pending;
+std::vector<Component*> turns;  // the components that may want OnStart, OnUpdate or OnLateUpdate
+std::vector<std::unique_ptr<Node>> destroyed;
+
+// A scene's nodes hang in a holder, so that it is already the active scene while they are created.
+void MakeEmptyScene() {
+    active = root->AddChild("Scene");
+    active->FillParent();
+    active->SetAsFirstSibling();
+}
+
+}  // namespace
+
+Node& Scenes::Root() {
+    if (!root) throw std::logic_error("there is no engine");
+    return *root;
+}
+
+Node& Scenes::Active() { return *active; }
+
+const std::string& Scenes::ActiveName() { return activeName; }
+
+void Scenes::Load(std::string name) { pending = std::move(name); }
+
+Event<const std::string&>& Scenes::Loaded() {
+    static Event<const std::string&> event;
+    return event;
+}
+
+void Scenes::KeepAcrossScenes(Node* node) { node->SetParent(&Root()); }
+
+void Scenes::Open() {
+    if (root) throw std::logic_error("there is an engine already");
+    root = std::make_unique<Node>("Root");
+    root->isRoot = true;
+    root->SetSize(Screen::kCanvasSize);
+    root->RefreshActive();
+    MakeEmptyScene();
+}
+
+void Scenes::Close() {
+    if (active) active->Destroy();  // first, as it leans on what is kept across scenes
+    root->Destroy();
+    destroyed.push_back(std::move(root));
+    activeName.clear();
+    pending.reset();
+}
+
+void Scenes::LoadPending() {
+    if (!pending) return;
+    if (active) active->Destroy();
+    activeName = *std::exchange(pending, std::nullopt);
+    MakeEmptyScene();
+    Guarded([] { Templates::Instantiate("scenes/" + activeName); });
+    Loaded().Raise(activeName);
+}
+
+void Scenes::Enlist(Component* component) {
+    if (!std::exchange(component->listed, true)) turns.push_back(component);
+}
+
+// The list grows while it is walked, and loses entries only in FreeDestroyed.
+void Scenes::Update() {
+    for (size_t i = 0; i < turns.size(); ++i) {
+        Component& component = *turns[i];
+        if (component.running && !std::exchange(component.started, true)) Guarded([&] { component.OnStart(); });
+    }
+    for (size_t i = 0; i < turns.size(); ++i) {
+        Component& component = *turns[i];
+        if (component.running && component.started && component.wantsUpdate) Guarded([&] { component.OnUpdate(); });
+    }
+}
+
+void Scenes::LateUpdate() {
+    for (size_t i = 0; i < turns.size(); ++i) {
+        Component& component = *turns[i];
+        if (component.running && component.started && component.wantsLateUpdate) Guarded([&] { component.OnLateUpdate(); });
+    }
+}
+
+void Scenes::Bury(std::unique_ptr<Node> node) { destroyed.push_back(std::move(node)); }
+
+void Scenes::FreeDestroyed() {
+    do {
+        std::erase_if(turns, [](Component* component) {
+            component->listed = component->running && (component->wantsUpdate || component->wantsLateUpdate);
+            return !component->listed;
+        });
+        std::exchange(destroyed, {}).clear();  // a destructor may destroy further nodes
+    } while (!destroyed.empty());
+}
