@@ -9,6 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Scores and prices depend on exact float steps, hence no contraction.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wno-deprecated-declarations)  # the standard library of Debian 12 trips over its own stable_sort
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-pthread -fuse-ld=mold)
 

@@ -36,9 +36,13 @@ void Engine::Step(double seconds) {
     Scenes::FreeDestroyed();
 }
 
-void Engine::Quit() { quitRequested = true; }
+void Engine::Quit() {
+    quitRequested = true;
+}
 
-bool Engine::QuitRequested() { return quitRequested; }
+bool Engine::QuitRequested() {
+    return quitRequested;
+}
 
 Event<bool>& Engine::FocusChanged() {
     static Event<bool> event;

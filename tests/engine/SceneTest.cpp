@@ -64,7 +64,8 @@ TEST_F(SceneTest, ANodeMayDestroyItselfItsParentOrItsSceneFromAnyHook) {
     for (const std::string hook : {"create", "enable", "start", "update", "routine", "disable", "destroy"}) {
         for (const int levelsUp : {0, 1, 2}) {
             SCOPED_TRACE(hook + " " + std::to_string(levelsUp));
-            const Ref top = Templates::FromText(R"(<Node active="false"><Node><Probe name="p"/><Probe/></Node></Node>)");
+            const Ref top =
+                Templates::FromText(R"(<Node active="false"><Node><Probe name="p"/><Probe/></Node></Node>)");
             const Ref probe = top->Find("p")->Get<Probe>();
             Node* victim = probe->node;
             for (int i = 0; i < levelsUp; ++i) victim = victim->Parent();

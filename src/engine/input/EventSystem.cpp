@@ -75,7 +75,8 @@ void CollectHits(Node& node, Vec2 pointInParent, int order, std::vector<Candidat
     const Rect rect = node.LocalRect();
     const bool inside = rect.Contains(glm::mix(rect.Center(), point, node.pressScale));  // sinking costs no area
     order = node.sortOrder.value_or(order);
-    if (inside && (node.blocks || Handles<IPressHandler>(node) || Handles<IDragHandler>(node) || Handles<IWheelHandler>(node))) {
+    if (inside &&
+        (node.blocks || Handles<IPressHandler>(node) || Handles<IDragHandler>(node) || Handles<IWheelHandler>(node))) {
         hits.push_back({&node, order});
     }
     if (node.clips && !inside) return;
@@ -130,7 +131,9 @@ void End(Press& press, bool mayClick) {
 
 }  // namespace
 
-bool EventSystem::Enabled() { return state.enabled; }
+bool EventSystem::Enabled() {
+    return state.enabled;
+}
 
 void EventSystem::SetEnabled(bool enabled) {
     state.enabled = enabled;
@@ -138,9 +141,13 @@ void EventSystem::SetEnabled(bool enabled) {
     for (const auto& [id, press] : std::exchange(state.presses, {})) End(*press, false);
 }
 
-float EventSystem::DragThreshold() { return state.dragThreshold; }
+float EventSystem::DragThreshold() {
+    return state.dragThreshold;
+}
 
-void EventSystem::SetDragThreshold(float distance) { state.dragThreshold = distance; }
+void EventSystem::SetDragThreshold(float distance) {
+    state.dragThreshold = distance;
+}
 
 std::vector<Node*> EventSystem::HitAll(Vec2 point) {
     std::vector<Candidate> hits;
@@ -190,4 +197,6 @@ bool EventSystem::Deliver(const Input::WheelEvent& wheel) {
     return Offer(event.target.Get(), &IWheelHandler::OnWheel, event) != nullptr;
 }
 
-void EventSystem::Reset() { state = {}; }
+void EventSystem::Reset() {
+    state = {};
+}

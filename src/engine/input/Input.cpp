@@ -59,11 +59,15 @@ void Apply(const Input::KeyEvent& event) {
     if (event.down && !(repeated && event.key == Key::Back)) Input::KeyPressed().Raise(event.key);
 }
 
-bool FirstFingerIs(TouchPhase phase) { return !state.touches.empty() && state.touches.front().phase == phase; }
+bool FirstFingerIs(TouchPhase phase) {
+    return !state.touches.empty() && state.touches.front().phase == phase;
+}
 
 }  // namespace
 
-void Input::Post(Posted event) { state.queue.push_back(std::move(event)); }
+void Input::Post(Posted event) {
+    state.queue.push_back(std::move(event));
+}
 
 void Input::BeginFrame() {
     std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
@@ -107,21 +111,46 @@ std::optional<TwoFingerGesture> Input::Gesture() {
         return TwoFingerGesture{(a.position + b.position) * 0.5f, (a.delta + b.delta) * 0.5f, zoom, distance - before};
     }
     if (state.wheel == 0 && !state.pan) return std::nullopt;
-    return TwoFingerGesture{state.pointer, state.pan.value_or(Vec2(0)), std::pow(kZoomPerNotch, state.wheel), state.wheel * kSpreadPerNotch};
+    return TwoFingerGesture{state.pointer, state.pan.value_or(Vec2(0)), std::pow(kZoomPerNotch, state.wheel),
+                            state.wheel * kSpreadPerNotch};
 }
 
-const std::vector<Touch>& Input::Touches() { return state.touches; }
-void Input::SetMultiTouch(bool enabled) { state.multiTouch = enabled; }
-Vec2 Input::PointerPosition() { return state.pointer; }
-bool Input::PointerDown() { return FirstFingerIs(TouchPhase::Began); }
-bool Input::PointerHeld() { return !state.touches.empty() && !PointerUp(); }
-bool Input::PointerUp() { return FirstFingerIs(TouchPhase::Ended); }
-float Input::Wheel() { return state.wheel; }
-bool Input::KeyDown(Key key) { return state.down[static_cast<size_t>(key)]; }
-bool Input::KeyHeld(Key key) { return state.held[static_cast<size_t>(key)]; }
-bool Input::KeyUp(Key key) { return state.up[static_cast<size_t>(key)]; }
-void Input::SetTextInputArea(std::optional<Rect> canvasRect) { state.textArea = canvasRect; }
-std::optional<Rect> Input::TextInputArea() { return state.textArea; }
+const std::vector<Touch>& Input::Touches() {
+    return state.touches;
+}
+void Input::SetMultiTouch(bool enabled) {
+    state.multiTouch = enabled;
+}
+Vec2 Input::PointerPosition() {
+    return state.pointer;
+}
+bool Input::PointerDown() {
+    return FirstFingerIs(TouchPhase::Began);
+}
+bool Input::PointerHeld() {
+    return !state.touches.empty() && !PointerUp();
+}
+bool Input::PointerUp() {
+    return FirstFingerIs(TouchPhase::Ended);
+}
+float Input::Wheel() {
+    return state.wheel;
+}
+bool Input::KeyDown(Key key) {
+    return state.down[static_cast<size_t>(key)];
+}
+bool Input::KeyHeld(Key key) {
+    return state.held[static_cast<size_t>(key)];
+}
+bool Input::KeyUp(Key key) {
+    return state.up[static_cast<size_t>(key)];
+}
+void Input::SetTextInputArea(std::optional<Rect> canvasRect) {
+    state.textArea = canvasRect;
+}
+std::optional<Rect> Input::TextInputArea() {
+    return state.textArea;
+}
 
 Event<Key>& Input::KeyPressed() {
     static Event<Key> event;

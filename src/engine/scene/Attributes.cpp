@@ -17,7 +17,8 @@ bool ReadOne(const Attributes& attributes, std::string_view name, T& value, cons
 }
 
 template <class T, class Parse>
-bool ReadList(const Attributes& attributes, std::string_view name, std::vector<T>& values, const char* problem, Parse parse) {
+bool ReadList(const Attributes& attributes, std::string_view name, std::vector<T>& values, const char* problem,
+              Parse parse) {
     return ReadOne(attributes, name, values, problem, [&](std::string_view text) -> std::optional<std::vector<T>> {
         std::vector<T> list;
         for (const std::string_view word : Words(text)) {
@@ -29,11 +30,15 @@ bool ReadList(const Attributes& attributes, std::string_view name, std::vector<T
     });
 }
 
-std::optional<std::string> AsString(std::string_view text) { return std::string(text); }
+std::optional<std::string> AsString(std::string_view text) {
+    return std::string(text);
+}
 
 }  // namespace
 
-bool Attributes::Has(std::string_view name) const { return blueprint->Find(name) != nullptr; }
+bool Attributes::Has(std::string_view name) const {
+    return blueprint->Find(name) != nullptr;
+}
 
 std::optional<std::string_view> Attributes::Text(std::string_view name) const {
     const Blueprint::Attribute* attribute = blueprint->Find(name);
@@ -42,9 +47,13 @@ std::optional<std::string_view> Attributes::Text(std::string_view name) const {
     return attribute->value;
 }
 
-bool Attributes::Read(std::string_view name, std::string& value) const { return ReadOne(*this, name, value, "", AsString); }
+bool Attributes::Read(std::string_view name, std::string& value) const {
+    return ReadOne(*this, name, value, "", AsString);
+}
 
-bool Attributes::Read(std::string_view name, bool& value) const { return Read(name, value, {{"true", true}, {"false", false}}); }
+bool Attributes::Read(std::string_view name, bool& value) const {
+    return Read(name, value, {{"true", true}, {"false", false}});
+}
 
 bool Attributes::Read(std::string_view name, int& value) const {
     return ReadOne(*this, name, value, "is not a whole number", ParseNumber<int>);

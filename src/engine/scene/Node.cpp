@@ -28,14 +28,18 @@ Node* FindBelow(const Node& top, std::span<const std::string_view> names) {
 
 }  // namespace
 
-Node::Node(std::string name) : name(std::move(name)) { ++liveCount; }
+Node::Node(std::string name) : name(std::move(name)) {
+    ++liveCount;
+}
 
 Node::~Node() {
     components.clear();  // before the children, which they may refer to
     --liveCount;
 }
 
-size_t Node::LiveCount() { return liveCount; }
+size_t Node::LiveCount() {
+    return liveCount;
+}
 
 std::vector<Ref<Node>> Node::ChildrenSnapshot() const {
     std::vector<Ref<Node>> snapshot;
@@ -89,7 +93,8 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
 
 int Node::SiblingIndex() const {
     if (!parent) return 0;
-    return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<Node>::get) - parent->children.begin());
+    return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<Node>::get) -
+                            parent->children.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -109,11 +114,17 @@ void Node::SetAsLastSibling() {
     if (parent) SetSiblingIndex(parent->ChildCount() - 1);
 }
 
-bool Node::IsWithin(const Node* ancestor) const { return this == ancestor || (parent && parent->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node* ancestor) const {
+    return this == ancestor || (parent && parent->IsWithin(ancestor));
+}
 
-std::string Node::Path() const { return parent && !parent->isRoot ? parent->Path() + "/" + name : name; }
+std::string Node::Path() const {
+    return parent && !parent->isRoot ? parent->Path() + "/" + name : name;
+}
 
-Node* Node::Find(std::string_view path) const { return FindBelow(*this, Split(path, '/')); }
+Node* Node::Find(std::string_view path) const {
+    return FindBelow(*this, Split(path, '/'));
+}
 
 void Node::Visit(const std::function<void(Node&)>& visitor) const {
     visitor(const_cast<Node&>(*this));
@@ -204,7 +215,9 @@ void Node::SetSizeDelta(Vec2 delta) {
     RefreshSize();
 }
 
-void Node::SetSize(Vec2 newSize) { SetSizeDelta(newSize - ParentRect().Size() * (anchorMax - anchorMin)); }
+void Node::SetSize(Vec2 newSize) {
+    SetSizeDelta(newSize - ParentRect().Size() * (anchorMax - anchorMin));
+}
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
     position = min + (max - min) * pivot;
@@ -234,9 +247,13 @@ void Node::NotifyChildrenChanged() {
     for (const auto& component : components) component->OnChildrenChanged();
 }
 
-Vec2 Node::LocalPosition() const { return ParentRect().At(anchorMin + (anchorMax - anchorMin) * pivot) + position; }
+Vec2 Node::LocalPosition() const {
+    return ParentRect().At(anchorMin + (anchorMax - anchorMin) * pivot) + position;
+}
 
-void Node::SetWorldPosition(Vec2 point) { SetLocalPosition(parent ? parent->WorldToLocal(point) : point); }
+void Node::SetWorldPosition(Vec2 point) {
+    SetLocalPosition(parent ? parent->WorldToLocal(point) : point);
+}
 
 Affine Node::ToParent() const {
     const Affine placed = Affine::From(LocalPosition(), rotation, scale);
@@ -249,6 +266,10 @@ Affine Node::ToWorld() const {
     return parent ? parent->ToWorld() * ToParent() : ToParent();
 }
 
-bool Node::IsShown() const { return activeInHierarchy && visible && alpha > 0 && (!parent || parent->IsShown()); }
+bool Node::IsShown() const {
+    return activeInHierarchy && visible && alpha > 0 && (!parent || parent->IsShown());
+}
 
-bool Node::IsInteractable() const { return interactable && (!parent || parent->IsInteractable()); }
+bool Node::IsInteractable() const {
+    return interactable && (!parent || parent->IsInteractable());
+}

@@ -27,18 +27,26 @@ Node& Scenes::Root() {
     return *root;
 }
 
-Node& Scenes::Active() { return *active; }
+Node& Scenes::Active() {
+    return *active;
+}
 
-const std::string& Scenes::ActiveName() { return activeName; }
+const std::string& Scenes::ActiveName() {
+    return activeName;
+}
 
-void Scenes::Load(std::string name) { pending = std::move(name); }
+void Scenes::Load(std::string name) {
+    pending = std::move(name);
+}
 
 Event<const std::string&>& Scenes::Loaded() {
     static Event<const std::string&> event;
     return event;
 }
 
-void Scenes::KeepAcrossScenes(Node* node) { node->SetParent(&Root()); }
+void Scenes::KeepAcrossScenes(Node* node) {
+    node->SetParent(&Root());
+}
 
 void Scenes::Open() {
     if (root) throw std::logic_error("there is an engine already");
@@ -85,11 +93,14 @@ void Scenes::Update() {
 void Scenes::LateUpdate() {
     for (size_t i = 0; i < turns.size(); ++i) {
         Component& component = *turns[i];
-        if (component.running && component.started && component.wantsLateUpdate) Guarded([&] { component.OnLateUpdate(); });
+        if (component.running && component.started && component.wantsLateUpdate)
+            Guarded([&] { component.OnLateUpdate(); });
     }
 }
 
-void Scenes::Bury(std::unique_ptr<Node> node) { destroyed.push_back(std::move(node)); }
+void Scenes::Bury(std::unique_ptr<Node> node) {
+    destroyed.push_back(std::move(node));
+}
 
 void Scenes::FreeDestroyed() {
     do {

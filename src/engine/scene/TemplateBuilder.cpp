@@ -31,7 +31,8 @@ constexpr AnchorPreset kAnchorPresets[] = {
 void ReadAnchors(Node& node, const Attributes& attributes) {
     const auto text = attributes.Text("anchor");
     if (!text) return;
-    if (const auto preset = std::ranges::find(kAnchorPresets, *text, &AnchorPreset::name); preset != std::end(kAnchorPresets)) {
+    if (const auto preset = std::ranges::find(kAnchorPresets, *text, &AnchorPreset::name);
+        preset != std::end(kAnchorPresets)) {
         node.SetAnchors(preset->min, preset->max);
         node.SetPivot((preset->min + preset->max) * 0.5f);
         return;
@@ -52,7 +53,8 @@ void ReadRectangle(Node& node, const Attributes& attributes) {
     attributes.Read("pos", position);
     attributes.Read("size", size);
     attributes.Read("inset", inset);
-    if (inset.size() != 1 && inset.size() != 2 && inset.size() != 4) attributes.Fail("inset", "is not 1, 2 or 4 numbers");
+    if (inset.size() != 1 && inset.size() != 2 && inset.size() != 4)
+        attributes.Fail("inset", "is not 1, 2 or 4 numbers");
     const auto side = [&](size_t index) { return inset[index % inset.size()]; };
     const Vec2 low(side(0), side(3));
     const Vec2 high(side(2), side(1));
@@ -82,7 +84,8 @@ void ReadFlags(Node& node, const Attributes& attributes) {
 void RequireAllRead(const Blueprint& blueprint) {
     for (const Blueprint::Attribute& attribute : blueprint.attributes) {
         if (attribute.read) continue;
-        throw TemplateError(fmt::format("{}: unknown attribute \"{}\" of <{}>", attribute.place, attribute.name, blueprint.tag));
+        throw TemplateError(
+            fmt::format("{}: unknown attribute \"{}\" of <{}>", attribute.place, attribute.name, blueprint.tag));
     }
     for (const auto& element : blueprint.data) {
         if (!element->read) throw TemplateError(fmt::format("{}: unknown element <{}>", element->place, element->tag));
@@ -105,9 +108,12 @@ std::vector<Node*> FindAll(Node& top, std::string_view path) {
 
 }  // namespace
 
-bool RegisterComponent(const char* element, ComponentFactory factory) { return Factories().emplace(element, factory).second; }
+bool RegisterComponent(const char* element, ComponentFactory factory) {
+    return Factories().emplace(element, factory).second;
+}
 
-Node* TemplateBuilder::Instantiate(const std::shared_ptr<const Blueprint>& blueprint, Node& parent, const Node* original) {
+Node* TemplateBuilder::Instantiate(const std::shared_ptr<const Blueprint>& blueprint, Node& parent,
+                                   const Node* original) {
     std::unique_ptr<Node> owned = BuildDetached(blueprint, original);
     Node* node = owned.get();
     const bool active = original ? original->activeSelf : node->activeSelf;
@@ -126,7 +132,8 @@ Node* TemplateBuilder::Instantiate(const std::shared_ptr<const Blueprint>& bluep
     return node;
 }
 
-std::unique_ptr<Node> TemplateBuilder::BuildDetached(const std::shared_ptr<const Blueprint>& blueprint, const Node* original) {
+std::unique_ptr<Node> TemplateBuilder::BuildDetached(const std::shared_ptr<const Blueprint>& blueprint,
+                                                     const Node* original) {
     std::unique_ptr<Node> top = Build(blueprint, nullptr);
     top->Visit([&](Node& node) {
         if (!node.blueprint) return;  // a component has added it
@@ -150,7 +157,8 @@ std::unique_ptr<Node> TemplateBuilder::Build(const std::shared_ptr<const Bluepri
     for (const std::string& type : blueprint->components) {
         if (type == "Node") continue;
         const auto factory = Factories().find(type);
-        if (factory == Factories().end()) throw TemplateError(fmt::format("{}: unknown element <{}>", blueprint->place, type));
+        if (factory == Factories().end())
+            throw TemplateError(fmt::format("{}: unknown element <{}>", blueprint->place, type));
         node->Attach(factory->second());
     }
     if (!node->components.empty()) attributes.Read("enabled", node->components.front()->enabled);
@@ -171,7 +179,9 @@ void TemplateBuilder::Bind(Binding& binding, Node& owner, const Node* original) 
     const std::string_view path = replaced.value_or(binding.name);
     const auto bindWithin = [&](Node& top) {
         const bool many = binding.count == Binding::Count::Many;
-        const std::vector<Node*> nodes = path == "." ? std::vector{&top} : many ? FindAll(top, path) : std::vector{top.Find(path)};
+        const std::vector<Node*> nodes = path == "." ? std::vector{&top}
+                                         : many      ? FindAll(top, path)
+                                                     : std::vector{top.Find(path)};
         for (Node* node : nodes) {
             void* object = node ? binding.select(*node) : nullptr;
             if (object) binding.targets.push_back({object, Object::LifetimeOf(node)});
@@ -189,7 +199,8 @@ void TemplateBuilder::Bind(Binding& binding, Node& owner, const Node* original) 
     } else if (binding.count == Binding::Count::Optional) {
         return;
     }
-    throw TemplateError(fmt::format("{}: {} has no child \"{}\" of the right kind", owner.blueprint->place, owner.name, path));
+    throw TemplateError(
+        fmt::format("{}: {} has no child \"{}\" of the right kind", owner.blueprint->place, owner.name, path));
 }
 
 void TemplateBuilder::CollectComponents(Node& node, std::vector<Component*>& list) {

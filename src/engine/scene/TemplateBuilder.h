@@ -13,10 +13,12 @@ class Node;
 class TemplateBuilder {
 public:
     // A clone passes its original, whose active flag it takes and from where it looks for nodes outside itself.
-    static Node* Instantiate(const std::shared_ptr<const Blueprint>& blueprint, Node& parent, const Node* original = nullptr);
+    static Node* Instantiate(const std::shared_ptr<const Blueprint>& blueprint, Node& parent,
+                             const Node* original = nullptr);
 
     // Configured and bound, but no hook has run.
-    static std::unique_ptr<Node> BuildDetached(const std::shared_ptr<const Blueprint>& blueprint, const Node* original = nullptr);
+    static std::unique_ptr<Node> BuildDetached(const std::shared_ptr<const Blueprint>& blueprint,
+                                               const Node* original = nullptr);
 
 private:
     static std::unique_ptr<Node> Build(const std::shared_ptr<const Blueprint>& blueprint, Node* parent);

@@ -40,7 +40,9 @@ struct Source {
     }
 };
 
-std::string Element::Place() const { return source->PlaceOf(xml.offset_debug()); }
+std::string Element::Place() const {
+    return source->PlaceOf(xml.offset_debug());
+}
 
 void Define(std::map<std::string, Element>& definitions, const std::string& key, const Element& element) {
     const auto [known, added] = definitions.emplace(key, element);
@@ -101,7 +103,8 @@ struct Scope {
     std::string Substitute(std::string text) const {
         for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open)) {
             const size_t close = text.find('}', open);
-            const auto parameter = close == text.npos ? parameters.end() : parameters.find(text.substr(open + 1, close - open - 1));
+            const auto parameter =
+                close == text.npos ? parameters.end() : parameters.find(text.substr(open + 1, close - open - 1));
             if (parameter == parameters.end()) {
                 ++open;
                 continue;
@@ -181,7 +184,9 @@ void ExpandChildren(const Element& parent, const Scope& scope, Blueprints& out) 
     }
 }
 
-bool IsData(const std::string& tag) { return std::islower(static_cast<unsigned char>(tag.front())); }
+bool IsData(const std::string& tag) {
+    return std::islower(static_cast<unsigned char>(tag.front()));
+}
 
 std::shared_ptr<Blueprint> ExpandRoot(const Source& source, int depth) {
     if (!source.root) throw TemplateError(source.file + ":1: there is no root element");
@@ -191,9 +196,11 @@ std::shared_ptr<Blueprint> ExpandRoot(const Source& source, int depth) {
 }
 
 // Takes the part's parameters out of the user's attributes, and the user's nodes out of its children if it has a slot.
-std::shared_ptr<Blueprint> ExpandPart(const Element& part, std::vector<Blueprint::Attribute>& attributes, Blueprints& children, int depth) {
+std::shared_ptr<Blueprint> ExpandPart(const Element& part, std::vector<Blueprint::Attribute>& attributes,
+                                      Blueprints& children, int depth) {
     Blueprints nodes;
-    std::ranges::copy_if(children, std::back_inserter(nodes), [](const auto& child) { return !child->components.empty(); });
+    std::ranges::copy_if(children, std::back_inserter(nodes),
+                         [](const auto& child) { return !child->components.empty(); });
     bool slotUsed = false;
     Scope inner{.slot = &nodes, .slotUsed = &slotUsed, .depth = depth};
     for (const pugi::xml_attribute parameter : part.xml.attributes()) {
@@ -225,7 +232,8 @@ std::shared_ptr<Blueprint> Expand(const Element& element, const Scope& scope) {
         if (!Resources::Exists(file)) element.Fail("there is no template " + file);
         std::erase_if(attributes, [](const auto& attribute) { return attribute.name == "template"; });
         blueprint = ExpandRoot(SourceOf(file), scope.depth + 1);
-    } else if (const Element* part = FindDefinition("Part " + tag, element.source); part && part->xml != element.xml.parent()) {
+    } else if (const Element* part = FindDefinition("Part " + tag, element.source);
+               part && part->xml != element.xml.parent()) {
         blueprint = ExpandPart(*part, attributes, children, scope.depth + 1);
         blueprint->tag = tag;
     } else {

@@ -6,19 +6,25 @@
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/scene/TemplateParser.h"
 
-bool Templates::Exists(std::string_view path) { return Resources::Exists(TemplateParser::FileOf(path)); }
+bool Templates::Exists(std::string_view path) {
+    return Resources::Exists(TemplateParser::FileOf(path));
+}
 
 Node* Templates::Instantiate(std::string_view path, Node* parent) {
     return TemplateBuilder::Instantiate(TemplateParser::FromFile(path), parent ? *parent : Scenes::Active());
 }
 
-Node* Templates::InstantiatePart(std::string_view name, Node* parent) { return FromText(fmt::format("<{}/>", name), parent); }
+Node* Templates::InstantiatePart(std::string_view name, Node* parent) {
+    return FromText(fmt::format("<{}/>", name), parent);
+}
 
 Node* Templates::FromText(std::string_view xml, Node* parent) {
     return TemplateBuilder::Instantiate(TemplateParser::FromText(xml), parent ? *parent : Scenes::Active());
 }
 
-void Templates::Validate(std::string_view path) { TemplateBuilder::BuildDetached(TemplateParser::FromFile(path)); }
+void Templates::Validate(std::string_view path) {
+    TemplateBuilder::BuildDetached(TemplateParser::FromFile(path));
+}
 
 std::optional<Color> Templates::FindColor(std::string_view text) {
     const size_t at = text.find('@');

@@ -20,7 +20,9 @@ void Button::OnLoad() {
     if (!interactable) ShowInteractable();
 }
 
-void Button::OnDisable() { SetPressed(false); }
+void Button::OnDisable() {
+    SetPressed(false);
+}
 
 void Button::SetInteractable(bool value) {
     if (std::exchange(interactable, value) == value) return;
@@ -44,7 +46,15 @@ void Button::SetPressed(bool value) {
     onPressChanged.Raise(pressed);
 }
 
-void Button::OnPointerDown(const PointerEvent&) { SetPressed(AcceptsPress()); }
-void Button::OnPointerExit(const PointerEvent&) { SetPressed(false); }
-void Button::OnPointerUp(const PointerEvent&) { SetPressed(false); }
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerDown(const PointerEvent&) {
+    SetPressed(AcceptsPress());
+}
+void Button::OnPointerExit(const PointerEvent&) {
+    SetPressed(false);
+}
+void Button::OnPointerUp(const PointerEvent&) {
+    SetPressed(false);
+}
+void Button::OnPointerClick(const PointerEvent&) {
+    Click();
+}

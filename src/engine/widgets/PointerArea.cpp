@@ -4,4 +4,6 @@
 
 REGISTER_COMPONENT(PointerArea);
 
-void PointerArea::Configure(Attributes& attributes) { attributes.Read("takesDrags", takesDrags); }
+void PointerArea::Configure(Attributes& attributes) {
+    attributes.Read("takesDrags", takesDrags);
+}
