@@ -1,0 +1,69 @@
+#include "engine/audio/AudioClip.h"
+
+#include <bit>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little);
+
+struct WavHeader {
+    char riff[4] = {'R', 'I', 'F', 'F'};
+    uint32_t riffSize = 0;
+    char waveFormat[8] = {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    uint32_t formatSize = 16;
+    uint16_t encoding = 1;  // PCM
+    uint16_t channels = 1;
+    uint32_t sampleRate = 0;
+    uint32_t bytesPerSecond = 0;
+    uint16_t bytesPerFrame = sizeof(int16_t);
+    uint16_t bitsPerSample = 16;
+    char data[4] = {'d', 'a', 't', 'a'};
+    uint32_t dataSize = 0;
+
+    bool operator==(const WavHeader&) const = default;
+};
+
+WavHeader HeaderOf(uint32_t sampleRate, size_t sampleCount) {
+    WavHeader header{.sampleRate = sampleRate};
+    header.bytesPerSecond = sampleRate * header.bytesPerFrame;
+    header.dataSize = sampleCount * header.bytesPerFrame;
+    header.riffSize = sizeof header - offsetof(WavHeader, waveFormat) + header.dataSize;
+    return header;
+}
+
+}  // namespace
+
+Bytes Waveform::ToWav() const {
+    const WavHeader header = HeaderOf(sampleRate, samples.size());
+    Bytes file(sizeof header + header.dataSize);
+    std::memcpy(file.data(), &header, sizeof header);
+    if (!samples.empty()) std::memcpy(file.data() + sizeof header, samples.data(), header.dataSize);
+    return file;
+}
+
+std::optional<Waveform> Waveform::FromWav(ByteView file) {
+    WavHeader header;
+    if (file.size() < sizeof header + sizeof(int16_t)) return std::nullopt;
+    std::memcpy(&header, file.data(), sizeof header);
+    const size_t sampleCount = (file.size() - sizeof header) / sizeof(int16_t);
+    const int sampleRate = static_cast<int>(header.sampleRate);
+    if (sampleRate <= 0 || header != HeaderOf(sampleRate, sampleCount)) return std::nullopt;
+
+    Waveform waveform{sampleRate, std::vector<int16_t>(sampleCount)};
+    std::memcpy(waveform.samples.data(), file.data() + sizeof header, header.dataSize);
+    return waveform;
+}
+
+const Waveform& AudioClip::Samples() const {
+    if (waveform) return *waveform;
+    if (const auto bytes = Files::Read(file)) waveform = Waveform::FromWav(*bytes);
+    if (!waveform) {
+        waveform.emplace();
+        Log::Error("Not a sound: {}", file.string());
+    }
+    return *waveform;
+}

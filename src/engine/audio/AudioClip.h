@@ -1,0 +1,39 @@
+// A named sound: a WAV file of 16-bit mono samples, read when it is first needed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Bytes.h"
+
+struct Waveform {
+    int sampleRate = 0;
+    std::vector<int16_t> samples;
+
+    float Seconds() const { return samples.empty() ? 0 : static_cast<float>(samples.size()) / sampleRate; }
+
+    Bytes ToWav() const;
+    // Reads what ToWav writes; none for anything else.
+    static std::optional<Waveform> FromWav(ByteView file);
+};
+
+class AudioClip {
+public:
+    explicit AudioClip(const std::filesystem::path& file) : name(file.stem()), file(file) {}
+    AudioClip(std::string name, Waveform waveform) : name(std::move(name)), waveform(std::move(waveform)) {}
+
+    const std::string& Name() const { return name; }
+    // A file that can't be read is logged, and is silence of no length.
+    const Waveform& Samples() const;
+
+private:
+    std::string name;
+    std::filesystem::path file;
+    mutable std::optional<Waveform> waveform;
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;

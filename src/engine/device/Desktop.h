@@ -1,0 +1,32 @@
+// What the game asks of the desktop around it: the browser, the clipboard, the file viewer and the file chooser.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class Desktop {
+public:
+    using ChosenFile = std::function<void(const std::filesystem::path&)>;
+
+    virtual ~Desktop() = default;
+
+    // Opens an http or https address in the browser. False for any other text, and when there is no browser.
+    bool OpenUrl(const std::string& url) {
+        return (url.starts_with("https://") || url.starts_with("http://")) && Launch(url);
+    }
+    // Shows a file that the game has written.
+    bool ShowFile(const std::filesystem::path& file);
+
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+
+    // Lets the player choose a picture; the path is empty when they choose none. False, without a call of `done`, when
+    // no chooser can be shown.
+    virtual bool ChoosePicture(ChosenFile done) = 0;
+
+    virtual void Update() {}
+
+private:
+    virtual bool Launch(const std::string& url) = 0;
+};

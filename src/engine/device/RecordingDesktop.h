@@ -1,0 +1,32 @@
+// The desktop of a game without a window: it touches nothing outside the process, and notes what was asked of it.
+#pragma once
+
+#include <vector>
+
+#include "engine/device/Desktop.h"
+#include "engine/device/Device.h"
+
+class RecordingDesktop : public Desktop {
+public:
+    // Throws when the device has a real desktop.
+    static RecordingDesktop& Get() { return dynamic_cast<RecordingDesktop&>(Device::GetDesktop()); }
+
+    std::vector<std::string> launched;      // web addresses and file URLs, oldest first
+    std::filesystem::path pictureToChoose;  // empty: the player cancels
+
+    std::string Clipboard() const override { return clipboard; }
+    void SetClipboard(const std::string& text) override { clipboard = text; }
+
+    bool ChoosePicture(ChosenFile done) override {
+        Device::Complete(std::move(done), pictureToChoose);
+        return true;
+    }
+
+private:
+    bool Launch(const std::string& url) override {
+        launched.push_back(url);
+        return true;
+    }
+
+    std::string clipboard;
+};

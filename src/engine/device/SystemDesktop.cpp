@@ -1,0 +1,64 @@
+#include "engine/device/SystemDesktop.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <climits>
+#include <csignal>
+#include <memory>
+
+#include "engine/device/Device.h"
+
+SystemDesktop::~SystemDesktop() {
+    if (chooser == 0) return;
+    kill(chooser, SIGTERM);
+    waitpid(chooser, nullptr, 0);
+}
+
+std::string SystemDesktop::Clipboard() const {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void SystemDesktop::SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+bool SystemDesktop::Launch(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool SystemDesktop::ChoosePicture(ChosenFile done) {
+    int ends[2];
+    if (chooser != 0 || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    FileDescriptor readEnd(ends[0]);
+    const FileDescriptor writeEnd(ends[1]);
+
+    const char* arguments[] = {"zenity", "--file-selection", "--file-filter=*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG",
+                               nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, writeEnd.Get(), STDOUT_FILENO);
+    pid_t started = 0;
+    const int error = posix_spawnp(&started, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return false;
+
+    chooser = started;
+    chooserOutput = std::move(readEnd);
+    onChosen = std::move(done);
+    return true;
+}
+
+void SystemDesktop::Update() {
+    if (chooser == 0 || waitpid(chooser, nullptr, WNOHANG) == 0) return;
+    chooser = 0;
+
+    std::string path(PATH_MAX, '\0');
+    path.resize(std::max<ssize_t>(read(chooserOutput.Get(), path.data(), path.size()), 0));
+    if (path.ends_with('\n')) path.pop_back();
+    chooserOutput = {};
+    Device::Complete(std::exchange(onChosen, nullptr), std::filesystem::path(path));
+}

@@ -1,0 +1,86 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+
+#include "engine/storage/FileDescriptor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class Buffer>
+std::optional<Buffer> ReadWhole(const fs::path& file) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    Buffer content(size, 0);
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+    return content;
+}
+
+bool WriteAndSync(const fs::path& file, ByteView content, unsigned mode) {
+    const FileDescriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (!output) return false;
+    while (!content.empty()) {
+        const ssize_t written = write(output.Get(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content = content.subspan(written);
+    }
+    return fdatasync(output.Get()) == 0;
+}
+
+}  // namespace
+
+std::optional<Bytes> Files::Read(const fs::path& file) {
+    return ReadWhole<Bytes>(file);
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& file) {
+    return ReadWhole<std::string>(file);
+}
+
+bool Files::Write(const fs::path& file, ByteView content, unsigned mode) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const fs::path temporary = file.string() + ".part";
+    Delete(temporary);
+    if (WriteAndSync(temporary, content, mode)) {
+        fs::rename(temporary, file, error);
+        if (!error) return true;
+    }
+    Delete(temporary);
+    return false;
+}
+
+bool Files::WriteText(const fs::path& file, std::string_view content, unsigned mode) {
+    return Write(file, AsBytes(content), mode);
+}
+
+bool Files::Exists(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
+bool Files::Delete(const fs::path& file) {
+    return unlink(file.c_str()) == 0;
+}
+
+std::vector<fs::path> Files::Below(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (Exists(entry->path())) files.push_back(entry->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool Files::IsPlainName(std::string_view name) {
+    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+    return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), isForbidden);
+}

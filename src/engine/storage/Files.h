@@ -1,0 +1,35 @@
+// Whole files. Nothing here throws, and everything may be called from any thread.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Bytes.h"
+
+class Files {
+public:
+    static constexpr unsigned kEveryone = 0666;  // as far as the umask allows
+    static constexpr unsigned kOwnerOnly = 0600;
+
+    // None when the file is missing or can't be read.
+    static std::optional<Bytes> Read(const std::filesystem::path& file);
+    static std::optional<std::string> ReadText(const std::filesystem::path& file);
+
+    // Makes the folder, writes to a temporary name, syncs and renames: the file holds the old content or the new one,
+    // whenever the process dies. False when it could not be written.
+    static bool Write(const std::filesystem::path& file, ByteView content, unsigned mode = kEveryone);
+    static bool WriteText(const std::filesystem::path& file, std::string_view content, unsigned mode = kEveryone);
+
+    static bool Exists(const std::filesystem::path& file);
+    // False when there was no such file.
+    static bool Delete(const std::filesystem::path& file);
+    // The files in a folder and its sub-folders, sorted; none when the folder is missing.
+    static std::vector<std::filesystem::path> Below(const std::filesystem::path& folder);
+
+    // Whether a text from outside can be used as one segment of a path: not empty, "." or "..", and without
+    // separators or control characters.
+    static bool IsPlainName(std::string_view name);
+};

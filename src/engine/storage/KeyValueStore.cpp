@@ -1,0 +1,133 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
+
+namespace {
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// The entries are few and small, so all of them are held in memory and the file is touched only by Flush.
+Database database(nullptr, sqlite3_close);
+std::map<std::string, std::string> entries;
+std::set<std::string> changedKeys;
+
+Statement Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+    return {statement, sqlite3_finalize};
+}
+
+bool Execute(const char* sql, std::initializer_list<std::string_view> arguments = {}) {
+    const Statement statement = Prepare(sql);
+    int index = 0;
+    for (const std::string_view text : arguments) {
+        sqlite3_bind_text(statement.get(), ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+std::string Column(const Statement& row, int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), index));
+    return text ? std::string(text, sqlite3_column_bytes(row.get(), index)) : std::string();
+}
+
+bool Load(const std::filesystem::path& file) {
+    entries.clear();
+    changedKeys.clear();
+    sqlite3* opened = nullptr;
+    sqlite3_open(file.c_str(), &opened);
+    database.reset(opened);
+    constexpr const char* kSetUp =
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+    if (sqlite3_exec(database.get(), kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+
+    const Statement rows = Prepare("SELECT key, value FROM entries");
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) entries[Column(rows, 0)] = Column(rows, 1);
+    return result == SQLITE_DONE;
+}
+
+bool IsDamaged() {
+    const int error = sqlite3_errcode(database.get());
+    return error == SQLITE_CORRUPT || error == SQLITE_NOTADB;
+}
+
+bool Store(const std::string& key) {
+    const auto entry = entries.find(key);
+    if (entry == entries.end()) return Execute("DELETE FROM entries WHERE key = ?", {key});
+    return Execute("REPLACE INTO entries VALUES (?, ?)", {key, entry->second});
+}
+
+}  // namespace
+
+void KeyValueStore::Open(const std::filesystem::path& file) {
+    if (Load(file)) return;
+    if (IsDamaged()) {
+        database.reset();
+        Files::Delete(file);
+        if (Load(file)) return;
+    }
+    throw std::runtime_error(fmt::format("Can't open {}: {}", file.string(), sqlite3_errmsg(database.get())));
+}
+
+void KeyValueStore::Close() {
+    Flush();
+    database.reset();
+    entries.clear();
+    changedKeys.clear();
+}
+
+bool KeyValueStore::HasKey(const std::string& key) {
+    return entries.contains(key);
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) {
+    const auto entry = entries.find(key);
+    return entry == entries.end() ? fallback : entry->second;
+}
+
+int KeyValueStore::GetInt(const std::string& key, int fallback) {
+    return ParseNumber<int>(GetString(key)).value_or(fallback);
+}
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    entries[key] = value;
+    changedKeys.insert(key);
+}
+
+void KeyValueStore::SetInt(const std::string& key, int value) {
+    SetString(key, std::to_string(value));
+}
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+    if (entries.erase(key) > 0) changedKeys.insert(key);
+}
+
+void KeyValueStore::DeleteAll() {
+    for (const auto& [key, value] : entries) changedKeys.insert(key);
+    entries.clear();
+}
+
+void KeyValueStore::Flush() {
+    if (!database || changedKeys.empty()) return;
+    if (Execute("BEGIN") && std::all_of(changedKeys.begin(), changedKeys.end(), Store) && Execute("COMMIT")) {
+        changedKeys.clear();
+        return;
+    }
+    const std::string reason = sqlite3_errmsg(database.get());
+    Execute("ROLLBACK");
+    Log::Error("The settings could not be saved: {}", reason);
+}

@@ -1,0 +1,24 @@
+// Settings and small records by name. A change can be read back at once, and is safe from a killed process after the
+// next Flush or Close. Storage opens and closes it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class KeyValueStore {
+public:
+    // A damaged file is replaced by an empty store.
+    static void Open(const std::filesystem::path& file);
+    static void Close();
+
+    static bool HasKey(const std::string& key);
+    static std::string GetString(const std::string& key, const std::string& fallback = {});
+    static int GetInt(const std::string& key, int fallback = 0);
+
+    static void SetString(const std::string& key, const std::string& value);
+    static void SetInt(const std::string& key, int value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    static void Flush();
+};

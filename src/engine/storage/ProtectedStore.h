@@ -1,0 +1,12 @@
+// Secrets by name, each in a file of the data folder that only its owner can read. Changes are saved at once.
+#pragma once
+
+#include <string>
+
+class ProtectedStore {
+public:
+    static bool HasKey(const std::string& key);
+    static std::string GetString(const std::string& key, const std::string& fallback = {});
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+};

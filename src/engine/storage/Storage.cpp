@@ -1,0 +1,111 @@
+#include "engine/storage/Storage.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/storage/FileDescriptor.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAppFolder = "tasselkin";
+
+struct OpenFolders {
+    fs::path data;
+    fs::path cache;
+    fs::path pictures;
+    FileDescriptor lock;
+};
+
+std::optional<OpenFolders> folders;
+
+const OpenFolders& Current() {
+    if (!folders) throw std::logic_error("The storage is not open");
+    return *folders;
+}
+
+fs::path UserHome() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("HOME is not set; name a folder with --home.");
+    return home;
+}
+
+fs::path XdgFolder(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    return value && *value == '/' ? fs::path(value) : UserHome() / fallback;
+}
+
+// Desktops translate this folder's name, and note the result in user-dirs.dirs.
+fs::path XdgPicturesFolder() {
+    constexpr std::string_view kAssignment = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view kHome = "$HOME/";
+    std::istringstream lines(Files::ReadText(XdgFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(kAssignment) || !line.ends_with('"')) continue;
+        const std::string value = line.substr(kAssignment.size(), line.size() - kAssignment.size() - 1);
+        if (value.starts_with(kHome)) return UserHome() / value.substr(kHome.size());
+        if (value.starts_with('/')) return value;
+    }
+    return UserHome() / "Pictures";
+}
+
+OpenFolders ChooseFolders(const fs::path& home) {
+    if (home.empty()) {
+        return {XdgFolder("XDG_DATA_HOME", ".local/share") / kAppFolder,
+                XdgFolder("XDG_CACHE_HOME", ".cache") / kAppFolder, XdgPicturesFolder()};
+    }
+    const fs::path root = fs::absolute(home);
+    return {root / "data", root / "cache", root / "pictures"};
+}
+
+// The system releases the lock however the process ends, so a crash leaves no stale one behind.
+FileDescriptor Lock(const fs::path& folder) {
+    FileDescriptor lock(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kOwnerOnly));
+    if (!lock) throw std::runtime_error(fmt::format("Can't write to {}.", folder.string()));
+    if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+        throw Storage::InUse(fmt::format("Another game is already using {}. Close it, or start this one with --home DIR.",
+                                         folder.string()));
+    }
+    return lock;
+}
+
+}  // namespace
+
+void Storage::Open(const fs::path& home) {
+    OpenFolders chosen = ChooseFolders(home);
+    fs::create_directories(chosen.data);
+    fs::create_directories(chosen.cache);
+    chosen.lock = Lock(chosen.data);
+    KeyValueStore::Open(chosen.data / "settings.db");
+    folders = std::move(chosen);
+}
+
+void Storage::Close() {
+    KeyValueStore::Close();
+    folders.reset();
+}
+
+bool Storage::IsOpen() {
+    return folders.has_value();
+}
+
+const fs::path& Storage::DataFolder() {
+    return Current().data;
+}
+
+const fs::path& Storage::CacheFolder() {
+    return Current().cache;
+}
+
+const fs::path& Storage::PicturesFolder() {
+    return Current().pictures;
+}

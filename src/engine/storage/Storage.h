@@ -1,0 +1,23 @@
+// The folders in which the game keeps things on this machine. Only one game at a time may use them.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+class Storage {
+public:
+    // Another running game holds the folders. The message is fit to show to the player.
+    struct InUse : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    // Makes and locks the folders, all below `home` or, when that is empty, below the user's XDG folders, and opens
+    // the KeyValueStore. Throws InUse, or std::runtime_error when the folders can't be made.
+    static void Open(const std::filesystem::path& home = {});
+    static void Close();
+    static bool IsOpen();
+
+    static const std::filesystem::path& DataFolder();      // kept until the player deletes it
+    static const std::filesystem::path& CacheFolder();     // may be emptied between runs
+    static const std::filesystem::path& PicturesFolder();  // holds the photo albums; made when first written to
+};
