@@ -60,9 +60,9 @@ Deployment Deployment::Development() {
         .overlaySecret = {6, 7, 8, 5, 4, 3, 0, 1, 2},
         .serverLabel = "Local servers (development)",
     };
-    for (const char* placement : {"banner", "popup", "reward_store_item", "reward_furniture", "reward_yarn",
-                                  "reward_stage_play", "reward_item_charge", "reward_camper_result",
-                                  "reward_user_stage"}) {
+    for (const char* placement :
+         {"banner", "popup", "reward_store_item", "reward_furniture", "reward_yarn", "reward_stage_play",
+          "reward_item_charge", "reward_camper_result", "reward_user_stage"}) {
         deployment.adUnitIds[placement] = std::string("development/") + placement;
     }
     return deployment;

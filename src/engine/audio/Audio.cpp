@@ -1,11 +1,11 @@
 #include "engine/audio/Audio.h"
 
-#include <AL/alc.h>
-
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+
+#include <AL/alc.h>
 
 #include "engine/audio/AudioSource.h"
 

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
-#include <AL/al.h>
-
 #include <cmath>
+
+#include <AL/al.h>
 
 AudioSource::AudioSource(AudioBus bus) : bus(bus) {
     All().insert(this);

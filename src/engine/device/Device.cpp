@@ -1,11 +1,10 @@
 #include "engine/device/Device.h"
 
-#include <sys/utsname.h>
-
 #include <cstdlib>
 #include <random>
 
 #include <fmt/format.h>
+#include <sys/utsname.h>
 
 #include "engine/core/Log.h"
 #include "engine/device/AdsService.h"
@@ -159,4 +158,3 @@ SignInService& Device::GetSignIn() {
 Vibrator& Device::GetVibrator() {
     return Current().vibrator;
 }
-

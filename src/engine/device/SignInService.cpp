@@ -1,10 +1,9 @@
 #include "engine/device/SignInService.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 #include "engine/device/Device.h"
 

@@ -1,13 +1,13 @@
 #include "engine/device/SystemDesktop.h"
 
+#include <climits>
+#include <csignal>
+#include <memory>
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <climits>
-#include <csignal>
-#include <memory>
 
 #include "engine/device/Device.h"
 

@@ -1,10 +1,10 @@
 // The system resolver's answer, for the sources of this folder.
 #pragma once
 
-#include <netdb.h>
-
 #include <memory>
 #include <string>
+
+#include <netdb.h>
 
 using AddressList = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 

@@ -1,10 +1,9 @@
 #include "engine/network/Http.h"
 
-#include <curl/curl.h>
-
 #include <map>
 #include <stdexcept>
 
+#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "engine/network/HttpTransfer.h"

@@ -1,13 +1,13 @@
 #include "engine/network/TcpSocket.h"
 
+#include <cerrno>
+#include <limits>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-
-#include <cerrno>
-#include <limits>
 
 #include "engine/network/AddressList.h"
 

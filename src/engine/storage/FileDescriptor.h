@@ -1,9 +1,9 @@
 // Owns one descriptor of the operating system (a file, a socket, a pipe) and closes it.
 #pragma once
 
-#include <unistd.h>
-
 #include <utility>
+
+#include <unistd.h>
 
 class FileDescriptor {
 public:

@@ -1,10 +1,10 @@
 #include "engine/storage/Files.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+
+#include <fcntl.h>
 
 #include "engine/storage/FileDescriptor.h"
 

@@ -1,13 +1,12 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"

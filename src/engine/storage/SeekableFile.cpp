@@ -1,9 +1,9 @@
 #include "engine/storage/SeekableFile.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
-
-#include <algorithm>
 
 #include "engine/storage/Files.h"
 
@@ -14,7 +14,7 @@ SeekableFile::SeekableFile(const std::filesystem::path& file) {
 }
 
 int64_t SeekableFile::Length() const {
-    struct stat status {};
+    struct stat status{};
     return fstat(descriptor.Get(), &status) == 0 ? status.st_size : 0;
 }
 

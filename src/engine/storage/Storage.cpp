@@ -1,13 +1,12 @@
 #include "engine/storage/Storage.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 
 #include "engine/storage/FileDescriptor.h"
 #include "engine/storage/Files.h"
@@ -72,8 +71,8 @@ FileDescriptor Lock(const fs::path& folder) {
     FileDescriptor lock(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kOwnerOnly));
     if (!lock) throw std::runtime_error(fmt::format("Can't write to {}.", folder.string()));
     if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-        throw Storage::InUse(fmt::format("Another game is already using {}. Close it, or start this one with --home DIR.",
-                                         folder.string()));
+        throw Storage::InUse(fmt::format(
+            "Another game is already using {}. Close it, or start this one with --home DIR.", folder.string()));
     }
     return lock;
 }

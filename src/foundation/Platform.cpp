@@ -1,0 +1,41 @@
+#include "foundation/Platform.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
+#include "engine/network/Http.h"
+#include "engine/storage/Storage.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+#include "foundation/Deployment.h"
+
+namespace {
+
+void UpdateServices() {
+    if (Time::IsVirtual()) {
+        Http::FinishTransfers();
+    } else {
+        Http::Update();
+    }
+    Audio::Update(Time::Delta());
+    Device::Update();
+}
+
+}  // namespace
+
+Platform::Platform(const Options& options) {
+    const Deployment& deployment = Deployment::Current();
+    Storage::Open(options.home);
+    Http::Open(deployment.trustedAuthority);
+    Device::Open({.hasDesktop = options.windowed,
+                  .offersTestIdentity = deployment.isLocal,
+                  .analyticsUrl = deployment.analyticsUrl});
+    Audio::Open(options.windowed);
+    Timers::EveryFrame(this, UpdateServices, Phase::Early);
+}
+
+Platform::~Platform() {
+    Audio::Close();
+    Device::Close();
+    Http::Close();
+    Storage::Close();
+}
