@@ -25,9 +25,13 @@ struct AchieveReport {
 };
 
 struct GameTables {
+    static constexpr const char* kRulesPath = "data/ruledata";
+
     // A missing or unreadable table becomes an empty or default one. A wrong pass phrase, a missing stage structure,
     // a cut big-stage file or a duplicate id throws, and leaves the later tables as they were.
     void Load(const AssetReader& read, std::string_view passPhrase);
+    // The rules as Load expects them: enciphered.
+    static Bytes RulesFile(const RuleData& rules, std::string_view passPhrase);
 
     // Null when there is no such record.
     const YarnData* GetYarnData(int id) const;

@@ -10,13 +10,14 @@
 
 class Json {
 public:
-    enum class UnknownMembers { Skip, Refuse };
+    // Strict refuses unknown members and repeated keys, which in a file written by hand are slips.
+    enum class Mode { Lenient, Strict };
 
     // Absent and null members keep their defaults. Throws FormatError, naming the entry at fault.
     template <class T>
-    static T Parse(std::string_view text, UnknownMembers unknown = UnknownMembers::Skip) {
+    static T Parse(std::string_view text, Mode mode = Mode::Lenient) {
         T record{};
-        Read(text, RecordType::Of<T>(), &record, unknown);
+        Read(text, RecordType::Of<T>(), &record, mode);
         return record;
     }
 
@@ -35,7 +36,7 @@ public:
     }
 
 private:
-    static void Read(std::string_view text, const RecordType& type, void* record, UnknownMembers unknown);
+    static void Read(std::string_view text, const RecordType& type, void* record, Mode mode);
     static std::string Write(const RecordType& type, const void* record, bool indented);
 };
 
