@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/graphics/Material.h"
 #include "engine/scene/Attributes.h"
 #include "engine/scene/Component.h"
 
@@ -10,6 +11,7 @@ class Painter;
 class Graphic : public Component {
 public:
     Color color = Color::White();
+    Material material;  // as an attribute: plain, grey, knit or glow
 
     virtual void Paint(Painter& painter) = 0;
 
@@ -20,5 +22,8 @@ public:
     Graphic* AsGraphic() final { return this; }
 
 protected:
-    void Configure(Attributes& attributes) override { attributes.Read("color", color); }
+    void Configure(Attributes& attributes) override;
+
+    // The largest rectangle of that shape in the middle of the node's.
+    Rect FittedRect(Vec2 shape) const;
 };

@@ -1,0 +1,38 @@
+// Turns the scene tree into pixels. Nothing touches OpenGL until one of these needs it; a capture without a window
+// opens an offscreen context.
+#pragma once
+
+#include <functional>
+
+#include "engine/graphics/Bitmap.h"
+
+class Node;
+class Painter;
+
+class Renderer {
+public:
+    struct FrameCost {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    // Draws the canvas, as large as it fits, into the window whose OpenGL ES 3 context is current. Returns false, with
+    // nothing drawn and nothing to swap, when the picture would be the one drawn last.
+    static bool DrawFrame(Node& root, Vec2i windowPixels);
+    static void Invalidate();                    // the window has lost its picture
+    static Rect CanvasArea(Vec2i windowPixels);  // where in the window the canvas lies
+
+    // The whole screen: at the size at which the window shows it, or at the given one.
+    static Bitmap CaptureScreen();
+    static Bitmap CaptureScreen(Vec2i pixels);
+    // A node's subtree alone, with its rectangle filling the picture.
+    static Bitmap CaptureNode(Node& node, Vec2i pixels, Color background = Color::Clear());
+    // Whatever `paint` draws, with `view` filling the picture.
+    static Bitmap Capture(const Rect& view, Vec2i pixels, Color background, const std::function<void(Painter&)>& paint);
+
+    // Builds the frame without drawing it.
+    static FrameCost Measure(Node& root);
+
+    // Frees what lives in the context. Call it before destroying a window's context.
+    static void Shutdown();
+};

@@ -1,0 +1,97 @@
+// The file is text up to an empty line: the picture's width and height, then a line for each sprite. The picture's
+// rows follow, deflated, which is several times quicker to write and to read than PNG.
+#include "engine/graphics/SpriteSheet.h"
+
+#include <map>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace {
+
+constexpr std::string_view kEndOfIndex = "\n\n";
+
+Bitmap Inflate(Vec2i size, const Bytes& packed) {
+    Bitmap bitmap(size.x, size.y);
+    uLongf length = bitmap.Pixels().size_bytes();
+    if (uncompress(reinterpret_cast<Bytef*>(bitmap.Pixels().data()), &length, packed.data(), packed.size()) != Z_OK) {
+        Log::Error("The picture of a sprite sheet is damaged");
+    }
+    return bitmap;
+}
+
+Bytes Deflate(const Bitmap& bitmap) {
+    const auto pixels = bitmap.Pixels();
+    uLongf length = compressBound(pixels.size_bytes());
+    Bytes packed(length);
+    compress2(packed.data(), &length, reinterpret_cast<const Bytef*>(pixels.data()), pixels.size_bytes(), Z_BEST_SPEED);
+    packed.resize(length);
+    return packed;
+}
+
+Sprite ParseSprite(const std::string& line, const TexturePtr& texture) {
+    std::istringstream fields(line);
+    std::string name;
+    PixelRect area;
+    SpriteShape shape;
+    fields >> name >> area.x >> area.y >> area.width >> area.height >> shape.pixelsPerUnit >> shape.pivot.x >>
+        shape.pivot.y >> shape.border.left >> shape.border.bottom >> shape.border.right >> shape.border.top >>
+        shape.repeatsEdges;
+    const bool inside = area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
+                        area.width <= texture->Width() - area.x && area.height <= texture->Height() - area.y;
+    return fields && inside && shape.pixelsPerUnit > 0 ? Sprite(texture, area, name, shape) : Sprite();
+}
+
+}  // namespace
+
+std::shared_ptr<const SpriteSheet> SpriteSheet::Find(std::string_view path) {
+    static std::map<std::string, std::shared_ptr<const SpriteSheet>, std::less<>> sheets;
+    if (const auto known = sheets.find(path); known != sheets.end()) return known->second;
+    const std::optional<Bytes> file = Resources::Read(fmt::format("{}{}", path, kExtension));
+    return sheets[std::string(path)] = file ? Parse(*file) : nullptr;
+}
+
+std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file) {
+    const size_t indexEnd = AsText(file).find(kEndOfIndex);
+    if (indexEnd == std::string_view::npos) return nullptr;
+    std::istringstream index{std::string(AsText(file).substr(0, indexEnd))};
+    Vec2i size(0);
+    index >> size.x >> size.y;
+    if (size.x <= 0 || size.y <= 0 || size.x > Bitmap::kLargestSide || size.y > Bitmap::kLargestSide) return nullptr;
+
+    Bytes packed(file.begin() + indexEnd + kEndOfIndex.size(), file.end());
+    const TexturePtr texture =
+        Texture::Deferred(size, [size, packed = std::move(packed)] { return Inflate(size, packed); });
+    auto sheet = std::make_shared<SpriteSheet>();
+    for (std::string line; std::getline(index >> std::ws, line);) {
+        const Sprite sprite = ParseSprite(line, texture);
+        if (!sprite) return nullptr;
+        sheet->sprites.push_back(sprite);
+        sheet->byName.emplace(sprite.Name(), sprite);
+    }
+    return sheet;
+}
+
+Bytes SpriteSheet::Serialize(const Bitmap& picture, const std::vector<Sprite>& sprites) {
+    std::string index = fmt::format("{} {}", picture.Width(), picture.Height());
+    for (const Sprite& sprite : sprites) {
+        const auto& [x, y, width, height] = sprite.Area();
+        const auto& [pixelsPerUnit, pivot, border, repeatsEdges] = sprite.Shape();
+        index +=
+            fmt::format("\n{} {} {} {} {} {} {} {} {} {} {} {} {:d}", sprite.Name(), x, y, width, height, pixelsPerUnit,
+                        pivot.x, pivot.y, border.left, border.bottom, border.right, border.top, repeatsEdges);
+    }
+    Bytes file = ToBytes(index.append(kEndOfIndex));
+    const Bytes packed = Deflate(picture);
+    file.insert(file.end(), packed.begin(), packed.end());
+    return file;
+}
+
+Sprite SpriteSheet::Named(std::string_view name) const {
+    const auto found = byName.find(name);
+    return found == byName.end() ? Sprite() : found->second;
+}

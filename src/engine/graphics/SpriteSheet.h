@@ -1,0 +1,31 @@
+// One picture cut into named sprites, in a stored order. The sheet "ui" is the resource "ui.sheet".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Bytes.h"
+#include "engine/graphics/Sprite.h"
+
+class SpriteSheet {
+public:
+    static constexpr std::string_view kExtension = ".sheet";
+
+    // A built-in sheet, or null. It is read once and kept.
+    static std::shared_ptr<const SpriteSheet> Find(std::string_view path);
+
+    // From a sheet file's bytes; null when they are damaged. The pixels are unpacked only when they are needed.
+    static std::shared_ptr<const SpriteSheet> Parse(ByteView file);
+    // The file for sprites that are all cut from that picture.
+    static Bytes Serialize(const Bitmap& picture, const std::vector<Sprite>& sprites);
+
+    const std::vector<Sprite>& Sprites() const { return sprites; }
+    Sprite Named(std::string_view name) const;  // no sprite when it is missing
+
+private:
+    std::vector<Sprite> sprites;
+    std::unordered_map<std::string_view, Sprite> byName;
+};

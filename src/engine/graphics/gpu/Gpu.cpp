@@ -1,0 +1,111 @@
+#include "engine/graphics/gpu/Gpu.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
+}
+
+template <class T>
+void FillBuffer(GLenum target, const std::vector<T>& items) {
+    glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+}
+
+void Scissor(const Rect& clip) {
+    const Vec2i low(glm::round(clip.min));
+    const Vec2i size = Vec2i(glm::round(clip.max)) - low;
+    glScissor(low.x, low.y, size.x, size.y);
+}
+
+void Unpremultiply(Bitmap& bitmap) {
+    for (Color32& pixel : bitmap.Pixels()) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+    }
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Gpu::~Gpu() {
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+void Gpu::Draw(const DrawList& list) {
+    textures.Sweep();
+    glViewport(0, 0, list.size.x, list.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    const Color background = list.background * list.background.a;
+    glClearColor(background.r, background.g, background.b, list.background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    FillBuffer(GL_ARRAY_BUFFER, list.vertices);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+    const DrawList::Batch* last = nullptr;
+    size_t firstIndex = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (!last || last->material != batch.material || last->stencil != batch.stencil) UseShader(list, batch);
+        textures.Bind(batch.texture);
+        Scissor(batch.clip);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
+        firstIndex += batch.indexCount;
+        last = &batch;
+    }
+}
+
+Bitmap Gpu::DrawOffscreen(const DrawList& list) {
+    GLuint target = 0;
+    GLuint framebuffer = 0;
+    glGenRenderbuffers(1, &target);
+    glBindRenderbuffer(GL_RENDERBUFFER, target);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, list.size.x, list.size.y);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target);
+
+    Draw(list);
+    Bitmap bitmap(list.size.x, list.size.y);
+    glReadPixels(0, 0, list.size.x, list.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+    Unpremultiply(bitmap);
+
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &target);
+    return bitmap;
+}
+
+void Gpu::UseShader(const DrawList& list, const DrawList::Batch& batch) {
+    const bool masked = batch.stencil != DrawList::kNoStencil;
+    const DrawList::Stencil* stencil = masked ? &list.stencils[batch.stencil] : nullptr;
+    const Shader& shader =
+        shaders.try_emplace({batch.material.kind, masked}, batch.material.kind, masked).first->second;
+    shader.Use(list.size, batch.material, stencil);
+    if (!stencil) return;
+    glActiveTexture(GL_TEXTURE1);
+    textures.Bind(stencil->texture);
+    glActiveTexture(GL_TEXTURE0);
+}

@@ -1,0 +1,27 @@
+// Runs draw lists in the current OpenGL ES 3 context.
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/gpu/GpuTextures.h"
+#include "engine/graphics/gpu/Shader.h"
+
+class Gpu {
+public:
+    Gpu();
+    Gpu(const Gpu&) = delete;
+    ~Gpu();
+
+    void Draw(const DrawList& list);  // into the window
+    Bitmap DrawOffscreen(const DrawList& list);
+
+private:
+    void UseShader(const DrawList& list, const DrawList::Batch& batch);
+
+    GpuTextures textures;
+    std::map<std::pair<Material::Kind, bool>, Shader> shaders;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+};

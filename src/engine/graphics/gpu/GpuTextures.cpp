@@ -1,0 +1,69 @@
+#include "engine/graphics/gpu/GpuTextures.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+constexpr int kDeepestMipLevel = 2;  // any deeper, and the sprites of a sheet would run into each other
+constexpr int64_t kIdleFramesBeforeFreeing = 600;
+
+Bitmap Premultiplied(Bitmap bitmap) {
+    for (Color32& pixel : bitmap.Pixels()) {
+        if (pixel.a == 255) continue;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+GpuTextures::~GpuTextures() {
+    for (const auto& [texture, entry] : entries) glDeleteTextures(1, &entry.name);
+}
+
+void GpuTextures::Bind(const TexturePtr& texture) {
+    Entry& entry = entries[texture.get()];
+    if (entry.name == 0) {
+        entry.texture = texture;
+        glGenTextures(1, &entry.name);
+    }
+    entry.lastUse = frame;
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+
+    if (entry.size != texture->size) {
+        entry.size = texture->size;
+        Upload(*texture);
+    } else if (const auto area = texture->changed) {
+        const Bitmap block = Premultiplied(texture->bitmap.Cropped(*area));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area->x, area->y, area->width, area->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        block.Pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);  // a sheet that is written to has stale mipmaps
+    }
+    texture->changed.reset();
+}
+
+void GpuTextures::Upload(Texture& texture) {
+    const bool mipmapped = texture.fetch != nullptr;
+    const Bitmap pixels = Premultiplied(mipmapped && texture.bitmap.Empty() ? texture.fetch() : texture.bitmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Pixels().data());
+
+    const GLint filter = texture.filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? kDeepestMipLevel : 0);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTextures::Sweep() {
+    ++frame;
+    std::erase_if(entries, [&](const auto& pair) {
+        const Entry& entry = pair.second;
+        const bool unused = entry.texture.expired() || frame - entry.lastUse > kIdleFramesBeforeFreeing;
+        if (unused) glDeleteTextures(1, &entry.name);
+        return unused;
+    });
+}

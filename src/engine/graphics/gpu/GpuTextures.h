@@ -1,0 +1,33 @@
+// The OpenGL side of textures: uploads them when they are drawn, and frees what is no longer used.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/graphics/Texture.h"
+
+class GpuTextures {
+public:
+    GpuTextures() = default;
+    GpuTextures(const GpuTextures&) = delete;
+    ~GpuTextures();
+
+    // To the active texture unit.
+    void Bind(const TexturePtr& texture);
+    // Once before each frame.
+    void Sweep();
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture> texture;
+        unsigned name = 0;
+        Vec2i size{0};
+        int64_t lastUse = 0;
+    };
+
+    static void Upload(Texture& texture);
+
+    std::unordered_map<const Texture*, Entry> entries;
+    int64_t frame = 0;
+};

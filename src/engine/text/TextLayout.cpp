@@ -1,0 +1,251 @@
+// Every text is shaped at one reference size, without hinting, and scaled from there. So a layout is the same in any
+// window, and one set of fonts serves all sizes.
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <pango/pangocairo.h>
+
+#include "engine/core/Strings.h"
+#include "engine/graphics/CairoCanvas.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Unicode.h"
+
+namespace {
+
+constexpr float kReferenceSize = 64;
+// In font sizes, and the same for every face, so that a translation takes no more height than its original.
+constexpr float kLineHeight = 1.25f;
+constexpr float kBaseline = 0.975f;
+constexpr float kSpareHeight = 0.25f;  // of a text's height, which may stick out of its box
+constexpr float kShrinkStep = 0.94f;
+constexpr float kFitTolerance = 1.002f;
+constexpr float kWidestLine = 1e6f;
+constexpr int kLargestRaster = 4096;
+constexpr int kLongestKeptWord = 8;
+constexpr size_t kCacheSize = 1024;
+
+struct SpecHash {
+    size_t operator()(const TextSpec& spec) const {
+        return std::hash<std::string>()(spec.text) ^ std::hash<float>()(spec.size + spec.box.x);
+    }
+};
+
+std::unordered_map<TextSpec, std::shared_ptr<const TextLayout>, SpecHash> cache;
+std::string language = "en";
+
+float FromPango(int value) {
+    return static_cast<float>(value) / PANGO_SCALE;
+}
+
+int ToPango(float value) {
+    return RoundToInt(std::min(value, kWidestLine) * PANGO_SCALE);
+}
+
+PangoContext* CreateContext() {
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    pango_context_set_language(context, pango_language_from_string("en"));
+    return context;
+}
+
+PangoLayout* CreateLayout() {
+    static PangoContext* const context = CreateContext();
+    const std::string face = language == "zh" ? "TC" : language == "ja" ? "JP" : "KR";
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, ("Quicksand,Noto Sans CJK " + face).c_str());
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, ToPango(kReferenceSize));
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_auto_dir(layout, FALSE);
+    pango_font_description_free(font);
+    return layout;
+}
+
+void Insert(PangoAttrList* list, PangoAttribute* attribute, size_t begin, size_t end) {
+    attribute->start_index = begin;
+    attribute->end_index = end;
+    pango_attr_list_change(list, attribute);
+}
+
+// Pango would break Korean after any syllable, but it is read in words.
+void KeepKoreanWords(PangoAttrList* list, const std::string& text) {
+    for (const std::string_view word : Words(text)) {
+        const std::u32string letters = Unicode::Decode(word);
+        const bool korean = std::ranges::any_of(letters, [](char32_t c) { return c >= U'가' && c <= U'힣'; });
+        if (!korean || letters.size() > kLongestKeptWord) continue;
+        const size_t begin = word.data() - text.data();
+        Insert(list, pango_attr_allow_breaks_new(FALSE), begin, begin + word.size());
+    }
+}
+
+void SetText(PangoLayout* layout, const TextSpec& spec) {
+    const std::string text = Unicode::IsValid(spec.text) ? spec.text : Unicode::Encode(Unicode::Decode(spec.text));
+    const Markup markup = spec.markup ? Markup::Parse(text) : Markup{text};
+    PangoAttrList* list = pango_attr_list_new();
+    pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
+    KeepKoreanWords(list, markup.plain);
+    for (const auto& [begin, end, color, size] : markup.spans) {
+        if (size) Insert(list, pango_attr_size_new_absolute(ToPango(kReferenceSize * *size / spec.size)), begin, end);
+        if (!color) continue;
+        const Color wide = *color * G_MAXUINT16;
+        Insert(list, pango_attr_foreground_new(wide.r, wide.g, wide.b), begin, end);
+        Insert(list, pango_attr_foreground_alpha_new(std::max(wide.a, 1.f)), begin, end);
+    }
+    pango_layout_set_text(layout, markup.plain.c_str(), -1);
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
+}
+
+float LargestSizeIn(const PangoLayoutLine* line) {
+    float largest = line->runs ? 0 : kReferenceSize;
+    for (const GSList* run = line->runs; run; run = run->next) {
+        PangoFont* font = static_cast<const PangoGlyphItem*>(run->data)->item->analysis.font;
+        if (!font) continue;
+        PangoFontDescription* description = pango_font_describe_with_absolute_size(font);
+        largest = std::max(largest, FromPango(pango_font_description_get_size(description)));
+        pango_font_description_free(description);
+    }
+    return largest;
+}
+
+}  // namespace
+
+std::shared_ptr<const TextLayout> TextLayout::Get(const TextSpec& spec) {
+    if (const auto known = cache.find(spec); known != cache.end()) return known->second;
+    if (cache.size() >= kCacheSize) ClearCache();
+    return cache[spec] = std::make_shared<const TextLayout>(spec);
+}
+
+void TextLayout::SetLanguage(const std::string& code) {
+    if (std::exchange(language, code) != code) ClearCache();
+}
+
+void TextLayout::ClearCache() {
+    cache.clear();
+}
+
+TextLayout::TextLayout(const TextSpec& spec) : layout(CreateLayout()), unit(spec.size / kReferenceSize) {
+    if (spec.size <= 0) return;
+    SetText(layout, spec);
+    BreakLines(spec, 0);
+    if (!Fits(spec.box)) FitInto(spec);
+}
+
+TextLayout::~TextLayout() {
+    g_object_unref(layout);
+}
+
+float TextLayout::FontSize() const {
+    return unit * kReferenceSize;
+}
+
+void TextLayout::FitInto(const TextSpec& spec) {
+    const float smallest = std::clamp(spec.minSize, spec.size / 10, spec.size) / kReferenceSize;
+    const bool wraps = spec.wrap && spec.box.x > 0;
+    for (;; unit = std::max(unit * kShrinkStep, smallest)) {
+        if (wraps) BreakLines(spec, spec.box.x / unit);
+        if (Fits(spec.box)) return;
+        if (unit == smallest) break;
+    }
+    if (wraps) {
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        BreakLines(spec, spec.box.x / unit);
+    }
+    overflows = !Fits(spec.box);
+}
+
+void TextLayout::BreakLines(const TextSpec& spec, float width) {
+    pango_layout_set_width(layout, width > 0 ? ToPango(width * kFitTolerance) : -1);
+    lines.clear();
+    extent = Vec2(0);
+    float top = 0;
+    for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        auto* line = static_cast<PangoLayoutLine*>(item->data);
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line, nullptr, &logical);
+        const float size = LargestSizeIn(line);
+        lines.push_back({0, top, FromPango(logical.width), size * kLineHeight, top + size * kBaseline});
+        extent = {std::max(extent.x, lines.back().width), top + size * kLineHeight};
+        top += size * kLineHeight * spec.lineSpacing;
+    }
+    for (Line& line : lines) line.left = (extent.x - line.width) * AlignFraction(spec.align);
+}
+
+bool TextLayout::Fits(Vec2 box) const {
+    const Vec2 needed = (extent - Vec2(0, kSpareHeight * kReferenceSize)) * unit / kFitTolerance;
+    return (box.x <= 0 || needed.x <= box.x) && (box.y <= 0 || needed.y <= box.y);
+}
+
+Rect TextLayout::CaretAt(int byte) const {
+    if (lines.empty()) return {};
+    const int length = static_cast<int>(std::string_view(pango_layout_get_text(layout)).size());
+    int index = 0;
+    int x = 0;
+    pango_layout_index_to_line_x(layout, std::clamp(byte, 0, length), FALSE, &index, &x);
+    const Line& line = lines[std::clamp(index, 0, LineCount() - 1)];
+    const float left = line.left + FromPango(x);
+    return {Vec2(left, -line.top - line.height) * unit, Vec2(left, -line.top) * unit};
+}
+
+int TextLayout::ByteAt(Vec2 point) const {
+    if (lines.empty()) return 0;
+    int index = 0;
+    while (index + 1 < LineCount() && -point.y / unit >= lines[index + 1].top) ++index;
+    int byte = 0;
+    int charactersAfter = 0;
+    pango_layout_line_x_to_index(pango_layout_get_line_readonly(layout, index),
+                                 ToPango(point.x / unit - lines[index].left), &byte, &charactersAfter);
+    const char* text = pango_layout_get_text(layout);
+    return static_cast<int>(g_utf8_offset_to_pointer(text + byte, charactersAfter) - text);
+}
+
+Rect TextLayout::InkBounds() const {
+    std::optional<Rect> bounds;
+    for (int i = 0; i < LineCount(); ++i) {
+        PangoRectangle ink;
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, i), &ink, nullptr);
+        const Vec2 corner(lines[i].left + FromPango(ink.x), lines[i].baseline + FromPango(ink.y));
+        const Rect rect{corner, corner + Vec2(FromPango(ink.width), FromPango(ink.height))};
+        bounds = bounds.value_or(rect).Union(rect);
+    }
+    return bounds.value_or(Rect());
+}
+
+TextLayout::Raster TextLayout::Rasterize(float pixelsPerUnit, const TextInk& ink) const {
+    const float scale = pixelsPerUnit * unit;
+    const Rect bounds = InkBounds();
+    if (bounds.Empty() || scale <= 0) return {};
+    const float margin = ink.outline * pixelsPerUnit + 2;
+    const Vec2 corner = glm::floor(bounds.min * scale - margin);
+    const Vec2i size(glm::min(glm::ceil(bounds.max * scale + margin) - corner, Vec2(kLargestRaster)));
+
+    const CairoCanvas canvas(size);
+    cairo_t* cairo = canvas.Context();
+    cairo_translate(cairo, -corner.x, -corner.y);
+    cairo_scale(cairo, scale, scale);
+    const auto forEachLine = [&](void (*draw)(cairo_t*, PangoLayoutLine*)) {
+        for (int i = 0; i < LineCount(); ++i) {
+            cairo_move_to(cairo, lines[i].left, std::round(lines[i].baseline * scale) / scale);
+            draw(cairo, pango_layout_get_line_readonly(layout, i));
+        }
+    };
+    if (ink.outline > 0) {
+        forEachLine(pango_cairo_layout_line_path);
+        canvas.SetColor(ink.outlineColor);
+        cairo_set_line_width(cairo, 2 * ink.outline / unit);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cairo);
+    }
+    canvas.SetColor(ink.color);
+    forEachLine(pango_cairo_show_layout_line);
+    return {canvas.ToBitmap(), Vec2i(corner.x, -corner.y - size.y)};
+}

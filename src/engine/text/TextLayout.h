@@ -1,0 +1,89 @@
+// A text broken into lines and measured in the units of its size, whatever the pixels that will show it.
+// Markup is <color=#rrggbb[aa]>...</color> and <size=N>...</size>.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Bitmap.h"
+
+struct _PangoLayout;
+
+enum class TextAlign { Left, Center, Right };
+
+// How much of the spare width lies to the left.
+constexpr float AlignFraction(TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
+}
+
+struct TextSpec {
+    std::string text;
+    float size = 20;
+    float minSize = 20;  // it shrinks this far to fit the box
+    Vec2 box{0};         // 0 sets no limit on that axis
+    float lineSpacing = 1;
+    TextAlign align = TextAlign::Center;
+    bool wrap = true;
+    bool markup = true;
+
+    bool operator==(const TextSpec&) const = default;
+};
+
+struct TextInk {
+    Color32 color;
+    Color32 outlineColor;
+    float outline = 0;
+
+    bool operator==(const TextInk&) const = default;
+};
+
+class TextLayout {
+public:
+    struct Raster {
+        Bitmap bitmap;
+        Vec2i corner;  // its lower left, in pixels from the top left of the text
+    };
+
+    // Equal texts share one layout.
+    static std::shared_ptr<const TextLayout> Get(const TextSpec& spec);
+    // "ko", "en", "zh", "ja" or "vi": chooses the face of the Chinese characters in later layouts.
+    static void SetLanguage(const std::string& code);
+    static void ClearCache();
+
+    explicit TextLayout(const TextSpec& spec);
+    TextLayout(const TextLayout&) = delete;
+    ~TextLayout();
+
+    Vec2 Size() const { return extent * unit; }
+    float FontSize() const;  // after shrinking
+    int LineCount() const { return static_cast<int>(lines.size()); }
+    bool Overflows() const { return overflows; }
+
+    // Points are relative to the top left of the text, and bytes count the text without its markup.
+    Rect CaretAt(int byte) const;
+    int ByteAt(Vec2 point) const;
+
+    Raster Rasterize(float pixelsPerUnit, const TextInk& ink) const;
+
+private:
+    // Measured at the reference size, downward from the top left.
+    struct Line {
+        float left = 0;
+        float top = 0;
+        float width = 0;
+        float height = 0;
+        float baseline = 0;
+    };
+
+    void FitInto(const TextSpec& spec);
+    void BreakLines(const TextSpec& spec, float width);
+    bool Fits(Vec2 box) const;
+    Rect InkBounds() const;
+
+    _PangoLayout* layout;
+    std::vector<Line> lines;
+    Vec2 extent{0};
+    float unit = 1;  // of the text's own units per unit of the reference size
+    bool overflows = false;
+};
