@@ -40,6 +40,10 @@ void Engine::Quit() {
     quitRequested = true;
 }
 
+void Engine::CancelQuit() {
+    quitRequested = false;
+}
+
 bool Engine::QuitRequested() {
     return quitRequested;
 }

@@ -15,6 +15,7 @@ public:
 
     // Asks whoever runs the frames to stop after this one.
     static void Quit();
+    static void CancelQuit();
     static bool QuitRequested();
 
     static Event<bool>& FocusChanged();

@@ -1,0 +1,33 @@
+// The whole client without its window: the local servers unless a deployment names others, the platform's services,
+// the engine, and the wiring between the layers. It starts on the title.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/Wiring.h"
+#include "engine/Engine.h"
+#include "foundation/Platform.h"
+
+class Game {
+public:
+    struct Options {
+        std::filesystem::path home;        // empty: the user's XDG folders
+        std::filesystem::path deployment;  // empty: the local servers
+        bool windowed = false;             // otherwise the local servers take their turns within Step
+        std::optional<uint64_t> seed;
+    };
+
+    // Throws std::runtime_error with a message for the player.
+    explicit Game(const Options& options);
+    ~Game();
+
+    void Step(double seconds);
+
+private:
+    Platform platform;
+    Wiring wiring;
+    Engine engine;  // last, so that the scenes end while all that they use still stands
+};

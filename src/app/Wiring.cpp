@@ -1,0 +1,5 @@
+#include "app/Wiring.h"
+
+Wiring::Wiring() = default;
+
+Wiring::~Wiring() = default;

@@ -1,0 +1,10 @@
+// Plugs the upper layers into the narrow interfaces through which the lower ones reach up, for as long as it lives.
+#pragma once
+
+#include "engine/core/Object.h"
+
+class Wiring : public Object {
+public:
+    Wiring();
+    ~Wiring() override;
+};

@@ -1,0 +1,32 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "engine/Window.h"
+#include "engine/device/DeepLinks.h"
+#include "engine/graphics/Sprite.h"
+
+int main(int argc, char** argv) {
+    Game::Options options{.windowed = true};
+    std::string link;
+
+    CLI::App arguments("Tasselkin: knit pixel pictures by drawing lines of yarn.");
+    arguments.set_version_flag("--version", "Tasselkin " TASSELKIN_VERSION);
+    arguments.add_option("--home", options.home, "Keep all data in this folder");
+    arguments.add_option("--deployment", options.deployment, "Play on the servers that this file names")
+        ->check(CLI::ExistingFile);
+    arguments.add_option("link", link, "An invitation or a coupon link");
+    CLI11_PARSE(arguments, argc, argv);
+
+    try {
+        Window window("Tasselkin");
+        window.SetIcon(Sprite::Get("ui/ball_coral").Pixels());
+        Game game(options);
+        if (!link.empty()) Device::GetDeepLinks().Deliver(link);
+        window.Run([&](double seconds) { game.Step(seconds); });
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

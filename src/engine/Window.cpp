@@ -1,0 +1,229 @@
+#include "engine/Window.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+constexpr float kShareOfDesktop = 0.92f;  // leaves room for the title bar
+constexpr int kUsualRefreshRate = 60;
+constexpr Vec2i kSmallestWindow{216, 384};
+
+Vec2i FirstSize() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::kCanvasSize;
+    return Screen::kCanvasSize * std::min(1.f, desktop.h * kShareOfDesktop / Screen::kCanvasSize.y);
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_c: return Key::Copy;
+        case SDLK_v: return Key::Paste;
+        default: return std::nullopt;
+    }
+}
+
+void PostKey(const SDL_KeyboardEvent& event) {
+    const std::optional<Key> key = KeyOf(event.keysym.sym);
+    const bool down = event.type == SDL_KEYDOWN;
+    const bool lacksControl = (key == Key::Copy || key == Key::Paste) && !(event.keysym.mod & KMOD_CTRL);
+    if (key && !(down && lacksControl)) Input::Post(Input::KeyEvent{*key, down});
+}
+
+TouchPhase PhaseOf(const SDL_TouchFingerEvent& event) {
+    return event.type == SDL_FINGERDOWN ? TouchPhase::Began
+           : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                        : TouchPhase::Moved;
+}
+
+[[noreturn]] void FailToOpen() {
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("The window cannot be opened: " + reason);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen();
+
+    // SDL falls back to drivers that show nothing; those are for whoever asks for them by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("there is no display");
+        FailToOpen();
+    }
+
+    constexpr int kStencilBits = 8;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    const Vec2i size = FirstSize();
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) FailToOpen();
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Window::~Window() {
+    Renderer::Shutdown();
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+void Window::SetIcon(Bitmap icon) {
+    constexpr int kBitsPerPixel = 32;
+    icon.FlipVertically();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels().data(), icon.Width(), icon.Height(), kBitsPerPixel,
+                                           icon.Width() * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::Run(const std::function<void(double)>& step) {
+    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::duration<double>;
+
+    Clock::time_point last = Clock::now();
+    while (!Engine::QuitRequested()) {
+        const Clock::time_point start = Clock::now();
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        step(Duration(start - std::exchange(last, start)).count());
+        FollowTextInput();
+        Present();
+
+        // A swap waits for the display only on some systems, and an unchanged frame is not swapped at all.
+        constexpr double kSlack = 0.0003;
+        std::this_thread::sleep_until(start + Duration(FrameSeconds() - kSlack));
+    }
+}
+
+void Window::Present() {
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (Renderer::DrawFrame(Scenes::Root(), Pixels())) SDL_GL_SwapWindow(window);
+}
+
+double Window::FrameSeconds() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    return 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Engine::Quit(); break;
+        case SDL_WINDOWEVENT: HandleWindow(event); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: PostKey(event.key); break;
+        case SDL_TEXTINPUT: Input::Post(Input::TextEvent{event.text.text, false}); break;
+        case SDL_TEXTEDITING: Input::Post(Input::TextEvent{event.edit.text, true}); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vec2 point = ToCanvas(Vec2(event.tfinger.x, event.tfinger.y) * Points());
+            Input::Post(
+                Input::FingerEvent{static_cast<int>(event.tfinger.fingerId) + 1, PhaseOf(event.tfinger), point});
+            break;
+        }
+        default: HandleMouse(event);
+    }
+}
+
+void Window::HandleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        const Vec2 at(event.motion.x, event.motion.y);
+        if (event.motion.state & (SDL_BUTTON_RMASK | SDL_BUTTON_MMASK)) {
+            Input::Post(Input::PanEvent{ToCanvas(at),
+                                        ToCanvas(at) - ToCanvas(at - Vec2(event.motion.xrel, event.motion.yrel))});
+        } else {
+            Input::Post(Input::FingerEvent{0, TouchPhase::Moved, ToCanvas(at)});
+        }
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        Input::Post(Input::WheelEvent{ToCanvas(Vec2(event.wheel.mouseX, event.wheel.mouseY)), event.wheel.preciseY});
+    } else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+               event.button.button == SDL_BUTTON_LEFT) {
+        const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended;
+        Input::Post(Input::FingerEvent{0, phase, ToCanvas(Vec2(event.button.x, event.button.y))});
+    }
+}
+
+void Window::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::FocusChanged().Raise(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Engine::FocusChanged().Raise(false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Renderer::Invalidate(); break;
+        default: break;
+    }
+}
+
+void Window::FollowTextInput() {
+    if (textArea == Input::TextInputArea()) return;
+    textArea = Input::TextInputArea();
+    if (!textArea) {
+        SDL_StopTextInput();
+        return;
+    }
+    const Vec2i topLeft = ToWindow({textArea->min.x, textArea->max.y});
+    const Vec2i size = Vec2i(ToWindow({textArea->max.x, textArea->min.y})) - topLeft;
+    const SDL_Rect area{topLeft.x, topLeft.y, size.x, size.y};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+Vec2i Window::Pixels() const {
+    Vec2i pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    return pixels;
+}
+
+Vec2 Window::Points() const {
+    Vec2i points;
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    return points;
+}
+
+// The canvas is centred in the window, whose y points down.
+Vec2 Window::ToCanvas(Vec2 windowPoint) const {
+    const Vec2 fit = Points() / Screen::kCanvasSize;
+    return (windowPoint - Points() * 0.5f) * Vec2(1, -1) / std::min(fit.x, fit.y);
+}
+
+Vec2 Window::ToWindow(Vec2 canvasPoint) const {
+    const Vec2 fit = Points() / Screen::kCanvasSize;
+    return canvasPoint * std::min(fit.x, fit.y) * Vec2(1, -1) + Points() * 0.5f;
+}

@@ -1,0 +1,42 @@
+// The desktop window: it turns mouse, touch and keys into Input's events, and shows the scene tree.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+class Bitmap;
+struct SDL_Window;
+union SDL_Event;
+
+class Window {
+public:
+    // Throws std::runtime_error, with a message for the player, when there is no display to draw on.
+    explicit Window(const std::string& title);
+    Window(const Window&) = delete;
+    ~Window();
+
+    void SetIcon(Bitmap icon);
+
+    // Calls step once a frame with the time since the last, until the window is closed or Engine::Quit is called.
+    void Run(const std::function<void(double seconds)>& step);
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event);
+    void FollowTextInput();
+    void Present();
+    double FrameSeconds() const;
+
+    Vec2i Pixels() const;
+    Vec2 Points() const;
+    Vec2 ToCanvas(Vec2 windowPoint) const;
+    Vec2 ToWindow(Vec2 canvasPoint) const;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    std::optional<Rect> textArea;
+};
