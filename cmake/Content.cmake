@@ -16,6 +16,17 @@ function(add_pack_step name)
         DEPENDS ${inputs} ${stamps}/${name}.inputs ${ARG_AFTER}
         COMMENT "Packing ${name}")
     target_sources(content PRIVATE ${stamps}/${name})
+    set_property(TARGET content APPEND PROPERTY STEPS ${name})
 endfunction()
+
+# The bundles are made from what the other steps have packed, so that step is added when all of them are known.
+function(add_bundle_step)
+    get_property(steps TARGET content PROPERTY STEPS)
+    add_pack_step(bundles INPUTS tools/pack/BundleStep.cpp src/assets/* src/foundation/Deployment.cpp AFTER ${steps})
+endfunction()
+cmake_language(DEFER CALL add_bundle_step)
+
+add_pack_step(sounds INPUTS content/sounds/*.notes tools/pack/sound/*)
+set_source_files_properties(tools/pack/sound/Synthesiser.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
 add_pack_step(templates INPUTS content/ui/* tools/pack/TemplateStep.cpp)

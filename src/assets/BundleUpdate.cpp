@@ -1,0 +1,269 @@
+#include "assets/BundleUpdate.h"
+
+#include <algorithm>
+
+#include "assets/InstalledBundles.h"
+#include "assets/UpdatePlan.h"
+#include "engine/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
+#include "engine/device/Device.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Storage.h"
+#include "engine/text/Format.h"
+#include "engine/time/Job.h"
+
+namespace {
+
+using ManageState = BundleUpdate::ManageState;
+
+constexpr int64_t kMobileDataAllowance = 1 << 20;
+constexpr int kRetriesPerRun = 6;
+
+// What the update knows during one run of the app.
+struct Progress {
+    std::string bundleDownUrl;
+    std::vector<BundleDownInfo> downList;  // to fetch now
+    std::vector<BundleDownInfo> dlcList;   // the whole of the last patch list
+    int64_t downloadCompleteSize = 0;
+    int64_t nowDownSize = 0;
+} progress;
+
+// Writes downloaded bundles on a worker, one at a time, and records a version only when its file is whole.
+class BundleWriter {
+public:
+    bool Busy() const { return fileWriteTask && !fileWriteTask->Done(); }
+
+    void Begin(const BundleDownInfo& written, Bytes content) {
+        entry = written;
+        fileWriteTask.emplace([file = InstalledBundles::FileOf(entry.pathName), content = std::move(content)] {
+            return Files::Write(file, content);
+        });
+    }
+
+    // False when the last write failed.
+    bool Finish() {
+        if (!fileWriteTask) return true;
+        const bool written = fileWriteTask->Take();
+        fileWriteTask.reset();
+        return written && InstalledBundles::SavePathList(entry.pathName, entry.version);
+    }
+
+private:
+    BundleDownInfo entry;
+    std::optional<Job<bool>> fileWriteTask;
+};
+
+void Start(Routine routine) {
+    Routine::Run(BundleUpdate::MB, std::move(routine));
+}
+
+void GiveUp(std::string_view reason) {
+    Log::Warning("The bundle update failed: {}", reason);
+    if (!BundleUpdate::UpdataStateBad) return BundleUpdate::ApplicationQuit();
+    Call(BundleUpdate::UpdataStateBad, [](bool) { BundleUpdate::ApplicationQuit(); });
+}
+
+std::vector<BundleDownInfo> ReadShippedList() {
+    const std::string text = Files::ReadText(BundleUpdate::shippedFolder / AssetNames::kPatchListName).value_or("");
+    const size_t lineEnd = text.find('\n');
+    if (lineEnd == std::string::npos) return {};
+    return PatchList::ParseBody(text.substr(lineEnd + 1)).value_or(std::vector<BundleDownInfo>());
+}
+
+bool IsIntact(const HttpRequest& request, const BundleDownInfo& entry) {
+    if (!request.Succeeded()) return false;
+    if (PatchList::Checksum(request.Body()) == entry.hash) return true;
+    Call(BundleUpdate::DownLoadCheckSumError);
+    return false;
+}
+
+Routine Download() {
+    BundleUpdate::state = ManageState::Download;
+    BundleUpdate::DownCompleteCount = 0;
+    BundleWriter writer;
+    std::string failure;
+    for (int failures = 0; failure.empty() && BundleUpdate::DownCompleteCount < BundleUpdate::DownAllCount();) {
+        const BundleDownInfo entry = progress.downList[BundleUpdate::DownCompleteCount];
+        HttpRequest request(progress.bundleDownUrl + entry.PathNameHaveExtention());
+        while (!request.IsDone() || writer.Busy()) {
+            co_await NextFrame();
+            progress.nowDownSize = static_cast<int64_t>(request.BytesReceived());
+        }
+        progress.nowDownSize = 0;
+
+        if (!writer.Finish()) {
+            failure = "a bundle could not be written";
+        } else if (IsIntact(request, entry)) {
+            writer.Begin(entry, request.TakeBody());
+            progress.downloadCompleteSize += entry.size;
+            ++BundleUpdate::DownCompleteCount;
+        } else if (++failures > kRetriesPerRun) {
+            failure = request.Succeeded() ? "wrong checksum" : request.Error();
+        }
+    }
+
+    while (writer.Busy()) co_await NextFrame();
+    if (!writer.Finish()) failure = "a bundle could not be written";
+    if (!failure.empty()) co_return GiveUp(failure);
+    progress.downList.clear();
+    co_await NextFrame();
+    BundleUpdate::state = ManageState::StreamCheck;
+}
+
+// Starts the download, unless it is a large one over mobile data and the player declines.
+void Fetch(std::vector<BundleDownInfo> entries, const Action& started, const Action& declined) {
+    progress.downList = std::move(entries);
+    BundleUpdate::ResetDownloadCompleteSize();
+    BundleUpdate::DownloadFullSize = 0;
+    for (const BundleDownInfo& entry : progress.downList) BundleUpdate::DownloadFullSize += entry.size;
+
+    const BundleUpdate::Answer proceed = [started, declined](bool agreed) {
+        if (agreed) Start(Download());
+        Call(agreed ? started : declined);
+    };
+    if (!Device::Info().onMobileData || BundleUpdate::DownloadFullSize <= kMobileDataAllowance) return proceed(true);
+    if (BundleUpdate::Wifi_Advice) return Call(BundleUpdate::Wifi_Advice, BundleUpdate::DownloadFullSize, proceed);
+    Log::Error("_Wifi_Advice == null");
+    GiveUp("nobody can ask about mobile data");
+}
+
+Routine Compare(std::string body) {
+    InstalledBundles::LoadPathList();
+    co_await NextFrame();  // the caller may still be setting its hooks
+    const auto listed = PatchList::ParseBody(body);
+    if (!listed) co_return GiveUp("the patch list is malformed");
+    progress.dlcList = *listed;
+
+    const int language = BundleUpdate::GetLangaugeIdx ? BundleUpdate::GetLangaugeIdx() : 0;
+    UpdatePlan plan = UpdatePlan::Compare(*listed, ReadShippedList(), language);
+    for (const std::string& name : plan.remove) InstalledBundles::Remove(name);
+    if (plan.fetch.empty()) {
+        BundleUpdate::state = ManageState::StreamCheck;
+    } else {
+        Fetch(std::move(plan.fetch), nullptr, BundleUpdate::ApplicationQuit);
+    }
+}
+
+bool InstallShipped(const BundleDownInfo& entry) {
+    const std::optional<Bytes> content = Files::Read(BundleUpdate::shippedFolder / entry.PathNameHaveExtention());
+    return content && Files::Write(InstalledBundles::FileOf(entry.pathName), *content) &&
+           InstalledBundles::SavePathList(entry.pathName, entry.version);
+}
+
+Routine InstallAllShipped() {
+    BundleUpdate::ResetDownloadCompleteSize();
+    const std::vector<BundleDownInfo> shipped = ReadShippedList();
+    BundleUpdate::DownloadFullSize = std::ssize(shipped);
+    for (const BundleDownInfo& entry : shipped) {
+        const std::optional<int> installed = InstalledBundles::VersionOf(entry.pathName);
+        if (!installed || *installed < entry.version) {
+            if (!InstallShipped(entry)) co_return GiveUp("a shipped bundle could not be installed");
+            co_await NextFrame();
+        }
+        ++progress.downloadCompleteSize;
+    }
+    BundleUpdate::state = ManageState::Complete;
+}
+
+std::filesystem::path DefaultShippedFolder() {
+    return Resources::Folder() / "shipped";
+}
+
+}  // namespace
+
+std::filesystem::path BundleUpdate::shippedFolder = DefaultShippedFolder();
+
+void BundleUpdate::Reset() {
+    state = ManageState::Stand;
+    MB = nullptr;
+    shippedFolder = DefaultShippedFolder();
+    dlcSubPath.clear();
+    dlcCategoryPath.clear();
+    GetLangaugeIdx = nullptr;
+    Wifi_Advice = nullptr;
+    DownLoadCheckSumError = nullptr;
+    UpdataStateBad = nullptr;
+    ShowDownLoadPopup = nullptr;
+    DownloadFullSize = 0;
+    DownCompleteCount = 0;
+    progress = {};
+    InstalledBundles::Forget();
+}
+
+PatchHeader BundleUpdate::AnalyticsPatchHeader(std::string_view patchList) {
+    return PatchList::ParseHeader(patchList, Device::Info().appVersion);
+}
+
+void BundleUpdate::UpdateCheck(const std::string& baseUrl, const std::string& body) {
+    progress.bundleDownUrl = baseUrl;
+    if (state == ManageState::Complete) return;
+    state = ManageState::Stand;
+    Start(Compare(body));
+}
+
+void BundleUpdate::LoadStreamingAssets() {
+    Start(InstallAllShipped());
+}
+
+void BundleUpdate::AssetDownLoad(const std::string& context, const std::string& logicalPath, Action completion) {
+    const std::string name = AssetNames::HashedPath(logicalPath);
+    const auto entry = std::ranges::find(progress.dlcList, name, &BundleDownInfo::pathName);
+    if (entry == progress.dlcList.end() || InstalledBundles::VersionOf(name) == entry->version) return Call(completion);
+    Fetch({*entry}, [context, completion] { Call(ShowDownLoadPopup, context, completion); }, nullptr);
+}
+
+void BundleUpdate::SetDLCSubPath(const std::string& baseUrl) {
+    std::vector<std::string_view> segments = Split(baseUrl, '/');
+    std::erase(segments, "");
+    if (segments.size() < 2) return;
+    dlcSubPath = segments.back();
+    dlcCategoryPath = segments[segments.size() - 2];
+}
+
+const std::string& BundleUpdate::BundleDownUrl() {
+    return progress.bundleDownUrl;
+}
+
+const std::filesystem::path& BundleUpdate::DLCPath() {
+    return Storage::DataFolder();
+}
+
+int BundleUpdate::GetVersion(const std::string& logicalPath) {
+    return InstalledBundles::VersionOf(AssetNames::HashedPath(logicalPath)).value_or(-1);
+}
+
+void BundleUpdate::ApplicationQuit() {
+    Engine::Quit();
+}
+
+int64_t BundleUpdate::DownloadCompleteSize() {
+    return progress.downloadCompleteSize + progress.nowDownSize;
+}
+
+int BundleUpdate::DownAllCount() {
+    return static_cast<int>(progress.downList.size());
+}
+
+float BundleUpdate::GetDownFileRate() {
+    return DownloadFullSize > 0 ? static_cast<float>(DownloadCompleteSize()) / static_cast<float>(DownloadFullSize) : 0;
+}
+
+std::string BundleUpdate::GetFileSize(double bytes) {
+    constexpr std::pair<double, const char*> kUnits[] = {{1 << 30, "GB"}, {1 << 20, "MB"}, {1 << 10, "KB"}};
+    for (const auto& [size, unit] : kUnits) {
+        if (bytes >= size) return Format("{0:F1} {1}", bytes / size, unit);
+    }
+    return Format("{0} Bytes", bytes);
+}
+
+std::string BundleUpdate::GetDownFileSize() {
+    return GetFileSize(static_cast<double>(DownloadCompleteSize())) + "/" +
+           GetFileSize(static_cast<double>(DownloadFullSize));
+}
+
+void BundleUpdate::ResetDownloadCompleteSize() {
+    progress.downloadCompleteSize = 0;
+    progress.nowDownSize = 0;
+}
