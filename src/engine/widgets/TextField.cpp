@@ -1,0 +1,182 @@
+#include "engine/widgets/TextField.h"
+
+#include "engine/device/Device.h"
+#include "engine/input/EventSystem.h"
+#include "engine/text/Unicode.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Label.h"
+
+REGISTER_COMPONENT(TextField);
+
+namespace {
+
+constexpr double kBlinkSeconds = 1;
+
+Ref<TextField> edited;
+
+bool IsContinuationByte(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+std::string WithoutControls(std::string_view text) {
+    std::u32string characters = Unicode::Decode(text);
+    std::erase_if(characters, Unicode::IsControl);
+    return Unicode::Encode(characters);
+}
+
+}  // namespace
+
+TextField::TextField() : label(this, "text") {}
+
+void TextField::Configure(Attributes& attributes) {
+    attributes.Read("characterLimit", characterLimit);
+}
+
+void TextField::OnLoad() {
+    label->SetMarkup(false);
+    label->SetWrap(false);
+    label->SetShrink(false);
+    label->SetAlign(TextAlign::Left);
+    label->node->SetAnchors({0, 0}, {0, 1});
+    label->node->SetPivot({0, 0.5f});
+    label->node->SetSizeDelta(Vec2(0));
+    label->node->Parent()->clips = true;
+    Show();
+}
+
+void TextField::SetText(std::string_view value) {
+    const std::string before = text;
+    SetTextWithoutNotify(value);
+    if (text != before) onValueChanged.Raise(text);
+}
+
+void TextField::SetTextWithoutNotify(std::string_view value) {
+    text = WithoutControls(value);
+    if (characterLimit > 0) text = Unicode::Utf16Prefix(text, characterLimit);
+    composition.clear();
+    caret = text.size();
+    Show();
+}
+
+bool TextField::Editing() const {
+    return edited == this;
+}
+
+void TextField::BeginEditing() {
+    if (Editing() || !Running() || !interactable) return;
+    if (edited) edited->EndEditing();
+    edited = this;
+    caret = text.size();
+    listeners.Add(Input::KeyPressed().Add(this, &TextField::OnKey));
+    listeners.Add(Input::TextEntered().Add(this, &TextField::OnText));
+    listeners.Add(EventSystem::Pressed().Add(this, [this](const PointerEvent& press) {
+        if (!press.target || !press.target->IsWithin(node)) EndEditing();
+    }));
+    Input::SetTextInputArea(node->WorldRect());
+    Show();
+}
+
+void TextField::EndEditing() {
+    if (!Editing()) return;
+    edited = nullptr;
+    listeners.Clear();
+    Input::SetTextInputArea(std::nullopt);
+    // What the input method was composing is what the player sees, so it counts.
+    Insert(std::exchange(composition, {}));
+    onEndEdit.Raise(text);
+}
+
+void TextField::SetInteractable(bool value) {
+    interactable = value;
+    if (!value) EndEditing();
+}
+
+void TextField::OnPointerClick(const PointerEvent& event) {
+    if (!AcceptsPress() || !composition.empty()) return;
+    const size_t tapped = label->ByteAt(label->node->WorldToLocal(event.position));
+    BeginEditing();
+    caret = std::min(tapped, text.size());
+    Show();
+}
+
+void TextField::OnLateUpdate() {
+    if (!Editing()) return;
+    caretMark->visible = std::fmod(Time::Now() - caretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2;
+    Input::SetTextInputArea(node->WorldRect());
+}
+
+void TextField::OnKey(Key key) {
+    if (!composition.empty()) return;  // the keys belong to the input method
+    switch (key) {
+        case Key::Backspace: return Erase(Before(caret), caret);
+        case Key::Delete: return Erase(caret, After(caret));
+        case Key::Copy: return Device::SetClipboard(text);
+        case Key::Paste: return Insert(Device::Clipboard());
+        case Key::Enter:
+            EndEditing();
+            onSubmit.Raise(text);
+            return;
+        case Key::Left: caret = Before(caret); break;
+        case Key::Right: caret = After(caret); break;
+        case Key::Home: caret = 0; break;
+        case Key::End: caret = text.size(); break;
+        default: return;
+    }
+    Show();
+}
+
+void TextField::OnText(const Input::TextEvent& event) {
+    composition = event.composing ? WithoutControls(event.text) : "";
+    Insert(event.composing ? "" : event.text);
+}
+
+void TextField::Insert(std::string_view addition) {
+    std::string fitting = WithoutControls(addition);
+    if (characterLimit > 0) {
+        fitting = Unicode::Utf16Prefix(fitting, std::max(0, characterLimit - Unicode::Utf16Length(text)));
+    }
+    text.insert(caret, fitting);
+    caret += fitting.size();
+    Show();
+    if (!fitting.empty()) onValueChanged.Raise(text);
+}
+
+void TextField::Erase(size_t from, size_t to) {
+    if (from == to) return;
+    text.erase(from, to - from);
+    caret = from;
+    Show();
+    onValueChanged.Raise(text);
+}
+
+size_t TextField::Before(size_t byte) const {
+    while (byte > 0 && IsContinuationByte(text[--byte])) {
+    }
+    return byte;
+}
+
+size_t TextField::After(size_t byte) const {
+    while (byte < text.size() && IsContinuationByte(text[++byte])) {
+    }
+    return byte;
+}
+
+void TextField::Show() {
+    label->SetText(std::string(text).insert(caret, composition));
+    if (placeholder) placeholder->SetActive(label->Text().empty());
+    caretMark->SetActive(Editing());
+    caretMovedAt = Time::Now();
+    if (!Editing()) {
+        scroll = 0;
+        label->node->SetPosition(Vec2(0));
+        return;
+    }
+
+    // The text slides only as far as it must for the caret to stay in view.
+    const float room = std::max(0.f, label->node->Parent()->Size().x - caretMark->Size().x);
+    const float caretX = label->CaretAt(static_cast<int>(caret + composition.size())).min.x;
+    scroll = std::clamp(std::min(scroll, label->PreferredWidth() - room), caretX - room, caretX);
+    scroll = std::max(scroll, 0.f);
+    label->node->SetX(-scroll);
+    caretMark->SetWorldPosition(label->node->ToWorld()({caretX + caretMark->Size().x / 2, 0}));
+}

@@ -1,0 +1,65 @@
+// One line of text that the player edits. A tap starts the editing; Enter, or a press elsewhere, ends it. Its children
+// are the label "text", whose parent clips it, the node "caret" and, if wanted, "placeholder".
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/Child.h"
+
+class Label;
+
+class TextField : public Component, public IPressHandler {
+public:
+    TextField();
+
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onSubmit;   // Enter was pressed
+    Event<const std::string&> onEndEdit;  // for whatever reason
+
+    int characterLimit = 0;  // in UTF-16 units; 0: none
+
+    // Without what the input method is still composing.
+    const std::string& Text() const { return text; }
+    void SetText(std::string_view value);
+    void SetTextWithoutNotify(std::string_view value);
+
+    bool Editing() const;
+    void BeginEditing();
+    void EndEditing();
+
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value);
+
+    bool AcceptsPress() const override { return interactable && node->IsInteractable(); }
+    void OnPointerClick(const PointerEvent& event) override;
+
+protected:
+    void Configure(Attributes& attributes) override;
+    void OnLoad() override;
+    void OnDisable() override { EndEditing(); }
+    void OnLateUpdate() override;
+
+private:
+    void OnKey(Key key);
+    void OnText(const Input::TextEvent& event);
+    void Insert(std::string_view addition);
+    void Erase(size_t from, size_t to);
+    size_t Before(size_t byte) const;
+    size_t After(size_t byte) const;
+    void Show();
+
+    Child<Label> label;
+    Child<Node> caretMark{this, "caret"};
+    OptionalChild<Node> placeholder{this, "placeholder"};
+
+    std::string text;
+    std::string composition;
+    size_t caret = 0;  // a byte of the text
+    double caretMovedAt = 0;
+    float scroll = 0;
+    bool interactable = true;
+    Subscriptions listeners;
+};
