@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/layout/Layout.h"
 
 namespace {
 bool quitRequested = false;
@@ -31,6 +32,7 @@ void Engine::Step(double seconds) {
     Scheduler::Run(Phase::Update);
     Scenes::LateUpdate();
     Scheduler::Run(Phase::Late);
+    Layout::Run();
     Scheduler::Run(Phase::EndOfFrame);
     Scheduler::Reap();
     Scenes::FreeDestroyed();

@@ -40,6 +40,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_END: return Key::End;
         case SDLK_TAB: return Key::Tab;
         case SDLK_SPACE: return Key::Space;
+        case SDLK_a: return Key::A;
+        case SDLK_s: return Key::S;
+        case SDLK_d: return Key::D;
+        case SDLK_f: return Key::F;
         case SDLK_c: return Key::Copy;
         case SDLK_v: return Key::Paste;
         default: return std::nullopt;

@@ -10,7 +10,27 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, Space, Copy, Paste, Count };
+enum class Key {
+    Back,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Tab,
+    Space,
+    Copy,
+    Paste,
+    A,
+    S,
+    D,
+    F,
+    Count
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -9,6 +9,9 @@ public:
 
     static Rect Canvas() { return Rect::Around(Vec2(0), kCanvasSize); }
 
+    // What no notch or rounded corner hides, in fractions of the canvas. A window has neither.
+    static inline Rect safeArea{{0, 0}, {1, 1}};
+
     // Logical pixels, counted from the lower left corner.
     static inline Vec2i resolution{576, 1024};
     static Vec2 CanvasToPixels(Vec2 point) { return (point / kCanvasSize + 0.5f) * Vec2(resolution); }

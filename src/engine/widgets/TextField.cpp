@@ -1,5 +1,6 @@
 #include "engine/widgets/TextField.h"
 
+#include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
 #include "engine/text/Unicode.h"
@@ -110,8 +111,8 @@ void TextField::OnKey(Key key) {
     switch (key) {
         case Key::Backspace: return Erase(Before(caret), caret);
         case Key::Delete: return Erase(caret, After(caret));
-        case Key::Copy: return Device::SetClipboard(text);
-        case Key::Paste: return Insert(Device::Clipboard());
+        case Key::Copy: return Device::GetDesktop().SetClipboard(text);
+        case Key::Paste: return Insert(Device::GetDesktop().Clipboard());
         case Key::Enter:
             EndEditing();
             onSubmit.Raise(text);

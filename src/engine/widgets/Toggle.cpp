@@ -36,8 +36,8 @@ void Toggle::Set(bool value, bool notify) {
 }
 
 void Toggle::ShowState() {
-    for (Node* mark : whenOn) mark->SetActive(isOn);
-    for (Node* mark : whenOff) mark->SetActive(!isOn);
+    if (whenOn) whenOn->SetActive(isOn);
+    if (whenOff) whenOff->SetActive(!isOn);
 }
 
 void ToggleGroup::Configure(Attributes& attributes) {

@@ -1,4 +1,4 @@
-// A button that is on or off. Its descendants named "whenOn" and "whenOff" are active in that state only. Below a
+// A button that is on or off. Its children "whenOn" and "whenOff" are active in that state only. Below a
 // ToggleGroup, switching one on switches the others off.
 #pragma once
 
@@ -25,8 +25,8 @@ private:
     void Set(bool value, bool notify);
     void ShowState();
 
-    Children<Node> whenOn{this, "whenOn"};
-    Children<Node> whenOff{this, "whenOff"};
+    OptionalChild<Node> whenOn{this, "whenOn"};
+    OptionalChild<Node> whenOff{this, "whenOff"};
     bool isOn = false;
 };
 
