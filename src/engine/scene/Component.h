@@ -1,6 +1,7 @@
 // A behaviour on a node. Its hooks run in this order; within a subtree, children come before their parents.
 //
 //   Configure   reads its attributes from the template element
+//   OnBind      looks up what else it needs below its node, still outside the tree; may throw to fail the load
 //   OnLoad      the whole template is built and its Child members are bound, active or not
 //   OnCreate    once, when the node first becomes active in the tree
 //   OnEnable    whenever it starts to run: enabled, on a node that is active in the tree
@@ -43,6 +44,7 @@ public:
 
 protected:
     virtual void Configure(Attributes&) {}
+    virtual void OnBind() {}
     virtual void OnLoad() {}
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -94,6 +94,17 @@ void RequireAllRead(const Blueprint& blueprint) {
     blueprint.checked = true;
 }
 
+// Gives an exception the file and line of the element.
+void Blaming(const Blueprint& blueprint, const Action& step) {
+    try {
+        step();
+    } catch (const TemplateError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw TemplateError(blueprint.place + ": " + error.what());
+    }
+}
+
 // Every node at the path, in tree order.
 std::vector<Node*> FindAll(Node& top, std::string_view path) {
     const size_t slash = path.rfind('/');
@@ -139,6 +150,7 @@ std::unique_ptr<Node> TemplateBuilder::BuildDetached(const std::shared_ptr<const
         if (!node.blueprint) return;  // a component has added it
         for (const auto& component : node.components) {
             for (Binding* binding : component->bindings) Bind(*binding, node, original);
+            Blaming(*node.blueprint, [&] { component->OnBind(); });
         }
         if (!node.blueprint->checked) RequireAllRead(*node.blueprint);
     });
@@ -162,13 +174,9 @@ std::unique_ptr<Node> TemplateBuilder::Build(const std::shared_ptr<const Bluepri
         node->Attach(factory->second());
     }
     if (!node->components.empty()) attributes.Read("enabled", node->components.front()->enabled);
-    try {
+    Blaming(*blueprint, [&] {
         for (size_t i = 0; i < node->components.size(); ++i) node->components[i]->Configure(attributes);
-    } catch (const TemplateError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw TemplateError(blueprint->place + ": " + error.what());
-    }
+    });
 
     for (const auto& child : blueprint->children) node->children.push_back(Build(child, node.get()));
     return node;

@@ -1,0 +1,216 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/Particles.h"
+#include "engine/animation/Rig.h"
+#include "engine/animation/Tween.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class AnimationTest : public EngineTest {
+protected:
+    template <class T>
+    T* Make(std::string_view xml) {
+        return Templates::FromText(xml)->Get<T>();
+    }
+
+    Rig* MakeRig() {
+        Rig* rig = Make<Rig>(R"(
+            <Rig>
+              <Image name="lid" color="#FFFFFF" pos="0 100"/>
+              <skin name="red"><track node="lid" color="#FF0000"/></skin>
+              <skin name="plain"/>
+              <clip name="wait" length="1"><track node="lid" x="5"/></clip>
+              <clip name="open">
+                <track node="lid" y="0: 0, 2: 50" ease="linear"/>
+                <event at="1.5" name="late"/>
+                <event at="0.5" name="early"/>
+              </clip>
+            </Rig>)");
+        rig->onEvent.Add(rig, [this](std::string_view name) { heard.emplace_back(name); });
+        rig->onComplete.Add(rig, [this](std::string_view name) { heard.push_back(fmt::format("/{}", name)); });
+        return rig;
+    }
+
+    Particles* MakeParticles(std::string_view xml) {
+        Particles* root = Make<Particles>(xml);
+        for (Particles* layer : root->node->GetAllInChildren<Particles>()) layer->SetSprite(Sprite());
+        root->onStopped.Add(root, [this] { heard.emplace_back("stopped"); });
+        return root;
+    }
+
+    Names heard;
+};
+
+TEST_F(AnimationTest, EveryEasingRunsFromZeroToOneWithoutAJump) {
+    for (const char* name : {"linear", "in", "out", "inOut", "inBack", "outBack", "outBounce", "outElastic"}) {
+        const Ease ease = EaseNamed(name).value();
+        for (int i = 0; i < 1000; ++i) {
+            ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.02f) << name << " at " << i;
+        }
+    }
+}
+
+TEST_F(AnimationTest, CurveEasesIntoEachKeyAndHoldsOutsideThem) {
+    const Curve curve("0.2: 10, 0.4: 20 in, 0.8: 0");
+    for (const auto& [at, value] : {std::pair{0.f, 10.f}, {0.3f, 12.5f}, {0.6f, 10.f}, {1.f, 0.f}}) {
+        EXPECT_NEAR(curve.Evaluate(at), value, 0.001f) << at;
+    }
+}
+
+TEST_F(AnimationTest, FaultyClipsFailTheLoad) {
+    for (const char* clip : {
+             R"(<clip name="a"><track x="1: 0, 0.5: 1"/></clip>)",
+             R"(<clip name="a"><track x="0: 1 sideways"/></clip>)",
+             R"(<clip name="a"><track x="0: 1,"/></clip>)",
+             R"(<clip name="a"><track node="nobody" x="1"/></clip>)",
+             R"(<clip name="a"><track color="#FFFFFF"/></clip>)",
+             R"(<clip name="a"><track wobble="1"/></clip>)",
+             R"(<clip name="a" next="b"/>)",
+         }) {
+        EXPECT_THROW(Templates::FromText(fmt::format("<Animator>{}</Animator>", clip)), TemplateError) << clip;
+    }
+}
+
+TEST_F(AnimationTest, TweenTurnsBackFromWhereItStandsAndDropsTheReplacedCallback) {
+    Tween* tween = Make<Tween>(R"(<TweenPosition from="0 0" to="100 0" duration="1" curve="linear"/>)");
+    tween->PlayForward([&] { heard.emplace_back("forward"); });
+    RunFor(0.5f);
+    EXPECT_NEAR(tween->node->Position().x, 50, 2);
+
+    tween->PlayReverse([&] { heard.emplace_back("back"); });
+    RunFor(0.25f);
+    EXPECT_NEAR(tween->node->Position().x, 25, 2);
+    RunFor(1);
+    EXPECT_EQ(tween->node->Position().x, 0);
+    EXPECT_EQ(heard, Names{"back"});
+}
+
+TEST_F(AnimationTest, PingPongTweenKeepsSwingingAndStartsOverWhenShownAgain) {
+    Node* node = Templates::FromText(
+        R"(<TweenScale from="1" to="2" duration="1" curve="linear" repeat="pingPong" autoplay="true"/>)");
+    RunFor(1.25f);
+    EXPECT_NEAR(node->Scale().x, 1.75f, 0.02f);
+    RunFor(1);
+    EXPECT_NEAR(node->Scale().x, 1.25f, 0.02f);
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_EQ(node->Scale().x, 1);
+}
+
+TEST_F(AnimationTest, AnimatorFollowsTriggersFlagsAndNextClips) {
+    Animator* animator = Make<Animator>(R"(
+        <Animator start="in">
+          <clip name="in" next="idle"><track scale="0: 0, 0.5: 1"/></clip>
+          <clip name="idle" loop="true" length="1" when="Armed=false"/>
+          <clip name="armed" loop="true" length="1" when="Armed=true"/>
+          <clip name="bang" when="Bomb"><track alpha="0: 1, 1: 0"/></clip>
+        </Animator>)");
+    EXPECT_EQ(animator->node->Scale().x, 0);
+    RunFor(0.6f);
+    EXPECT_EQ(animator->Current(), "idle");
+    EXPECT_EQ(animator->node->Scale().x, 1);
+
+    animator->SetBool("Armed", true);
+    RunFor(1.5f);
+    animator->SetBool("Armed", true);
+    EXPECT_EQ(animator->Current(), "armed");
+    EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 0.02f);
+
+    animator->SetTrigger("Bomb");
+    RunFor(2);
+    EXPECT_EQ(animator->NormalizedTime(), 1);
+    EXPECT_EQ(animator->node->alpha, 0);
+
+    animator->SetActive(false);
+    animator->SetActive(true);
+    EXPECT_EQ(animator->Current(), "in");
+    EXPECT_EQ(animator->node->alpha, 1);
+}
+
+TEST_F(AnimationTest, RigPlaysItsQueueAfterTheRoundOfALoop) {
+    Rig* rig = MakeRig();
+    rig->SetAnimation("wait", true);
+    RunFor(1.5f);
+    rig->AddAnimation("open");
+    RunFor(1.5f);
+    EXPECT_EQ(heard, (Names{"/wait", "/wait", "early"}));
+    const Node* lid = rig->node->Find("lid");
+    EXPECT_EQ(lid->Position().x, 0);
+    EXPECT_NEAR(lid->Position().y, 125, 1);
+
+    rig->paused = true;
+    RunFor(5);
+    EXPECT_NEAR(lid->Position().y, 125, 1);
+    rig->SetEmptyAnimation();
+    EXPECT_EQ(lid->Position().y, 100);
+}
+
+TEST_F(AnimationTest, RigRaisesEventsThatWereJumpedOverOnce) {
+    Rig* rig = MakeRig();
+    rig->SetAnimation("open", false, 1.8f);
+    EXPECT_EQ(heard, Names{});
+    RunFor(1);
+    EXPECT_EQ(heard, (Names{"early", "late", "/open"}));
+
+    heard.clear();
+    rig->SetAnimation("wait");
+    rig->AddAnimation("open");
+    rig->Advance(2);
+    EXPECT_EQ(heard, (Names{"/wait", "early"}));
+}
+
+TEST_F(AnimationTest, ListenerMayReplaceTheClipOrDestroyTheRig) {
+    const std::function<void(Rig*)> reactions[] = {
+        [](Rig* rig) { rig->SetAnimation("wait"); },
+        [](Rig* rig) { rig->node->Destroy(); },
+    };
+    for (const auto& react : reactions) {
+        Rig* rig = MakeRig();
+        rig->onEvent.Add(rig, [&] { react(rig); });
+        rig->SetAnimation("open");
+        rig->Advance(10);
+    }
+    EXPECT_EQ(heard, (Names{"early", "early"}));
+}
+
+TEST_F(AnimationTest, SkinAndTintCombineAndComeOffAgain) {
+    Rig* rig = MakeRig();
+    const Graphic* lid = rig->node->Find("lid")->Get<Graphic>();
+    rig->SetTint({0.5f, 0.5f, 0.5f, 1});
+    rig->SetSkin("red");
+    EXPECT_EQ(lid->color, (Color{0.5f, 0, 0, 1}));
+    rig->SetSkin("plain");
+    rig->SetTint(Color::White());
+    EXPECT_EQ(lid->color, Color::White());
+}
+
+TEST_F(AnimationTest, ParticlesStopOnceWhenTheirLastLayerHasDied) {
+    Particles* effect =
+        MakeParticles(R"(<Particles burst="5" life="0.2"><Particles burst="1" delay="0.5" life="0.5"/></Particles>)");
+    effect->Play();
+    Step();
+    EXPECT_EQ(effect->Count(), 5);
+    RunFor(0.8f);
+    EXPECT_EQ(effect->Count(), 0);
+    EXPECT_TRUE(effect->IsPlaying());
+    RunFor(1);
+    EXPECT_FALSE(effect->IsAlive());
+    EXPECT_EQ(heard, Names{"stopped"});
+}
+
+TEST_F(AnimationTest, StoppedLoopLetsItsParticlesLiveOutUnlessCleared) {
+    Particles* effect = MakeParticles(R"(<Particles loop="true" rate="30" life="1"/>)");
+    effect->Play();
+    RunFor(3);
+    EXPECT_NEAR(effect->Count(), 30, 1);
+    effect->Stop();
+    RunFor(0.5f);
+    EXPECT_NEAR(effect->Count(), 15, 1);
+    EXPECT_FALSE(effect->IsPlaying());
+    effect->Clear();
+    EXPECT_FALSE(effect->IsAlive());
+}
+
+}  // namespace
