@@ -26,6 +26,9 @@ function(add_bundle_step)
 endfunction()
 cmake_language(DEFER CALL add_bundle_step)
 
+add_pack_step(art INPUTS content/art/* content/ui/parts/Palette.xml tools/pack/art/*)
+set_source_files_properties(tools/pack/art/ColorGrid.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+
 add_pack_step(sounds INPUTS content/sounds/*.notes tools/pack/sound/*)
 set_source_files_properties(tools/pack/sound/Synthesiser.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
