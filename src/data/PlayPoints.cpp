@@ -1,0 +1,21 @@
+#include "data/PlayPoints.h"
+
+PlayPoints::Charge PlayPoints::Recharge(const OneMessage::PlayPoint& stored, int64_t nowMs, float acceleration,
+                                        int64_t chargingTime) {
+    if (stored.point() >= kCap) return {.realPoint = stored.point()};
+
+    const int64_t elapsed = nowMs - stored.pointtimems();
+    const int64_t period = chargingTime - static_cast<int64_t>(static_cast<float>(chargingTime) * acceleration);
+    const int64_t gained = period == 0 ? 0 : elapsed / period;
+    if (stored.point() + gained >= kCap) return {.realPoint = kCap};
+    return {.realPoint = static_cast<int>(stored.point() + gained),
+            .remainTimeMS = static_cast<int>(period + gained * period - elapsed)};
+}
+
+void PlayPoints::Spend(OneMessage::PlayPoint& stored, int amount, int64_t nowMs, float acceleration) {
+    if (Recharge(stored, nowMs, acceleration).realPoint == kCap) {
+        stored.set_point(kCap);
+        stored.set_pointtimems(nowMs);
+    }
+    stored.set_point(stored.point() - amount);
+}

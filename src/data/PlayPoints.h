@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "protocol/Protocol.h"
+
+// The recharge of play points. A stored record holds a count and the time from which recharging is counted; the
+// current count is always derived from it. Client and servers share this arithmetic.
+class PlayPoints {
+public:
+    static constexpr int kCap = 8;
+    static constexpr int64_t kRedChargingMs = 1'800'000;
+    static constexpr int kNotCharging = -1;
+
+    struct Charge {
+        int realPoint = 0;
+        int remainTimeMS = kNotCharging;  // until the next point
+    };
+
+    // `acceleration` is the fraction by which abilities shorten the charging time.
+    static Charge Recharge(const OneMessage::PlayPoint& stored, int64_t nowMs, float acceleration,
+                           int64_t chargingTime = kRedChargingMs);
+
+    // Spending from a full count restarts the recharge. Otherwise the stored count may well go below zero, since the
+    // points recharged so far are not part of it.
+    static void Spend(OneMessage::PlayPoint& stored, int amount, int64_t nowMs, float acceleration);
+};
