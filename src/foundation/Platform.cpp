@@ -1,5 +1,6 @@
 #include "foundation/Platform.h"
 
+#include "assets/AssetManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/network/Http.h"
@@ -34,6 +35,7 @@ Platform::Platform(const Options& options) {
 }
 
 Platform::~Platform() {
+    AssetManager::RuntimeInitializeOnLoad();  // what it knows belongs to these folders
     Audio::Close();
     Device::Close();
     Http::Close();

@@ -1,5 +1,5 @@
 // Opens the storage, the HTTP client, the device services and the mixer for the current deployment, and gives them
-// their turn in every frame. One exists at a time, and within the life of the Engine.
+// their turn in every frame. One exists at a time.
 #pragma once
 
 #include <filesystem>

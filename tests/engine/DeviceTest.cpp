@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/AdsService.h"
+#include "engine/device/DeepLinks.h"
+#include "engine/device/Device.h"
+#include "engine/device/Photos.h"
+#include "engine/device/RecordingDesktop.h"
+#include "engine/device/ShareSheet.h"
+#include "engine/device/SignInService.h"
+#include "engine/storage/Files.h"
+#include "tests/support/PlatformTest.h"
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+using DeviceTest = PlatformTest;
+
+TEST_F(DeviceTest, OnlyTheLocalServersGetATestIdentityAndItOutlastsARestart) {
+    const auto signIn = [this] {
+        std::optional<SignInResult> result;
+        Device::GetSignIn().SignIn([&](const SignInResult& answer) { result = answer; });
+        EXPECT_FALSE(result);
+        Step(2);
+        return result.value();
+    };
+    const SignInResult first = signIn();
+    EXPECT_EQ(first.status, SignInResult::Status::Succeeded);
+    Restart();
+    EXPECT_EQ(signIn().idToken, first.idToken);
+
+    Deployment other = Deployment::Development();
+    other.isLocal = false;
+    Deployment::SetCurrent(other);
+    Restart();
+    EXPECT_EQ(signIn().status, SignInResult::Status::Failed);
+}
+
+TEST_F(DeviceTest, AnAdEndsOnceAndFailsWhenNothingCanShowIt) {
+    AdsService& ads = Device::MainAds();
+    std::vector<AdResult> results;
+    const auto note = [&](AdResult result) { results.push_back(result); };
+    ads.Show(AdKind::Rewarded, "unit", note);
+    ads.showPlaceholder = [](AdKind, const AdsService::Ended& end) {
+        end(AdResult::Skipped);
+        end(AdResult::Completed);
+    };
+    ads.Show(AdKind::Rewarded, "unit", note);
+    ads.Show(AdKind::Interstitial, "unit", note);
+    Step(2);
+    EXPECT_THAT(results, ElementsAre(AdResult::Failed, AdResult::Skipped, AdResult::Failed));
+}
+
+TEST_F(DeviceTest, ALinkWaitsForItsListener) {
+    std::vector<std::string> links;
+    Device::GetDeepLinks().Deliver("tasselkin://?code=1");
+    Step(2);
+    Device::GetDeepLinks().Listen([&](const std::string& url) { links.push_back(url); });
+    Step();
+    EXPECT_THAT(links, ElementsAre("tasselkin://?code=1"));
+}
+
+TEST_F(DeviceTest, TheDesktopOpensOnlyWebPagesAndTheGamesOwnFiles) {
+    RecordingDesktop& desktop = RecordingDesktop::Get();
+    EXPECT_FALSE(desktop.OpenUrl("file:///bin/sh"));
+    EXPECT_TRUE(desktop.OpenUrl("https://example.com/"));
+    Device::GetShareSheet().SharePicture(AsBytes("png"), "../escaped.png");
+    Device::GetShareSheet().SharePicture(AsBytes("png"), "my cat.png");
+    Device::GetShareSheet().Share({.subject = "Look", .url = "https://example.com/"});
+    EXPECT_THAT(desktop.launched, ElementsAre("https://example.com/", EndsWith("/cache/my%20cat.png")));
+    EXPECT_EQ(desktop.Clipboard(), "Look\nhttps://example.com/");
+
+    Device::GetPhotos().SaveToAlbum(AsBytes("png"), "Album", "a.png");
+    EXPECT_EQ(Files::ReadText(home.path / "pictures/Album/a.png"), "png");
+}
+
+TEST(Device, TheLanguageFollowsTheLocale) {
+    EXPECT_EQ(LanguageOfLocale("ko_KR.UTF-8"), SystemLanguage::Korean);
+    EXPECT_EQ(LanguageOfLocale("zh_TW:en"), SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(LanguageOfLocale("zh_CN.UTF-8"), SystemLanguage::Other);
+    EXPECT_EQ(LanguageOfLocale("kok_IN"), SystemLanguage::Other);
+}

@@ -1,0 +1,89 @@
+#include <csignal>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/ProtectedStore.h"
+#include "engine/storage/SeekableFile.h"
+#include "engine/storage/Storage.h"
+#include "tests/support/PlatformTest.h"
+
+namespace fs = std::filesystem;
+
+using StorageTest = PlatformTest;
+
+TEST_F(StorageTest, ASecondGameOnTheSameFoldersIsRefusedUntilTheFirstHasEnded) {
+    EXPECT_THROW(Storage::Open(home.path), Storage::InUse);
+    EXPECT_NO_THROW(Restart());
+}
+
+TEST_F(StorageTest, AKilledProcessKeepsWhatItFlushed) {
+    KeyValueStore::SetString("gone", "soon");
+    platform.reset();
+    const auto writeAndDie = [this] {
+        Storage::Open(home.path);
+        KeyValueStore::SetString("name", "털실'; --");
+        KeyValueStore::SetString("empty", "");
+        KeyValueStore::SetInt("count", -7);
+        KeyValueStore::DeleteKey("gone");
+        KeyValueStore::Flush();
+        KeyValueStore::SetInt("count", 8);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("name"), "털실'; --");
+    EXPECT_EQ(KeyValueStore::GetString("empty", "missing"), "");
+    EXPECT_EQ(KeyValueStore::GetInt("count"), -7);
+    EXPECT_EQ(KeyValueStore::GetInt("name", 3), 3);
+    EXPECT_FALSE(KeyValueStore::HasKey("gone"));
+}
+
+TEST_F(StorageTest, ADamagedStoreStartsEmpty) {
+    const fs::path file = Storage::DataFolder() / "settings.db";
+    platform.reset();
+    Files::WriteText(file, std::string(4096, 'x'));
+    Restart();
+    KeyValueStore::SetInt("count", 1);
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetInt("count"), 1);
+}
+
+TEST_F(StorageTest, OnlyItsOwnerCanReadASecret) {
+    ProtectedStore::SetString("key", "1234");
+    Restart();
+    EXPECT_EQ(ProtectedStore::GetString("key"), "1234");
+    EXPECT_EQ(fs::status(Storage::DataFolder() / "protected/key").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    ProtectedStore::DeleteKey("key");
+    EXPECT_FALSE(ProtectedStore::HasKey("key"));
+}
+
+TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
+    const fs::path folder = home.path / "work";
+    ASSERT_TRUE(Files::WriteText(folder / "taken/inner", "kept"));
+    EXPECT_FALSE(Files::WriteText(folder / "taken", "new"));
+    EXPECT_EQ(Files::Below(folder), std::vector{folder / "taken/inner"});
+    EXPECT_FALSE(Files::Read(folder / "taken"));
+}
+
+TEST_F(StorageTest, ASeekableFileIsChangedInPlace) {
+    const fs::path path = home.path / "new/file";
+    SeekableFile file(path);
+    file.Write(AsBytes("knit one"));
+    file.Seek(0);
+    file.Write(AsBytes("purl"));
+    EXPECT_EQ(Files::ReadText(path), "purl one");
+
+    Bytes tooMany(5);
+    EXPECT_FALSE(file.Read(tooMany));
+    EXPECT_EQ(file.Position(), 4);
+    file.Resize(2);
+    file.Write(AsBytes("ff"));
+    EXPECT_EQ(Files::ReadText(path), "puff");
+}
+
+TEST(Files, APlainNameCannotLeaveItsFolder) {
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "a\nb"}) EXPECT_FALSE(Files::IsPlainName(name)) << name;
+    EXPECT_TRUE(Files::IsPlainName("털실 1.png"));
+}
