@@ -97,10 +97,12 @@ void Particles::Emit(float seconds) {
     }
 }
 
-// They are strung along the way that the node has come, so that a fast trail has no gaps.
+// They are strung along the way that the node has come, so that a fast trail has no gaps, and each has its own share of
+// the spread, so that a burst does not clump.
 void Particles::Spawn(int count, Vec2 from, Vec2 to) {
     for (int i = 1; i <= count; ++i) {
-        const float heading = Radians(recipe.direction + recipe.spread * Random::Range(-0.5f, 0.5f));
+        const float across = (static_cast<float>(i) - Random::Value()) / static_cast<float>(count) - 0.5f;
+        const float heading = Radians(recipe.direction + recipe.spread * across);
         const Vec2 way(std::cos(heading), std::sin(heading));
         const Vec2 inArea = recipe.area * Vec2{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
         particles.push_back({
