@@ -1,0 +1,44 @@
+#include "yarn/YarnAvatar.h"
+
+REGISTER_COMPONENT(YarnAvatar);
+
+namespace {
+
+constexpr float kFigureHeight = 130;
+
+}  // namespace
+
+void YarnAvatar::OnLoad() {
+    imgBubble->SetActive(false);
+    btnBubble->onClick.Add(this, &YarnAvatar::OnClick);
+}
+
+void YarnAvatar::OnDisable() {
+    if (destroyWhenDisable) node->Destroy();
+}
+
+void YarnAvatar::SetBubble(int bubbleStatus, std::string text) {
+    if (bubbleStatus == NONE) imgBubble->SetActive(false);
+    if (bubbleStatus != NORMAL && bubbleStatus != BATTLEPASS) return;
+
+    imgBubble->SetActive(true);
+    imgBubble->SetSprite(fmt::format("img_icon/ic_yarnbubble/bubble_{}", bubbleStatus - NORMAL));
+    imgBubble->node->SetLocalPosition({skeleton->node->Position().x, skeleton->node->Scale().y * kFigureHeight});
+    txtBubble->SetText(std::move(text));
+}
+
+void YarnAvatar::SetBubbleDelay(int bubbleStatus, std::string text, float delay) {
+    imgBubble->SetActive(false);
+    Start(SetBubbleDelayRoutine(bubbleStatus, std::move(text), delay));
+}
+
+Routine YarnAvatar::SetBubbleDelayRoutine(int bubbleStatus, std::string text, float delay) {
+    co_await Seconds(delay);
+    SetBubble(bubbleStatus, std::move(text));
+}
+
+void YarnAvatar::SetClick(Action callback) {
+    onClick = std::move(callback);
+    btnBubble->SetInteractable(true);
+    btnBubble->node->takesInput = true;
+}

@@ -1,0 +1,41 @@
+// The animated figure of one yarn character, with a speech bubble above its head. Its origin is between its feet.
+#pragma once
+
+#include <string>
+
+#include "engine/animation/Rig.h"
+#include "engine/scene/Child.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+
+class YarnAvatar : public Component {
+public:
+    enum YarnBubble { NONE, NORMAL, BATTLEPASS };
+
+    Child<Rig> skeleton{this, "skeleton"};
+
+    // The status is a YarnBubble; any other number changes nothing.
+    void SetBubble(int bubbleStatus, std::string text);
+    void SetBubbleDelay(int bubbleStatus, std::string text, float delay);
+
+    // Makes the bubble clickable.
+    void SetClick(Action callback);
+
+    // From now on, hiding the avatar destroys it.
+    void Reg_Disble_After_Destroy() { destroyWhenDisable = true; }
+
+protected:
+    void OnLoad() override;
+    void OnDisable() override;
+
+private:
+    Routine SetBubbleDelayRoutine(int bubbleStatus, std::string text, float delay);
+    void OnClick() { Call(onClick); }
+
+    Child<Image> imgBubble{this, "imgBubble"};
+    Child<Button> btnBubble{this, "btnBubble"};
+    Child<Label> txtBubble{this, "txtBubble"};
+    bool destroyWhenDisable = false;
+    Action onClick;
+};
