@@ -36,3 +36,7 @@ add_pack_step(templates INPUTS content/ui/* tools/pack/TemplateStep.cpp)
 
 add_pack_step(yarn-art INPUTS content/yarns/* content/art/yarn/* content/ui/parts/yarn.xml tools/pack/yarn/*)
 add_pack_step(yarn-templates INPUTS content/yarns/* tools/pack/yarn/* AFTER templates)
+
+add_pack_step(texts INPUTS content/texts/* tools/pack/tables/TextStep.cpp)
+add_pack_step(tables INPUTS content/tables/* tools/pack/tables/Table* src/data/tables/* src/data/RuleData.h
+              src/foundation/records/* src/foundation/Deployment.cpp)

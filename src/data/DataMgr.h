@@ -13,6 +13,8 @@
 #include "data/StageLibrary.h"
 #include "engine/core/Event.h"
 
+class Node;
+
 class DataMgr {
 public:
     // Play points
@@ -90,6 +92,9 @@ public:
     static int GetItemStageTotalIdx(int chapterIdx, int stageIdx);
     static int GetLineStageTotalIdx(int chapterIdx, int stageIdx);
     static int GetRestrictMedal(int chapterIndex);
+
+    // A new instance of the chapter's scenery on the world map, or of the dummy's when it has none.
+    static Node* GetChapterArt(int chapterId, Node* parent = nullptr);
 
     // The banners of the current language; null when there is no notice banner table.
     static std::shared_ptr<const BannerData> GetBannerData();

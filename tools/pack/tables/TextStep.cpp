@@ -1,0 +1,70 @@
+// Merges content/texts/*.json into the two language files.
+#include <cctype>
+#include <set>
+
+#include "data/Language.h"
+#include "foundation/KeyValues.h"
+#include "tools/pack/tables/ContentFiles.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Translations = RecordArray<std::string>;
+
+// It becomes a language file of its own, so that a notice can be published without all other texts.
+constexpr const char* kNoticeSource = "notice.json";
+
+std::set<int> Placeholders(const std::string& text) {
+    std::set<int> indexes;
+    for (size_t at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) {
+        if (text[at + 1] == '{') {
+            ++at;
+        } else if (std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
+            indexes.insert(std::stoi(text.substr(at + 1)));
+        }
+    }
+    return indexes;
+}
+
+void CheckTranslations(const fs::path& file, const std::string& key, const Translations& texts) {
+    if (texts.size() != Language::Count) {
+        throw ContentError(
+            file, fmt::format("\"{}\" has {} texts for {} languages", key, texts.size(), Language::kCodes.size()));
+    }
+    for (int language = 0; language < Language::Count; ++language) {
+        const char* code = Language::kCodes[language];
+        if (texts[language].empty()) throw ContentError(file, fmt::format("\"{}\" has no text in {}", key, code));
+        if (Placeholders(texts[language]) != Placeholders(texts[Language::English])) {
+            throw ContentError(file, fmt::format("\"{}\" has other placeholders in {} than in en", key, code));
+        }
+    }
+}
+
+void PackTexts(const Folders& folders) {
+    std::map<std::string, std::pair<Translations, fs::path>> defined;
+    std::vector<KeyToTranslate> common;
+    std::vector<KeyToTranslate> notice;
+
+    for (const fs::path& file : FilesBelow(folders.content / "texts", ".json")) {
+        for (const auto& [key, texts] : ReadJson<std::map<std::string, Translations>>(file)) {
+            CheckTranslations(file, key, texts);
+            const auto [entry, isNew] = defined.try_emplace(key, texts, file);
+            const auto& [firstTexts, firstFile] = entry->second;
+            if (isNew) {
+                (file.filename() == kNoticeSource ? notice : common).push_back({key, texts});
+            } else if (texts != firstTexts) {
+                throw ContentError(file,
+                                   fmt::format("\"{}\" has other texts in {}", key, firstFile.filename().string()));
+            }
+        }
+    }
+    WriteAsset(folders.resources / Language::kCommonFile, AsBytes(Json::ToText(common)));
+    WriteAsset(folders.resources / Language::kNoticeFile, AsBytes(Json::ToText(notice)));
+}
+
+const PackStep step("texts", PackTexts);
+
+}  // namespace
+}  // namespace pack
