@@ -175,6 +175,24 @@ TEST_F(AnimationTest, ListenerMayReplaceTheClipOrDestroyTheRig) {
     EXPECT_EQ(heard, (Names{"early", "early"}));
 }
 
+TEST_F(AnimationTest, RigBlendsOnlyFromAPoseThatIsOnScreen) {
+    Rig* rig = Make<Rig>(R"(
+        <Rig start="left" blend="0.5">
+          <clip name="left" loop="true" length="1"><track x="-100"/></clip>
+          <clip name="right" length="1"><track x="100"/></clip>
+        </Rig>)");
+    Step();
+    rig->SetAnimation("right");
+    RunFor(0.25f);
+    EXPECT_NEAR(rig->node->Position().x, 0, 1);
+
+    rig->SetEnabled(false);
+    EXPECT_FALSE(rig->node->IsShown());
+    rig->SetEnabled(true);
+    rig->SetAnimation("left");
+    EXPECT_EQ(rig->node->Position().x, -100);
+}
+
 TEST_F(AnimationTest, SkinAndTintCombineAndComeOffAgain) {
     Rig* rig = MakeRig();
     const Graphic* lid = rig->node->Find("lid")->Get<Graphic>();

@@ -41,6 +41,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    ClipPlayer::OnDisable();
     flags.clear();
     Begin(nullptr, false);
 }

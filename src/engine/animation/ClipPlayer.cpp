@@ -39,8 +39,7 @@ const Clip* ClipPlayer::Require(std::string_view clipName) const {
 }
 
 void ClipPlayer::Begin(const Clip* next, bool loop, float startTime) {
-    // Only a clip that has been seen is worth blending from.
-    blendLeft = clip && next && time > 0 ? blendTime : 0;
+    blendLeft = clip && next && seen ? blendTime : 0;
     pose->Hold();
     clip = next;
     looping = loop;
@@ -56,6 +55,7 @@ void ClipPlayer::Show() {
 }
 
 void ClipPlayer::OnUpdate() {
+    seen = true;
     if (!paused) Advance(Time::Delta() * timeScale);
 }
 

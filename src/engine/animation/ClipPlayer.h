@@ -33,6 +33,7 @@ public:
 protected:
     void Configure(Attributes& attributes) override;
     void OnBind() override;
+    void OnDisable() override { seen = false; }
 
     // Logs an error for a name that the template lacks.
     const Clip* Require(std::string_view clipName) const;
@@ -57,7 +58,8 @@ private:
     float time = 0;
     float blendLeft = 0;
     size_t nextEvent = 0;
-    int plays = 0;  // tells when a listener has begun another clip
+    int plays = 0;      // tells when a listener has begun another clip
+    bool seen = false;  // since it was last shown; a pose from before that is not worth blending from
     bool looping = false;
     bool finished = false;
 };

@@ -16,6 +16,11 @@ void Rig::OnLoad() {
     if (entry) Begin(entry, entry->loop);
 }
 
+void Rig::OnDisable() {
+    ClipPlayer::OnDisable();
+    node->visible = false;
+}
+
 void Rig::SetAnimation(std::string_view name, bool loop, float startTime) {
     const Clip* animation = Require(name);
     if (!animation) return;

@@ -31,7 +31,7 @@ protected:
     void Configure(Attributes& attributes) override;
     void OnLoad() override;
     void OnEnable() override { node->visible = true; }
-    void OnDisable() override { node->visible = false; }
+    void OnDisable() override;
 
 private:
     struct Queued {
