@@ -1,0 +1,55 @@
+#include "state/progress/PlayerMissions.h"
+
+#include <algorithm>
+
+#include "data/DataMgr.h"
+
+std::map<int, Achieve> PlayerMissions::userAchieves;
+std::map<int, Achieve> PlayerMissions::Mission;
+std::vector<Achieve> PlayerMissions::checkedAchieves;
+
+namespace {
+
+// Of several records with one id, the first.
+void Replace(std::map<int, Achieve>& kept, const Repeated<Achieve>& received) {
+    kept.clear();
+    for (const Achieve& record : received) kept.emplace(record.id(), record);
+}
+
+bool HasStepToClaim(const std::map<int, Achieve>& records, const std::vector<AchievementData>& table) {
+    return std::ranges::any_of(table, [&](const AchievementData& row) {
+        const auto record = records.find(row.id);
+        return record != records.end() && PlayerMissions::CanClaim(record->second, row);
+    });
+}
+
+}  // namespace
+
+bool PlayerMissions::CanClaim(const Achieve& record, const AchievementData& row) {
+    const int step = record.reward();
+    return step >= 0 && step < std::ssize(row.conditionLevels) && record.progress() >= row.conditionLevels[step];
+}
+
+bool PlayerMissions::RemainAchieveComplete() {
+    return HasStepToClaim(userAchieves, DataMgr::achievementDatas);
+}
+
+bool PlayerMissions::RemainMissionComplete() {
+    return HasStepToClaim(Mission, DataMgr::dailyMissionDatas);
+}
+
+void PlayerMissions::Load(const Repeated<Achieve>& achievements) {
+    Replace(userAchieves, achievements);
+}
+
+void PlayerMissions::StartDay(const OneMessage::DailyRefresh& refresh) {
+    const int patternCount = static_cast<int>(DataMgr::dailyPatternDatas.size());
+    dailyPatternIndex = patternCount > 0 ? refresh.day() % patternCount : refresh.day();
+
+    Replace(Mission, refresh.mission());
+    for (const AchievementData& row : DataMgr::dailyMissionDatas) Mission[row.id].set_id(row.id);
+}
+
+void PlayerMissions::Clear() {
+    checkedAchieves.clear();
+}
