@@ -21,10 +21,10 @@ struct Sample {
 
 struct Measurement {
     std::vector<Sample> listRTTS;
-    std::function<void(bool)> onEnd;
+    std::vector<std::function<void(bool)>> callers;
 };
 
-// Replies hold it weakly, so that those of a replaced measurement come to nothing.
+// Replies hold it weakly, so that those of an abandoned measurement come to nothing.
 std::shared_ptr<Measurement> measurement;
 
 int64_t LocalMs() {
@@ -37,7 +37,7 @@ void EndMeasurement(bool succeeded) {
         const Sample best = std::ranges::min(ended->listRTTS, {}, &Sample::halfRoundTrip);
         ServerClock::gapMS = LocalMs() - best.halfRoundTrip - best.serverMs;
     }
-    Call(ended->onEnd, succeeded);
+    for (const auto& caller : ended->callers) Call(caller, succeeded);
 }
 
 void SendPing() {
@@ -72,10 +72,10 @@ int64_t ServerClock::GetEndTime(int endDay) {
 void ServerClock::TimeSync(std::function<void(bool)> receveCall) {
     if (!PlayerRequests::Current().IsConnect()) return;
 
-    // Regaining focus starts a measurement of its own, which must not leave the login waiting for ever.
-    if (!receveCall && measurement) receveCall = measurement->onEnd;
-    measurement = std::make_shared<Measurement>(Measurement{.onEnd = std::move(receveCall)});
-    SendPing();
+    const bool underWay = measurement != nullptr;
+    if (!underWay) measurement = std::make_shared<Measurement>();
+    measurement->callers.push_back(std::move(receveCall));
+    if (!underWay) SendPing();
 }
 
 void ServerClock::AbandonTimeSync() {

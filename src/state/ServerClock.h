@@ -18,7 +18,7 @@ public:
     // The first millisecond of a game day.
     static int64_t GetEndTime(int endDay);
 
-    // Measures the offset, in place of any measurement under way. A refused ping answers false and keeps the old
+    // Measures the offset, or joins the measurement under way. A refused ping answers false and keeps the old
     // offset. Without a connection there is no answer.
     static void TimeSync(std::function<void(bool)> receveCall = {});
 

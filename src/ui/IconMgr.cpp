@@ -168,7 +168,8 @@ void IconMgr::ClearStageIcon() {
 }
 
 Sprite IconMgr::GetFurnitureImg(int id, int setid, std::string_view spriteName) {
-    return Numbered(Sheet(fmt::format("img_furniture/ic_furniture_{0}", setid), Release::WithFurniture), spriteName, id);
+    return Numbered(Sheet(fmt::format("img_furniture/ic_furniture_{0}", setid), Release::WithFurniture), spriteName,
+                    id);
 }
 
 Sprite IconMgr::GetFunritureIconImg(int id, int setid) {

@@ -114,8 +114,7 @@ std::optional<FrameDataReader::Image> StageDataCacheMgr::LoadColor(ByteView byte
 
 void StageDataCacheMgr::DrawStage(UVInfo& slot, const FrameDataReader::Image& image) const {
     Bitmap block(image.width, image.height);
-    std::ranges::transform(image.colors.first(block.Pixels().size()), block.Pixels().begin(),
-                           Color32::From);
+    std::ranges::transform(image.colors.first(block.Pixels().size()), block.Pixels().begin(), Color32::From);
 
     const PixelRect area{slot.uvIdx % horCount * spriteSize, slot.uvIdx / horCount * spriteSize, image.width,
                          image.height};

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "protocol/Protocol.h"
 #include "data/BuffEffect.h"
+#include "protocol/Protocol.h"
 #include "state/yarn/UserCollectionData.h"
 #include "state/yarn/UserFavorabilityData.h"
 #include "state/yarn/UserYarnData.h"
