@@ -1,5 +1,7 @@
 #include "yarn/YarnAvatar.h"
 
+#include "ui/IconMgr.h"
+
 REGISTER_COMPONENT(YarnAvatar);
 
 namespace {
@@ -22,7 +24,7 @@ void YarnAvatar::SetBubble(int bubbleStatus, std::string text) {
     if (bubbleStatus != NORMAL && bubbleStatus != BATTLEPASS) return;
 
     imgBubble->SetActive(true);
-    imgBubble->SetSprite(fmt::format("img_icon/ic_yarnbubble/bubble_{}", bubbleStatus - NORMAL));
+    imgBubble->SetSprite(IconMgr::GetBubble(bubbleStatus - NORMAL));
     imgBubble->node->SetLocalPosition({skeleton->node->Position().x, skeleton->node->Scale().y * kFigureHeight});
     txtBubble->SetText(std::move(text));
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 #include "tests/support/EngineTest.h"
+#include "ui/IconMgr.h"
 #include "yarn/YarnAvatar.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 class YarnAvatarTest : public EngineTest {
 protected:
     Node* list = Templates::FromText("<Node/>");
-    Ref<YarnAvatar> avatar = Templates::Instantiate<YarnAvatar>("skeleton/yarn/yarn_110000", list);
+    Ref<YarnAvatar> avatar = IconMgr::GetYarnAvatar(110000, list);
     Node* bubble = avatar->node->Find("imgBubble");
 
     std::string Said() const { return bubble->ActiveSelf() ? bubble->GetInChildren<Label>()->Text() : "nothing"; }
@@ -73,7 +74,7 @@ TEST_F(YarnAvatarTest, EveryYarnHasBothIconsAndAFigureThatPlaysEveryAnimation) {
 
 TEST_F(YarnAvatarTest, EveryRewardBoxRevealsItsContentOnce) {
     for (int id = 40001; id <= 40004; ++id) {
-        Rig* box = Templates::Instantiate<Rig>(fmt::format("skeleton/box/box_{}", id));
+        Rig* box = IconMgr::GetSkeleton(id);
         int reveals = 0;
         box->onEvent.Add(box, [&](std::string_view name) { reveals += name == "effect_call"; });
         for (const char* name : {"01_start", "02_loop", "03_opendelay", "04_open", "05_openloop", "06_shoploop"}) {
