@@ -1,0 +1,29 @@
+#include "app/LobbyScene.h"
+
+#include "engine/input/Screen.h"
+#include "state/UserInfo.h"
+#include "ui/SystemUI.h"
+#include "ui/UIMgr.h"
+
+REGISTER_COMPONENT(LobbyScene);
+
+namespace {
+
+void SetFirstAlarms(UIMgr& manager) {
+    manager.SetAlarm("pass", UserInfo::IsNewPass());
+    manager.SetAlarm("achievement", UserInfo::RemainAchieveComplete());
+    manager.SetAlarm("mission", UserInfo::RemainMissionComplete());
+    manager.SetAlarm("grandprix", UserInfo::isGrandprixChanged());
+}
+
+}  // namespace
+
+void LobbyScene::OnStart() {
+    Start(StartUp());
+}
+
+Routine LobbyScene::StartUp() {
+    SystemUI::Log("UImgr Start Screen : {0}, {1}", Screen::resolution.x, Screen::resolution.y);
+    co_await NextFrame();
+    SetFirstAlarms(*UIMgr::Instance);
+}

@@ -1,0 +1,146 @@
+#include "ui/SystemUI.h"
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Templates.h"
+#include "foundation/SoundMgr.h"
+#include "state/UserInfo.h"
+#include "ui/UIMgr.h"
+#include "ui/system/PayPopup.h"
+#include "ui/system/Toast.h"
+#include "ui/system/Tooltip.h"
+
+REGISTER_COMPONENT(SystemUI);
+
+namespace {
+
+constexpr float kRenderScale = 1.25f;
+
+void PlayClickSound(const Button& button) {
+    if (button.sound != "none") SoundMgr::Play(button.sound.empty() ? "ButtonClick" : button.sound);
+}
+
+}  // namespace
+
+void SystemUI::Init() {
+    BanBackButton = false;
+    groundImage->SetActive(false);
+    SetLoading(false);
+    Button::AnyClicked().Add(this, PlayClickSound);
+}
+
+void SystemUI::OnStart() {
+    UserInfo::ScreenWidth = Screen::resolution.x;
+    UserInfo::ScreenHeight = Screen::resolution.y;
+    Log("Original Screen : {0}, {1}", Screen::resolution.x, Screen::resolution.y);
+    Screen::resolution = node->Size() * kRenderScale;
+    Log("SetAfter Screen : {0}, {1}", Screen::resolution.x, Screen::resolution.y);
+}
+
+void SystemUI::OnUpdate() {
+    if (Input::KeyUp(Key::Back) && !BanBackButton) OnBackButton();
+}
+
+void SystemUI::OnBackButton() {
+    if (IsLoading()) return;  // it would close the screen that waits for a reply
+    if (HasPopup()) {
+        Instance()->popups.back()->BackGroundClose();
+    } else if (UIMgr::Instance) {
+        UIMgr::Instance->TouchBack();
+    }
+}
+
+void SystemUI::SetLoading(bool loading) {
+    if (Instance()) Instance()->objLoading->SetActive(loading);
+    EventSystem::SetEnabled(!loading);
+}
+
+bool SystemUI::IsLoading() {
+    return Instance() && Instance()->objLoading->ActiveSelf();
+}
+
+void SystemUI::ThrottleMs500(const Action& call) {
+    if (Instance()->throttler.Pass()) Call(call);
+}
+
+template <class Popup>
+Popup* SystemUI::Stack(const char* templatePath) {
+    Popup* popup = Templates::Instantiate<Popup>(templatePath, Instance()->popupLayer);
+    Instance()->popups.emplace_back(popup);
+    Instance()->groundImage->SetActive(true);
+    return popup;
+}
+
+Ref<SystemPopup> SystemUI::ShowPopup(const SystemPopup::PopupSetting& setting, AnswerCallback callBack) {
+    auto* popup = Stack<SystemPopup>("system/pfPopup");
+    popup->SetPopup(setting, std::move(callBack));
+    return popup;
+}
+
+Ref<SystemPopup> SystemUI::ShowPopup(std::string text, SystemPopup::Type type, AnswerCallback callBack) {
+    return ShowPopup({.buttonType = type, .content = std::move(text)}, std::move(callBack));
+}
+
+Ref<SystemPopup> SystemUI::ShowPopupAt(Vec2 canvasPoint, const SystemPopup::PopupSetting& setting,
+                                       AnswerCallback callBack) {
+    const Ref<SystemPopup> popup = ShowPopup(setting, std::move(callBack));
+    popup->node->SetWorldPosition(canvasPoint);
+    return popup;
+}
+
+Ref<SystemPopup> SystemUI::Confirm(std::string text, Action onOk) {
+    return ShowPopup(std::move(text), SystemPopup::Type::OkCancel, [onOk = std::move(onOk)](Answer answer) {
+        if (answer == Answer::Ok) Call(onOk);
+    });
+}
+
+Routine SystemUI::AwaitPopup(std::string text, SystemPopup::Type type) {
+    const auto answer = std::make_shared<Answer>(Answer::Waite);
+    const Ref<SystemPopup> popup = ShowPopup(std::move(text), type, [answer](Answer given) { *answer = given; });
+    co_await Until([&] { return *answer != Answer::Waite || !popup; });
+}
+
+Ref<SystemPopup> SystemUI::ShowConsumePopup(const SystemPopup::ConsumeSetting& setting,
+                                            SystemPopup::ConsumeCallback callback, AnswerCallback closeCallback,
+                                            Action passCallback) {
+    auto* popup = Stack<PayPopup>("system/pfBuy");
+    popup->SetConsume(setting, std::move(callback), std::move(closeCallback), std::move(passCallback));
+    return popup;
+}
+
+void SystemUI::ShowToast(const std::string& text, float time) {
+    ShowToast(Vec2(0), text, time);
+}
+
+void SystemUI::ShowToast(Vec2 canvasPoint, const std::string& text, float time) {
+    ShowToast(Instance()->toastLayer, canvasPoint, text, time);
+}
+
+void SystemUI::ShowToast(Node* parent, Vec2 localPoint, const std::string& text, float time) {
+    auto* toast = Templates::Instantiate<Toast>("system/pfToast", parent);
+    toast->node->SetLocalPosition(localPoint);
+    toast->SetToast(text, time);
+}
+
+void SystemUI::ShowTooltip(const std::string& text, SystemPopup::ToolTipAnchor anchor, float maxX) {
+    ShowTooltip(Input::PointerPosition(), text, anchor, maxX);
+}
+
+void SystemUI::ShowTooltip(Vec2 canvasPoint, const std::string& text, SystemPopup::ToolTipAnchor anchor, float maxX) {
+    auto* tooltip = Templates::Instantiate<Tooltip>("system/pfTooltip", Instance()->toastLayer);
+    tooltip->SetTooltipText(text, maxX);
+    tooltip->SetToolTip(canvasPoint, anchor);
+}
+
+void SystemUI::StackOutPopup(const SystemPopup* popup) {
+    std::erase_if(Instance()->popups, [&](const Ref<SystemPopup>& listed) { return !listed || listed.Get() == popup; });
+    Instance()->groundImage->SetActive(HasPopup());
+}
+
+void SystemUI::AllClearPopup() {
+    while (HasPopup()) Instance()->popups.back()->Close(true);
+}
+
+bool SystemUI::HasPopup() {
+    return Instance() && !Instance()->popups.empty();
+}

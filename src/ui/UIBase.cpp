@@ -1,0 +1,18 @@
+#include "ui/UIBase.h"
+
+void UIBase::ShutdownClose() {
+    onClose = nullptr;
+    Close();
+}
+
+bool UIBase::Activate() {
+    if (IsActive()) return false;
+    SetActive(true);
+    return true;
+}
+
+bool UIBase::Deactivate() {
+    if (!IsActive() || !Alive()) return false;
+    SetActive(false);
+    return true;
+}

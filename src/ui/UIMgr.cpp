@@ -1,0 +1,216 @@
+#include "ui/UIMgr.h"
+
+#include "data/DataMgr.h"
+#include "engine/Engine.h"
+#include "engine/input/EventSystem.h"
+#include "engine/time/Timers.h"
+#include "engine/widgets/Image.h"
+#include "foundation/SoundMgr.h"
+#include "state/PlayerRequests.h"
+#include "state/UserInfo.h"
+#include "ui/AddContent.h"
+#include "ui/PanelBase.h"
+#include "ui/PopupBase.h"
+#include "ui/SilhouetteCache.h"
+#include "ui/SystemUI.h"
+
+REGISTER_COMPONENT(UIMgr);
+
+namespace {
+
+constexpr float kDimAlpha = 0.6f;
+constexpr float kLobbyDragThresholdCM = 0.25f;
+constexpr float kCanvasUnitsPerCM = 40;  // of a window as tall as a desktop's screen
+constexpr float kColorFadeSeconds = 0.5f;
+constexpr Color kWinnerColor{0, 0.243f, 0.388f, 1};
+constexpr Color kWarnningColor{0.643f, 0, 0.513f, 1};
+
+// Also drops what was destroyed without being closed.
+template <class T>
+void Remove(std::vector<Ref<T>>& list, const T* entry) {
+    std::erase_if(list, [&](const Ref<T>& listed) { return !listed || listed.Get() == entry; });
+}
+
+template <class T>
+T* LastOf(const std::vector<Ref<T>>& list) {
+    const auto last = std::find_if(list.rbegin(), list.rend(), [](const Ref<T>& entry) { return entry.Get(); });
+    return last == list.rend() ? nullptr : last->Get();
+}
+
+void AskToQuit() {
+    SystemUI::ShowPopup(DataMgr::GetString("_common_quest_quit"), SystemPopup::Type::OkCancel,
+                        [](SystemPopup::Answer answer) {
+                            if (answer == SystemPopup::Answer::Ok) Engine::Quit();
+                        });
+}
+
+}  // namespace
+
+UIMgr::UIMgr() = default;
+
+UIMgr::~UIMgr() = default;
+
+void UIMgr::OnLoad() {
+    Instance = this;
+    silhouettes = std::make_unique<SilhouetteCache>();
+    HideBackdrops();
+    SetDragThreshold(kLobbyDragThresholdCM);
+}
+
+void UIMgr::OpenPanel(PanelBase* panel) {
+    if (panel->IsLobby()) {
+        SoundMgr::PlayBgm("lobby");
+        LobbyCheck();
+    }
+    Remove(panelList, panel);
+    panelList.emplace_back(panel);
+    NoteOrderChange();
+}
+
+void UIMgr::ClosePanel(PanelBase* panel, bool isHide) {
+    if (!isHide) panel->CallClose();
+    if (isHide || !panel->IsActive()) Remove(panelList, panel);  // its callback may have opened it again
+    NoteOrderChange();
+}
+
+void UIMgr::OpenPopup(bool isHide, PopupBase* popup, Dim dim) {
+    if (!isHide) {
+        Remove(popupList, popup);
+        popupList.emplace_back(popup);
+    }
+    Remove(showPopupList, popup);
+    showPopupList.emplace_back(popup);
+    if (!popup->music.empty()) SoundMgr::PlayBgm(popup->music);
+
+    popup->node->SetAsLastSibling();
+    if (dim == Dim::Normal || dim == Dim::Clear) {
+        PlaceDimUnder(*popup);
+        popupBackGround->SetActive(true);
+    }
+    if (dim != Dim::None) SetDimStrength(dim == Dim::Normal ? kDimAlpha : 0);
+    NoteOrderChange();
+}
+
+void UIMgr::ClosePopup(bool isHide, PopupBase* popup) {
+    if (!isHide) {
+        popup->CallClose();
+        if (popup->IsOpen()) return;  // its callback has opened it again
+        Remove(popupList, popup);
+    }
+    Remove(showPopupList, popup);
+    if (!popup->music.empty() && IsLobby()) SoundMgr::PlayBgm("lobby");
+
+    if (const PopupBase* top = LastOf(showPopupList)) {
+        top->node->SetAsLastSibling();
+        SetDimStrength(kDimAlpha);
+        PlaceDimUnder(*top);
+    } else {
+        HideBackdrops();
+    }
+    NoteOrderChange();
+}
+
+void UIMgr::ClosePopupAll() {
+    for (const auto open = popupList; const Ref<PopupBase>& popup : open) {
+        if (popup) popup->Close();
+    }
+    // What is left is still in its closing motion, has declined, or was opened by a callback just now.
+    for (const auto left = popupList; const Ref<PopupBase>& popup : left) {
+        if (popup) popup->PopupBase::Close();
+    }
+    if (!LastOf(showPopupList)) HideBackdrops();
+    NoteOrderChange();
+}
+
+void UIMgr::OpenAddContent(AddContent* page) {
+    addContentList.emplace_back(page);
+    onAddContentShown.Raise(true);
+    NoteOrderChange();
+}
+
+void UIMgr::RemoveddContent(AddContent* page) {
+    Remove(addContentList, page);
+    onAddContentShown.Raise(!addContentList.empty());
+    NoteOrderChange();
+}
+
+void UIMgr::PlaceDimUnder(const PopupBase& popup) {
+    Node* dim = popupBackGround->node;
+    dim->SetAsLastSibling();
+    if (popup.node->Parent() == dim->Parent()) dim->SetSiblingIndex(popup.node->SiblingIndex());
+}
+
+void UIMgr::SetDimStrength(float alpha) {
+    popupBackGround->color.a = alpha;
+}
+
+void UIMgr::HideBackdrops() {
+    popupBackGround->SetActive(false);
+    statusBackGround->SetActive(false);
+}
+
+// A burst of changes gives one notice, at the end of the frame after the last of them.
+void UIMgr::NoteOrderChange() {
+    frontNotice.Cancel();
+    const auto tellFront = [this] {
+        if (UIBase* front = FrontUI()) front->OnFront();
+    };
+    frontNotice = Timers::NextFrame(this, tellFront, Phase::EndOfFrame);
+}
+
+PanelBase* UIMgr::FrontPanel() const {
+    return LastOf(panelList);
+}
+
+bool UIMgr::IsLobby() const {
+    return FrontPanel() && FrontPanel()->IsLobby();
+}
+
+UIBase* UIMgr::FrontUI() const {
+    if (PopupBase* top = LastOf(showPopupList)) return top;
+    if (AddContent* page = LastOf(addContentList); page && IsLobby()) return page;
+    return FrontPanel();
+}
+
+void UIMgr::TouchBack() {
+    UIBase* front = FrontUI();
+    if (!front) return;
+    if (front == FrontPanel() && IsLobby()) {
+        AskToQuit();
+        return;
+    }
+    front->Close(true);
+    SoundMgr::Play("ButtonClick1");
+}
+
+void UIMgr::LobbyCheck() {
+    PlayerRequests::Current().LobbyCheck([](const OneMessage& reply) {
+        if (reply.result() != OneMessage::RESULT_SUCCESS) return;
+        UserInfo::SettingUserMail(reply.lobbycheck());
+        if (!Instance) return;
+        if (DataMgr::GetString("_notice_title") != UserInfo::localData.noticeTitle) Instance->SetAlarm("notice", true);
+        if (reply.lobbycheck().friendaddresponse() > 0) Instance->SetAlarm("friends", true);
+    });
+}
+
+void UIMgr::BGColorChange(BGColorType colorType, bool fade) {
+    const Color target = colorType == BGColorType::Winner     ? kWinnerColor
+                         : colorType == BGColorType::Warnning ? kWarnningColor
+                                                              : Color::White();
+    colorFade.Cancel();
+    colorFade = Start(Animate(fade ? kColorFadeSeconds : 0, [this, from = mainBG->color, target](float t) {
+        mainBG->color = Lerp(from, target, t);
+    }));
+}
+
+Sprite UIMgr::GetSilhouette2(int stageTotalId, int chapterNo, int stageIndex) {
+    return silhouettes->Get(stageTotalId, chapterNo, stageIndex);
+}
+
+void UIMgr::SetDragThreshold(float thresholdCM) {
+    EventSystem::SetDragThreshold(std::trunc(thresholdCM * kCanvasUnitsPerCM));
+}
+
+void UIMgr::OnQuestion(const std::string& text) {
+    SystemUI::ShowToast(text);
+}

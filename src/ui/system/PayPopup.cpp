@@ -1,0 +1,62 @@
+#include "ui/system/PayPopup.h"
+
+#include "data/DataMgr.h"
+#include "engine/text/Format.h"
+#include "state/UserInfo.h"
+#include "ui/IconMgr.h"
+
+REGISTER_COMPONENT(PayPopup);
+
+void PayPopup::SetConsume(const ConsumeSetting& consume, ConsumeCallback callback, AnswerCallback closeCallback,
+                          Action passCallback) {
+    SetPopup({.buttonType = Type::Consume,
+              .title = consume.title,
+              .content = consume.mainContent,
+              .subContent = consume.subContent,
+              .immediatelyClose = consume.immediatelyClose},
+             std::move(closeCallback));
+    consumeCallback = std::move(callback);
+    imgContent->SetSprite(consume.imgContent);
+    imgContent->SetActive(static_cast<bool>(consume.imgContent));
+
+    const ConsumeType type = consume.consumeType;
+    itemCntGroup->SetActive(type != ConsumeType::Ads);
+    first.Show(type != ConsumeType::Ads, consume.item1Id, consume.item1Count);
+    second.Show(type == ConsumeType::ItemItem || type == ConsumeType::ItemItemAds, consume.item2Id, consume.item2Count);
+    btnAds->SetActive(type != ConsumeType::Item && type != ConsumeType::ItemItem);
+    txtAds->SetText(consume.adContent);
+    Offer(*first.btnItem, ConsumeAnswer::Item1);
+    Offer(*second.btnItem, ConsumeAnswer::Item2);
+    Offer(*btnAds, ConsumeAnswer::Ads);
+
+    btnPass->SetActive(passCallback != nullptr);
+    textPass->SetText(consume.passContent);
+    btnPass->onClick.Set(this, [this, passCallback] { Respond(passCallback); });
+    SetExpandButton(consume.expandButton);
+}
+
+void PayPopup::Offer(Button& button, ConsumeAnswer answer) {
+    button.onClick.Set(this, [this, answer] { Respond([&] { Call(consumeCallback, this, answer); }); });
+}
+
+void PayPopup::SetExpandButton(const ExpandButton& expand) {
+    goExpand->SetActive(expand.callback != nullptr);
+    textExpand->SetText(expand.contentText);
+    textExpandBtn->SetText(expand.btnText);
+    btnExpand->onClick.Set(this, [this, callback = expand.callback] { Respond(callback); });
+}
+
+void PayPopup::Price::Show(bool shown, int id, int count) const {
+    goItem->SetActive(shown);
+    if (!shown) return;
+    const int held = UserInfo::GetItemCnt(id);
+    imgItem->SetSprite(IconMgr::GetSmallIcon(id));
+    imgItemCnt->SetSprite(imgItem->GetSprite());
+    txtItem->SetText(Format("X{0}", count));
+    txtItemCnt->SetText(
+        Format("{0} {1}", DataMgr::GetString("_current_count", "보유량"), std::max(held, UserInfo::GetHavePoint(id))));
+
+    const bool affordable = held >= count || UserInfo::CheckHavePoint(id, count, false);
+    btnItem->SetInteractable(affordable);
+    btnItem->node->Get<Image>()->material = imgItemCnt->material = Material::GreyIf(!affordable);
+}

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Image.h"
+#include "tests/support/LobbyUITest.h"
+#include "ui/PopupBase.h"
+#include "ui/UIMgr.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Pop_Sample : public PopupBase {
+public:
+    int timesInFront = 0;
+
+    void OnFront() override { ++timesInFront; }
+};
+REGISTER_COMPONENT(Pop_Sample);
+
+class PopupTest : public LobbyUITest {
+protected:
+    Ref<Pop_Sample> Make(const std::string& name, const std::string& attributes = "") {
+        Node* node =
+            Templates::FromText(fmt::format("<Pop_Sample active='false' {}/>", attributes), UIMgr::Instance->rootPopup);
+        node->name = name;
+        return node->Get<Pop_Sample>();
+    }
+
+    // The popup layer as it is seen, from the back to the front.
+    static std::vector<std::string> Layers() {
+        std::vector<std::string> names;
+        for (const auto& child : UIMgr::Instance->rootPopup->Children()) {
+            if (child->IsShown()) names.push_back(child->name == "popupBackGround" ? "dim" : child->name);
+        }
+        return names;
+    }
+
+    void Back() {
+        Press(Key::Back);
+        RunFor(0.5f);
+    }
+};
+
+TEST_F(PopupTest, OneDimFollowsTheTopPopupAndTheBackKeyClosesIt) {
+    const auto a = Make("a", "backButtonClose='false'");
+    const auto b = Make("b", "isInstancePopup='true'");
+    a->Open(Dim::Clear);
+    b->Open();
+    RunFor(0.5f);
+    EXPECT_THAT(Layers(), ElementsAre("a", "dim", "b"));
+    EXPECT_EQ(a->timesInFront, 0);
+    EXPECT_EQ(b->timesInFront, 1);
+
+    Back();
+    EXPECT_FALSE(b);
+    EXPECT_THAT(Layers(), ElementsAre("dim", "a"));
+    EXPECT_FLOAT_EQ(UIMgr::Instance->node->Find("popupBackGround")->Get<Image>()->color.a, 0.6f);
+    EXPECT_EQ(a->timesInFront, 1);
+
+    Back();
+    EXPECT_TRUE(a->IsOpen());
+    a->Close();
+    EXPECT_THAT(Layers(), ElementsAre());
+}
+
+TEST_F(PopupTest, CloseCallbacksMayOpenAndCloseOthers) {
+    const auto a = Make("a");
+    const auto b = Make("b");
+    const auto c = Make("c");
+    a->Open();
+    b->Open([&] {
+        a->Close();
+        c->Open([&] { c->Open(); });
+    });
+    Back();
+    EXPECT_THAT(Layers(), ElementsAre("dim", "c"));
+    Back();
+    EXPECT_THAT(Layers(), ElementsAre("dim", "c"));
+    EXPECT_EQ(UIMgr::Instance->FrontUI(), c.Get());
+}
+
+TEST_F(PopupTest, AHiddenPopupReturnsWithItsChildButNotOnceItIsClosed) {
+    const auto parent = Make("parent");
+    const auto child = Make("child");
+    const auto openChild = [&] {
+        parent->Hide();
+        child->Open([&] { parent->Show(); });
+    };
+    parent->Open();
+    openChild();
+    EXPECT_THAT(Layers(), ElementsAre("dim", "child"));
+    Back();
+    EXPECT_THAT(Layers(), ElementsAre("dim", "parent"));
+
+    openChild();
+    UIMgr::Instance->ClosePopupAll();
+    EXPECT_THAT(Layers(), ElementsAre());
+    EXPECT_EQ(UIMgr::Instance->FrontUI(), nullptr);
+}
+
+TEST_F(PopupTest, ADotShowsWhileAnyOfItsAlarmsIsOn) {
+    const Node* dot = Templates::FromText("<AlarmDot alarms='mail friends'/>");
+    UIMgr::Instance->SetAlarm("pass", true);
+    EXPECT_FALSE(dot->visible);
+    for (const char* key : {"mail", "friends"}) UIMgr::Instance->SetAlarm(key, true);
+    UIMgr::Instance->SetAlarm("mail", false);
+    EXPECT_TRUE(dot->visible);
+    UIMgr::Instance->SetAlarm("friends", false);
+    EXPECT_FALSE(dot->visible);
+}
+
+}  // namespace

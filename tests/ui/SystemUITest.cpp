@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "data/ItemID.h"
+#include "engine/input/Screen.h"
+#include "tests/support/LobbyUITest.h"
+#include "tools/drive/Finder.h"
+#include "ui/SystemUI.h"
+
+using drive::FindVisible;
+using testing::ElementsAre;
+using Answer = SystemPopup::Answer;
+
+namespace {
+
+class SystemUITest : public LobbyUITest {
+protected:
+    void TapOn(const char* path) {
+        RunFor(0.2f);
+        const Node* node = FindVisible(path);
+        ASSERT_TRUE(node) << path;
+        Tap(node);
+    }
+
+    SystemPopup::AnswerCallback Note() {
+        return [this](Answer answer) { answers.push_back(answer); };
+    }
+
+    std::vector<Answer> answers;
+};
+
+TEST_F(SystemUITest, TheTopPopupAnswersAndTheIndicatorBlocksEverything) {
+    SystemUI::ShowPopup({.content = "Must", .isBackGroundClose = false}, Note());
+    SystemUI::ShowPopup("Sure?", SystemPopup::Type::OkCancel, Note());
+    SystemUI::SetLoading(true);
+    TapOn("btnCancel");
+    Press(Key::Back);
+    EXPECT_THAT(answers, ElementsAre());
+
+    SystemUI::SetLoading(false);
+    Press(Key::Back);
+    Press(Key::Back);
+    TapOn("btnOk");
+    EXPECT_THAT(answers, ElementsAre(Answer::BackGroundClose, Answer::Ok));
+    EXPECT_FALSE(FindVisible("groundImage"));
+}
+
+TEST_F(SystemUITest, APriceBeyondThePlayersMeansCannotBePressed) {
+    std::vector<SystemPopup::ConsumeAnswer> paid;
+    SystemUI::ShowConsumePopup(
+        {.consumeType = SystemPopup::ConsumeType::ItemAds,
+         .item1Id = ItemID::Beads,
+         .item1Count = 5,
+         .immediatelyClose = false},
+        [&](SystemPopup*, SystemPopup::ConsumeAnswer answer) { paid.push_back(answer); }, Note());
+    for (const char* button : {"btnItem1", "btnAds", "btnClose"}) TapOn(button);
+    EXPECT_THAT(paid, ElementsAre(SystemPopup::ConsumeAnswer::Ads, SystemPopup::ConsumeAnswer::Cancel));
+    EXPECT_THAT(answers, ElementsAre(Answer::Close));
+}
+
+TEST_F(SystemUITest, ToastsFadeAwayAndTooltipsStayOnScreenUntilAPress) {
+    SystemUI::ShowToast("Saved");
+    SystemUI::ShowTooltip(Screen::Canvas().max, "A tip that is long enough to be broken into several lines");
+    RunFor(1.5f);
+    EXPECT_TRUE(FindVisible("pfToast"));
+    RunFor(0.6f);
+    EXPECT_FALSE(FindVisible("pfToast"));
+    ASSERT_TRUE(FindVisible("pfTooltip"));
+    EXPECT_EQ(FindVisible("pfTooltip")->WorldRect().max, Screen::Canvas().max - 5.f);
+    Tap(Vec2(0));
+    EXPECT_FALSE(FindVisible("pfTooltip"));
+}
+
+TEST_F(SystemUITest, ATaskThatFailsGivesInputBack) {
+    bool called = false;
+    SystemUI::StartTask<bool>(
+        true, []() -> bool { throw std::runtime_error("tangled"); }, [&](bool) { called = true; });
+    EXPECT_TRUE(SystemUI::IsLoading());
+    Step(3);
+    EXPECT_FALSE(SystemUI::IsLoading());
+    EXPECT_FALSE(called);
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre("tangled"));
+}
+
+TEST_F(SystemUITest, TheLogKeepsItsNewestCharactersAndDropsAFaultyFormat) {
+    SystemUI::Log(std::string(LogBuffer::maxLogLength, 'x'));
+    SystemUI::Log("a {0}", 5);
+    SystemUI::Log("{1}", 5);
+    EXPECT_THAT(SystemUI::logBuilder.Text().substr(0, 20), testing::ContainsRegex("^\\[[0-9:]+\\]a 5\r\n\\["));
+    EXPECT_EQ(SystemUI::logBuilder.Text().size(), LogBuffer::maxLogLength);
+}
+
+}  // namespace
