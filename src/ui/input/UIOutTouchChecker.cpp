@@ -1,0 +1,32 @@
+#include "ui/input/UIOutTouchChecker.h"
+
+#include <algorithm>
+
+#include "engine/input/EventSystem.h"
+#include "ui/input/InputManager.h"
+
+REGISTER_COMPONENT(UIOutTouchChecker);
+
+void UIOutTouchChecker::OnLoad() {
+    if (inside) targetObjects.emplace_back(inside.Get());
+    EventSystem::Pressed().Add(this, &UIOutTouchChecker::PointCheck);
+}
+
+void UIOutTouchChecker::OnEnable() {
+    if (current) current->SetActive(false);
+    current = this;
+}
+
+void UIOutTouchChecker::OnDisable() {
+    if (current == this) current = nullptr;
+}
+
+void UIOutTouchChecker::PointCheck(const PointerEvent& press) {
+    if (!Running()) return;
+    if (press.target) {
+        if (targetObjects.empty() && InputManager::touchCount() < 2) return;
+        const auto holdsPress = [&](const Ref<Node>& target) { return target && press.target->IsWithin(target); };
+        if (std::ranges::any_of(targetObjects, holdsPress)) return;
+    }
+    outTouchEvent.Raise();
+}

@@ -1,0 +1,3 @@
+#include "ui/widgets/EmptyImage.h"
+
+REGISTER_COMPONENT(EmptyImage);
