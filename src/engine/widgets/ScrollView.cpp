@@ -67,13 +67,11 @@ void ScrollView::SetContent(Node* newContent) {
 
 Rect ScrollView::Limits() const {
     const Rect view = Viewport()->LocalRect();
-    Rect covered = content->ToParent().Bounds(content->LocalRect());
-    const Vec2 shortfall = glm::max(view.Size() - covered.Size(), Vec2(0));
-    covered.min -= shortfall * content->Pivot();
-    covered.max += shortfall * (1.f - content->Pivot());
-
-    const Vec2 highest = content->Position() + view.min - covered.min;
-    return {glm::min(content->Position() + view.max - covered.max, highest), highest};
+    const Vec2 pivot = content->Pivot();
+    const Vec2 anchor = view.At(glm::mix(content->AnchorMin(), content->AnchorMax(), pivot));
+    const Vec2 covered = glm::max(content->Size() * glm::abs(content->Scale()), view.Size());
+    const Vec2 highest = view.min - anchor + covered * pivot;
+    return {highest - (covered - view.Size()), highest};
 }
 
 Vec2 ScrollView::NormalizedPosition() const {

@@ -12,7 +12,7 @@ protected:
 
     Node* pager = Templates::FromText(R"(
         <PointerArea size="500">
-          <ScrollView size="400"><Button name="content" anchor="fill-top" size="0 1400" pressScale="1"/></ScrollView>
+          <ScrollView size="400"><Button name="content" anchor="fill-top" size="0 1400"/></ScrollView>
         </PointerArea>)");
     ScrollView* view = pager->GetInChildren<ScrollView>();
 };
