@@ -13,6 +13,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "foundation/Base64.h"
 #include "foundation/Record.h"
 
 // Data that is not what its format says.
@@ -141,6 +142,23 @@ RecordType Describe(std::type_identity<T>) {
     type.addresses = [](const void* record) {
         const auto list = [](auto&... member) { return std::vector<void*>{&member...}; };
         return std::apply(list, static_cast<T*>(const_cast<void*>(record))->RecordMembers());
+    };
+    return type;
+}
+
+// A message of the protocol is kept as the Base64 text of its encoding.
+template <class T>
+    requires requires(T message) { message.SerializeAsString(); }
+RecordType Describe(std::type_identity<T>) {
+    RecordType type{Kind::Text};
+    type.toText = [](const void* value) {
+        return Base64::Encode(AsBytes(static_cast<const T*>(value)->SerializeAsString()));
+    };
+    type.fromText = [](void* value, const std::string& text) {
+        const std::optional<Bytes> bytes = Base64::Decode(text);
+        if (!bytes || !static_cast<T*>(value)->ParseFromString(std::string(AsText(*bytes)))) {
+            throw FormatError("not a message");
+        }
     };
     return type;
 }

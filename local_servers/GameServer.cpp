@@ -1,0 +1,101 @@
+#include "local_servers/GameServer.h"
+
+#include <algorithm>
+
+#include "data/GameCalendar.h"
+#include "engine/core/Log.h"
+#include "local_servers/account/Credentials.h"
+#include "local_servers/account/DailyRefresh.h"
+#include "local_servers/account/Directory.h"
+#include "local_servers/realm/Backend.h"
+#include "local_servers/realm/Handler.h"
+
+namespace servers {
+namespace {
+
+OneMessage SignedInElsewhere() {
+    OneMessage notice;
+    notice.set_type(OneMessage::LOGOUT);
+    notice.set_result(OneMessage::RESULT_DUPLICATE_USER);
+    return notice;
+}
+
+}  // namespace
+
+void GameServer::Tick() {
+    MessageServer::Tick();
+    const int today = GameCalendar::DayOf(backend.Now());
+    for (const auto& [uuid, session] : sessions) {
+        if (session.takesRefresh && refreshedDays[uuid] != today) Refresh(uuid);
+    }
+}
+
+void GameServer::Deliver(const std::vector<Push>& pushes) {
+    for (const Push& push : pushes) {
+        if (const auto found = sessions.find(push.uuid); found != sessions.end()) {
+            Send(found->second.connection, push.message);
+        }
+    }
+}
+
+void GameServer::Serve(const Request& request) {
+    const OneMessage& message = request.message;
+    if (message.type() == OneMessage::ACCOUNTCHECK) {
+        return SignIn(request, message.accountcheck().id(), message.accountcheck().loginkey());
+    }
+    if (message.type() == OneMessage::RECONNECT) {
+        return SignIn(request, message.reconnect().id(), message.reconnect().loginkey());
+    }
+
+    const auto found = std::ranges::find(sessions, request.connection,
+                                         [](const auto& entry) { return entry.second.connection; });
+    Require(found != sessions.end(), OneMessage::RESULT_RECERTIFICATION);
+    Answer(request, found->first);
+
+    if (message.type() == OneMessage::ACCOUNTCHECKEXTEND) {
+        found->second.takesRefresh = true;
+        Refresh(found->first);
+    } else if (message.type() == OneMessage::DELACCOUNT) {
+        sessions.erase(found);
+    }
+}
+
+void GameServer::OnClosed(ConnectionId connection) {
+    std::erase_if(sessions, [&](const auto& entry) { return entry.second.connection == connection; });
+}
+
+void GameServer::SignIn(const Request& request, const std::string& id, const std::string& loginCode) {
+    std::string uuid;
+    backend.Transact([&](Realm& realm) {
+        const std::optional<Account> account = Directory(realm).FindById(id);
+        Require(account && Credentials(*account).HasLoginCode(loginCode), OneMessage::RESULT_MISMATCH_ID);
+        Require(!Credentials(*account).Suspension(), OneMessage::RESULT_ERROR_STOPREASON);
+        uuid = account->uuid;
+    });
+
+    OnClosed(request.connection);
+    Deliver({{uuid, SignedInElsewhere()}});
+    const bool isReconnect = request.message.type() == OneMessage::RECONNECT;
+    sessions[uuid] = {request.connection, isReconnect};
+
+    if (isReconnect) {
+        Send(request.connection, Echo(request.message));
+    } else {
+        Answer(request, uuid);
+    }
+}
+
+void GameServer::Answer(const Request& request, const std::string& uuid) {
+    OneMessage reply;
+    const auto pushes =
+        backend.Transact([&](Realm& realm) { reply = Handler::Answer(Account(realm, uuid), request.message); });
+    Send(request.connection, reply);
+    Deliver(pushes);
+}
+
+void GameServer::Refresh(const std::string& uuid) {
+    refreshedDays[uuid] = GameCalendar::DayOf(backend.Now());
+    Guarded([&] { Deliver(backend.Transact([&](Realm& realm) { PushDailyRefresh(Account(realm, uuid)); })); });
+}
+
+}  // namespace servers

@@ -1,0 +1,41 @@
+// Knows which account each connection has signed in as, hands its requests to the features' handlers, and delivers
+// the pushes, among them the refresh of each new game day.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "local_servers/realm/Realm.h"
+#include "local_servers/wire/MessageServer.h"
+
+namespace servers {
+
+class GameServer final : public MessageServer {
+public:
+    using MessageServer::MessageServer;
+
+    void Tick() override;
+
+    /// Those for players who are not connected are dropped.
+    void Deliver(const std::vector<Push>& pushes);
+
+private:
+    struct Session {
+        ConnectionId connection = 0;
+        /// A refresh refers to the records of AccountCheckExtend, so none is sent before them.
+        bool takesRefresh = false;
+    };
+
+    void Serve(const Request& request) override;
+    void OnClosed(ConnectionId connection) override;
+
+    void SignIn(const Request& request, const std::string& id, const std::string& loginCode);
+    void Answer(const Request& request, const std::string& uuid);
+    void Refresh(const std::string& uuid);
+
+    std::map<std::string, Session> sessions;  // by uuid
+    std::map<std::string, int> refreshedDays;  // by uuid; outlasts a session, for the sake of reconnects
+};
+
+}  // namespace servers

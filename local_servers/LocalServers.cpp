@@ -1,0 +1,115 @@
+#include "local_servers/LocalServers.h"
+
+#include <chrono>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/Resources.h"
+#include "foundation/TavikConverter.h"
+#include "local_servers/GameServer.h"
+#include "local_servers/LoginServer.h"
+#include "local_servers/account/Directory.h"
+#include "local_servers/content/ContentServer.h"
+#include "local_servers/realm/Backend.h"
+#include "local_servers/wire/Faults.h"
+
+namespace servers {
+namespace {
+
+constexpr std::chrono::milliseconds kTickInterval(20);
+
+int64_t SystemTimeMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+struct LocalServers::Parts {
+    explicit Parts(const Options& options)
+        : content(options.home),
+          backend(options.home / "realm.sqlite", FolderReader(options.packed / "resources"), deployment.tablePassPhrase,
+                  content, options.clock, *options.seed) {}
+
+    void Tick() {
+        login.Tick();
+        game.Tick();
+    }
+
+    Deployment deployment = Deployment::Development();
+    ContentServer content;
+    Backend backend;
+    Faults faults;
+    Network network;
+    MessageServer::Site site{network, backend, faults, deployment.frameKey};
+    GameServer game{site};
+    LoginServer login{site, game.Port()};
+    std::jthread thread;  // last, so that it ends first
+};
+
+LocalServers::LocalServers(Options options) {
+    if (options.packed.empty()) options.packed = Resources::PackageFolder();
+    if (!options.clock) options.clock = SystemTimeMs;
+    if (!options.seed) options.seed = std::random_device()();
+    parts = std::make_unique<Parts>(options);
+
+    Deployment& deployment = parts->deployment;
+    deployment.isLocal = true;
+    deployment.loginV4Address = kLoopback;
+    deployment.loginPort = parts->login.Port();
+    deployment.gamePort = parts->game.Port();
+    deployment.cdnUrl = deployment.cdnPrefix = deployment.objectStoragePrefix = Content().Url();
+    deployment.cdnByPassUrl = Content().Url() + "android/CdnByPass.txt";
+    deployment.trustedAuthority = Content().Authority();
+
+    RuleData rules = parts->backend.Tables().ruleData;
+    rules.mapDownloadUrl = Content().PicturesUrl();
+    Publication publication = Publication::Load(options.packed / "cdn");
+    publication.PutRulesTable(TavikConverter::AESEncrypt256(TavikConverter::Serialize(rules), deployment.tablePassPhrase));
+    publication.servers = IP_Port({}, {}, deployment.loginPort, {}, deployment.gamePort, deployment.battlePort);
+    Content().Publish(std::move(publication));
+}
+
+LocalServers::~LocalServers() = default;
+
+const Deployment& LocalServers::GetDeployment() const {
+    return parts->deployment;
+}
+
+void LocalServers::Start() {
+    parts->thread = std::jthread([&parts = *parts](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            parts.Tick();
+            parts.network.RunFor(kTickInterval);
+        }
+    });
+}
+
+void LocalServers::Pump() {
+    parts->Tick();
+    parts->network.Poll();
+}
+
+void LocalServers::Arrange(const std::function<void(const Account&)>& action) {
+    parts->game.Deliver(parts->backend.Transact([&](Realm& realm) { action(Directory(realm).LatestOrNext()); }));
+}
+
+ContentServer& LocalServers::Content() {
+    return parts->content;
+}
+
+Faults& LocalServers::GetFaults() {
+    return parts->faults;
+}
+
+void LocalServers::CutConnections() {
+    parts->network.CloseConnections();
+}
+
+void LocalServers::SetDown(bool down) {
+    parts->network.SetAccepting(!down);
+    if (down) CutConnections();
+}
+
+}  // namespace servers

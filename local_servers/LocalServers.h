@@ -1,0 +1,60 @@
+// The content, login and game servers of one world, on loopback ports chosen by the system. See docs/servers.md.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "foundation/Deployment.h"
+
+namespace servers {
+
+class Account;
+class ContentServer;
+class Faults;
+
+class LocalServers {
+public:
+    struct Options {
+        /// Gets the database, the certificate and the published pictures.
+        std::filesystem::path home;
+        /// Holds the packer's resources/ and cdn/; the program's own folder when empty.
+        std::filesystem::path packed;
+        /// Milliseconds since the epoch; the system's clock when empty.
+        std::function<int64_t()> clock;
+        /// Makes draws and uuids repeat from run to run. Keys and login codes never do.
+        std::optional<uint64_t> seed;
+    };
+
+    /// Listens from here on, but only the content server answers by itself: call Start() once or Pump() every frame.
+    /// Throws std::runtime_error when the servers can't be set up.
+    explicit LocalServers(Options options);
+    ~LocalServers();
+
+    /// Leads a client to these servers.
+    const Deployment& GetDeployment() const;
+
+    /// Serves on a thread of its own until destroyed. Nothing below may be called afterwards.
+    void Start();
+
+    /// Answers what has arrived and does what is due by the clock, without waiting.
+    void Pump();
+
+    /// Changes or reads, in one transaction, the account that signed in last. Before anyone has, that is the account
+    /// which the first new player will get. A signed-in client learns of a change at its next sign-in.
+    void Arrange(const std::function<void(const Account&)>& action);
+
+    ContentServer& Content();
+    Faults& GetFaults();
+    void CutConnections();
+    /// While down, the login and game servers keep their ports and refuse connections.
+    void SetDown(bool down);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace servers

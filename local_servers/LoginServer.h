@@ -1,0 +1,18 @@
+// Finds or makes the account of whoever signs in, and sends them on to the game server with a login code.
+#pragma once
+
+#include "local_servers/wire/MessageServer.h"
+
+namespace servers {
+
+class LoginServer final : public MessageServer {
+public:
+    LoginServer(const Site& site, int gamePort) : MessageServer(site), gamePort(gamePort) {}
+
+private:
+    void Serve(const Request& request) override;
+
+    int gamePort;
+};
+
+}  // namespace servers

@@ -1,0 +1,49 @@
+#include <csignal>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "local_servers/LocalServers.h"
+
+namespace {
+
+/// Threads inherit the blocking, so this comes before any is started.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path home = "tasselkin-servers-home";
+    std::filesystem::path deploymentFile;
+
+    CLI::App arguments("Runs Tasselkin's content, login and game servers for clients on this computer.");
+    arguments.add_option("--home", home, "The folder that keeps the accounts")->capture_default_str();
+    arguments.add_option("--deployment", deploymentFile, "The file to write for clients [HOME/deployment.json]");
+    CLI11_PARSE(arguments, argc, argv);
+    if (deploymentFile.empty()) deploymentFile = home / "deployment.json";
+
+    try {
+        const sigset_t stopSignals = BlockStopSignals();
+        servers::LocalServers localServers({.home = home});
+        localServers.GetDeployment().Save(deploymentFile);
+        localServers.Start();
+        fmt::print("Serving until Ctrl+C. Start each client with a home of its own:\n"
+                   "  tasselkin --deployment {} --home DIR\n",
+                   std::filesystem::absolute(deploymentFile).string());
+        std::fflush(stdout);
+
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,68 @@
+#include "local_servers/store/Database.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace servers {
+
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    std::filesystem::create_directories(file.parent_path());
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    connection.reset(opened);
+    if (status != SQLITE_OK) Fail();
+
+    // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+    Run("CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, body TEXT NOT NULL, PRIMARY KEY (owner, name))");
+}
+
+void Database::Begin() {
+    Run("BEGIN IMMEDIATE");
+}
+
+void Database::Commit() {
+    Run("COMMIT");
+}
+
+void Database::Rollback() noexcept {
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::optional<std::string> Database::Read(std::string_view owner, std::string_view name) {
+    return Run("SELECT body FROM records WHERE owner = ? AND name = ?", {owner, name});
+}
+
+void Database::Write(std::string_view owner, std::string_view name, std::string_view body) {
+    Run("INSERT OR REPLACE INTO records VALUES (?, ?, ?)", {owner, name, body});
+}
+
+void Database::EraseAllOf(std::string_view owner) {
+    Run("DELETE FROM records WHERE owner = ?", {owner});
+}
+
+std::optional<std::string> Database::Run(const char* sql, std::initializer_list<std::string_view> arguments) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int position = 1;
+    for (const std::string_view text : arguments) {
+        sqlite3_bind_text(statement, position++, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+
+    const int status = sqlite3_step(statement);
+    if (status == SQLITE_DONE) return std::nullopt;
+    if (status != SQLITE_ROW) Fail();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+}
+
+void Database::Fail() const {
+    throw std::runtime_error(fmt::format("The servers' database: {}", sqlite3_errmsg(connection.get())));
+}
+
+}  // namespace servers

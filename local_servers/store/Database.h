@@ -1,0 +1,36 @@
+// The servers' SQLite file: named records, each a text that belongs to an owner. Failures throw std::runtime_error.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace servers {
+
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file);
+
+    void Begin();
+    void Commit();
+    /// Does nothing outside a transaction.
+    void Rollback() noexcept;
+
+    std::optional<std::string> Read(std::string_view owner, std::string_view name);
+    void Write(std::string_view owner, std::string_view name, std::string_view body);
+    void EraseAllOf(std::string_view owner);
+
+private:
+    /// Returns the first column of the first row, if there is one.
+    std::optional<std::string> Run(const char* sql, std::initializer_list<std::string_view> arguments = {});
+    [[noreturn]] void Fail() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+}  // namespace servers

@@ -1,0 +1,79 @@
+// Typed records in the database. A feature declares a struct with a RECORD name of its own; there is no schema to
+// share or to migrate, and a member that an older record lacks keeps its default:
+//
+//     struct Streak {
+//         int days = 0;
+//         std::vector<FurnitureBox> prizes;
+//         RECORD("Streak", days, prizes)
+//     };
+//     ++Stored<Streak>(account).days;
+//
+// The references hold until the request ends; what was changed through them is saved then.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/Json.h"
+#include "foundation/Record.h"
+#include "local_servers/realm/Account.h"
+#include "local_servers/store/Transaction.h"
+
+namespace servers {
+namespace stored {
+
+template <class T>
+struct Typed final : Transaction::Record {
+    T value{};
+
+    std::string Encode() const override { return Json::ToText(value); }
+
+    static std::unique_ptr<Transaction::Record> Decode(const std::optional<std::string>& text) {
+        auto record = std::make_unique<Typed>();
+        if (text) record->value = Json::Parse<T>(*text);
+        return record;
+    }
+};
+
+template <class T>
+struct Dated {
+    int period = 0;
+    T value{};
+    RECORD(T::kRecordName, period, value)
+};
+
+template <class T>
+T& Open(Realm& realm, const std::string& owner) {
+    // The cast throws when two records have the same name.
+    return dynamic_cast<Typed<T>&>(realm.transaction.Open(owner, T::kRecordName, Typed<T>::Decode)).value;
+}
+
+}  // namespace stored
+
+/// A record of one account.
+template <class T>
+T& Stored(const Account& account) {
+    return stored::Open<T>(account.realm, account.uuid);
+}
+
+/// A record that all accounts share.
+template <class T>
+T& Stored(Realm& realm) {
+    return stored::Open<T>(realm, "realm");
+}
+
+/// A record of one account that is as new whenever `period` (a week's number, say) differs from last time.
+template <class T>
+T& StoredFor(int period, const Account& account) {
+    auto& record = Stored<stored::Dated<T>>(account);
+    if (record.period != period) record = {period, T{}};
+    return record.value;
+}
+
+/// A record of one account that is as new every game day.
+template <class T>
+T& StoredToday(const Account& account) {
+    return StoredFor<T>(account.realm.today, account);
+}
+
+}  // namespace servers

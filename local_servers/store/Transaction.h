@@ -1,0 +1,48 @@
+// One database transaction and the records opened in it. They are changed in place and written by Commit(); a
+// transaction that ends without it leaves no trace.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace servers {
+
+class Database;
+
+class Transaction {
+public:
+    class Record {
+    public:
+        virtual ~Record() = default;
+        virtual std::string Encode() const = 0;
+    };
+    /// Gets no text for a record that was never written.
+    using Decoder = std::unique_ptr<Record> (*)(const std::optional<std::string>& text);
+
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+
+    /// The same object each time, until the transaction ends.
+    Record& Open(const std::string& owner, const std::string& name, Decoder decode);
+    void EraseAllOf(const std::string& owner);
+    void Commit();
+
+private:
+    struct Opened {
+        std::optional<std::string> text;
+        std::unique_ptr<Record> record;
+    };
+
+    Database& database;
+    std::map<std::pair<std::string, std::string>, Opened> opened;
+    std::set<std::string> erasedOwners;
+    bool committed = false;
+};
+
+}  // namespace servers

@@ -1,0 +1,23 @@
+// A player's camper and caravans. Their furniture is in the Furniture book.
+#pragma once
+
+#include <vector>
+
+#include "foundation/Record.h"
+#include "local_servers/realm/Account.h"
+
+namespace servers {
+
+struct Trailers {
+    std::vector<CampingCarInfo> cars;  ///< by index
+    std::vector<int> scores;           ///< of the last tally, by index
+    RECORD("Trailers", cars, scores)
+
+    static Trailers& Of(const Account& account);
+
+    /// An empty trailer of the smallest size, which owns its one colour.
+    CampingCarInfo& Add(int colorIdx);
+    int TotalScore() const;
+};
+
+}  // namespace servers

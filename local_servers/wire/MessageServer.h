@@ -1,0 +1,64 @@
+// What every server does on its port: turns frames into messages and back, answers version checks and pings, turns a
+// Refusal into a reply, and suffers the arranged faults.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "local_servers/wire/Network.h"
+#include "protocol/Protocol.h"
+
+namespace servers {
+
+class Backend;
+class Faults;
+
+class MessageServer {
+public:
+    struct Site {
+        Network& network;
+        Backend& backend;
+        Faults& faults;
+        std::string frameKey;
+    };
+
+    explicit MessageServer(const Site& site);
+    MessageServer(const MessageServer&) = delete;
+    virtual ~MessageServer() = default;
+
+    int Port() const { return port; }
+
+    /// Does what is due by the clock.
+    virtual void Tick();
+
+protected:
+    struct Request {
+        ConnectionId connection;
+        OneMessage message;
+        bool wasEnciphered;
+    };
+
+    /// Sends its own reply, or throws a Refusal.
+    virtual void Serve(const Request& request) = 0;
+    virtual void OnClosed(ConnectionId) {}
+
+    void Send(ConnectionId connection, OneMessage message);
+
+    Backend& backend;
+
+private:
+    struct Delayed {
+        int64_t dueMs;
+        ConnectionId connection;
+        Frame frame;
+    };
+
+    void Receive(ConnectionId connection, const Frame& frame);
+    void Dispatch(const Request& request);
+
+    Site site;
+    int port;
+    std::vector<Delayed> delayed;
+};
+
+}  // namespace servers

@@ -1,0 +1,177 @@
+#include "data/GameCalendar.h"
+#include "engine/storage/Files.h"
+#include "local_servers/account/Credentials.h"
+#include "local_servers/books/Inventory.h"
+#include "local_servers/wire/Faults.h"
+#include "tests/support/ServersTest.h"
+
+namespace servers {
+namespace {
+
+using testing::ElementsAre;
+using testing::Property;
+
+using ServersSignIn = ServersTest;
+
+TEST_F(ServersSignIn, ANewAccountHasTheShapeThatClientsRelyOn) {
+    client->SignIn();
+
+    EXPECT_NE(client->login.key(), 0);
+    EXPECT_EQ(client->account.loginkey(), client->login.code());
+    EXPECT_EQ(client->account.name(), "");
+    EXPECT_THAT(client->account.playpoint(), ElementsAre(Property(&PlayPoint::id, 20004), Property(&PlayPoint::id, 20005),
+                                                         Property(&PlayPoint::id, 20006)));
+    EXPECT_THAT(client->account.yarn(), ElementsAre(Property(&OneMessage::Yarn::id, client->account.delegateyarn().id())));
+    EXPECT_GE(client->account.seasonpassinfo().seasonid(), 5);
+    EXPECT_THAT(client->extend.campingcarinfo(), ElementsAre(Property(&CampingCarInfo::size, 9)));
+    EXPECT_THAT(client->account2.lastplayedstageid(), ElementsAre(-1, -1));
+    EXPECT_THAT(client->account2.pushinfo().consentdate(), ElementsAre(0, 0));
+    EXPECT_TRUE(client->account2.has_attendance());
+    EXPECT_THAT(client->account2.friendlist(0),
+                testing::MatchesRegex(R"([0-9a-f]+\|Purl,110[0-9]{3}/[0-9]+(,[0-9]+){4}\|[0-9]+/1[0-9]+/2[0-9]+/[0-9]+)"));
+    EXPECT_EQ(client->refresh.dailyfavorabilitydata(), "0/-1");
+    EXPECT_EQ(client->Ask(OneMessage::PING).ping().timems(), nowMs);
+}
+
+TEST_F(ServersSignIn, TheAccountOutlastsTheServersAndItsKeyIsNotOnDisk) {
+    Arrange([](const Account& account) { Inventory(account).SetCount(ItemID::Beads, 7); });
+    client->SignIn();
+    const std::string uuid = client->account.uuid();
+    EXPECT_EQ(client->Ask(OneMessage::NAMECREATE, "name: 'a,b|c'").result(), OneMessage::RESULT_ERROR_DATA);
+    client->Ask(OneMessage::NAMECREATE, "name: '뜨개질'");
+    client->Ask(OneMessage::PUSHINFO, "consentDate: [5, -1]");
+
+    Restart();
+    client->SignIn();
+    EXPECT_EQ(client->account.uuid(), uuid);
+    EXPECT_EQ(client->account.name(), "뜨개질");
+    EXPECT_EQ(client->account.cash(), 7);
+    EXPECT_THAT(client->account2.pushinfo().consentdate(), ElementsAre(5, -1));
+    for (const auto& file : Files::Below(home.path)) {
+        EXPECT_FALSE(Files::ReadText(file)->find(std::to_string(client->login.key())) != std::string::npos) << file;
+    }
+}
+
+TEST_F(ServersSignIn, WrongCredentialsAndRequestsBeforeSignInAreRefused) {
+    client->LogIn();
+    const OneMessage::Login login = client->login;
+    for (const int64_t key : {login.key() - 1, int64_t{0}}) {
+        client->login.set_key(key);
+        EXPECT_EQ(client->LogIn().result(), OneMessage::RESULT_MISMATCH_ID);
+    }
+    EXPECT_EQ(client->Ask(OneMessage::LOGIN, "loginType: LOGIN_GOOGLE id: 'someone' code: 'forged'").result(),
+              OneMessage::RESULT_RECERTIFICATION);
+
+    client->Connect(login.port());
+    client->login.set_code("guess");
+    EXPECT_EQ(client->Ask(OneMessage::ACCOUNTCHECK, client->Pass()).result(), OneMessage::RESULT_MISMATCH_ID);
+    EXPECT_EQ(client->Ask(OneMessage::RECONNECT, client->Pass()).result(), OneMessage::RESULT_MISMATCH_ID);
+    const OneMessage reply = client->Ask(OneMessage::STAGESTART, "stageId: 3");
+    EXPECT_EQ(reply.result(), OneMessage::RESULT_RECERTIFICATION);
+    EXPECT_EQ(reply.stagestart().stageid(), 3);
+    EXPECT_EQ(client->Ask(OneMessage::VERSIONCHECK, "version: 1").result(), OneMessage::RESULT_ERROR_CLIENT_VER);
+}
+
+TEST_F(ServersSignIn, GarbageHarmsOnlyItsOwnConnection) {
+    client->SignIn();
+    BareClient vandal(*localServers);
+    vandal.Connect(client->login.port());
+    for (const Frame& frame : {Frame{false, {0xFF, 0xFF, 0xFF}}, Frame{true, {1, 2, 3}}, Frame{false, {0x08, 0x7F}}}) {
+        vandal.SendBytes(frame.Encode());
+    }
+    EXPECT_EQ(vandal.Ask(OneMessage::PING).result(), OneMessage::RESULT_SUCCESS);
+
+    vandal.SendBytes(AsBytes("GET / HTTP/1.1\r\n\r\n"));
+    EXPECT_FALSE(vandal.IsConnected());
+    EXPECT_EQ(client->Ask(OneMessage::CHEAT).result(), OneMessage::RESULT_INVALID_PACKET);
+    EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+}
+
+TEST_F(ServersSignIn, ASecondSignInEndsTheFirst) {
+    client->SignIn();
+    BareClient second(*localServers);
+    second.login = client->login;
+    second.SignIn();
+
+    EXPECT_EQ(client->Take(OneMessage::LOGOUT).value().result(), OneMessage::RESULT_DUPLICATE_USER);
+    EXPECT_NE(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_NE(client->Ask(OneMessage::RECONNECT, client->Pass()).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(second.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+}
+
+TEST_F(ServersSignIn, ASuspendedAccountIsToldWhy) {
+    client->SignIn();
+    Arrange([](const Account& account) { Credentials(account).Suspend(OneMessage::SPAM); });
+    client->Connect(localServers->GetDeployment().loginPort);
+    client->Send(OneMessage::LOGIN, fmt::format("id: '{}' key: {}", client->login.id(), client->login.key()));
+
+    const OneMessage notice = client->Take(OneMessage::STOPREASON).value();
+    EXPECT_EQ(notice.result(), OneMessage::RESULT_ERROR_STOPREASON);
+    EXPECT_EQ(notice.stopreason().stopreasontype(), OneMessage::SPAM);
+    EXPECT_FALSE(client->Take(OneMessage::LOGIN));
+}
+
+TEST_F(ServersSignIn, EachNewDayIsPushedOnceEvenAcrossAnOutage) {
+    client->SignIn();
+    nowMs += GameCalendar::MsToNextDay(nowMs) - 1;
+    EXPECT_FALSE(client->Take(OneMessage::DAILYREFRESH));
+    ++nowMs;
+    EXPECT_EQ(client->Take(OneMessage::DAILYREFRESH).value().dailyrefresh().day(), client->refresh.day() + 1);
+
+    localServers->SetDown(true);
+    EXPECT_FALSE(client->IsConnected());
+    EXPECT_FALSE(client->Connect(client->login.port()));
+    nowMs += Define::dayToMs;
+    localServers->SetDown(false);
+    ASSERT_TRUE(client->Connect(client->login.port()));
+    EXPECT_EQ(client->Ask(OneMessage::RECONNECT, client->Pass()).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(client->Take(OneMessage::DAILYREFRESH).value().dailyrefresh().day(), client->refresh.day() + 2);
+    EXPECT_FALSE(client->Take(OneMessage::DAILYREFRESH));
+}
+
+TEST_F(ServersSignIn, ALinkedIdentityLeadsBackToItsAccountUntilThatIsDeleted) {
+    const std::string identity = "loginType: LOGIN_GOOGLE id: 'knitter' ";
+    const std::string proof = identity + "code: 'local-test-identity'";
+    const auto verdict = [&](BareClient& asker) {
+        return asker.Ask(OneMessage::ACCOUNTCONNECTCHECK, identity).accountconnectcheck().connecttype();
+    };
+    client->SignIn();
+    EXPECT_EQ(verdict(*client), OneMessage::CONNECT_OK);
+    EXPECT_EQ(client->Ask(OneMessage::ACCOUNTCONNECT, proof).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(verdict(*client), OneMessage::CONNECT_PASS);
+
+    BareClient other(*localServers);
+    other.SignIn();
+    EXPECT_EQ(verdict(other), OneMessage::CONNECT_REFRESH);
+    other.Connect(localServers->GetDeployment().loginPort);
+    EXPECT_EQ(other.Ask(OneMessage::LOGIN, proof).login().id(), client->login.id());
+
+    EXPECT_EQ(client->Ask(OneMessage::DELACCOUNT).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_NE(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(client->LogIn().result(), OneMessage::RESULT_MISMATCH_ID);
+    const OneMessage::Login afresh = other.Ask(OneMessage::LOGIN, proof).login();
+    EXPECT_NE(afresh.key(), 0);
+    EXPECT_NE(afresh.id(), client->login.id());
+}
+
+TEST_F(ServersSignIn, ArrangedFaultsStrikeOnceEach) {
+    client->SignIn();
+    const auto watchAdWith = [&](Fault::Effect effect) {
+        localServers->GetFaults().Add({.effect = effect, .kind = OneMessage::ADVIEWREWARD, .delayMs = 100});
+        client->Send(OneMessage::ADVIEWREWARD, "id: 20004");
+        return client->Take(OneMessage::ADVIEWREWARD);
+    };
+    EXPECT_EQ(watchAdWith(Fault::Effect::Refuse).value().result(), OneMessage::RESULT_ERROR_INVALID);
+    EXPECT_FALSE(watchAdWith(Fault::Effect::Drop));
+    EXPECT_EQ(Count(ItemID::RedFuzzet), 8);
+
+    EXPECT_FALSE(watchAdWith(Fault::Effect::Lose));
+    EXPECT_FALSE(watchAdWith(Fault::Effect::Strip).value().has_adviewreward());
+    EXPECT_FALSE(watchAdWith(Fault::Effect::Delay));
+    nowMs += 100;
+    EXPECT_TRUE(client->Take(OneMessage::ADVIEWREWARD));
+    EXPECT_EQ(Count(ItemID::RedFuzzet), 14);
+}
+
+}  // namespace
+}  // namespace servers
