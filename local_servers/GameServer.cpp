@@ -47,8 +47,8 @@ void GameServer::Serve(const Request& request) {
         return SignIn(request, message.reconnect().id(), message.reconnect().loginkey());
     }
 
-    const auto found = std::ranges::find(sessions, request.connection,
-                                         [](const auto& entry) { return entry.second.connection; });
+    const auto found =
+        std::ranges::find(sessions, request.connection, [](const auto& entry) { return entry.second.connection; });
     Require(found != sessions.end(), OneMessage::RESULT_RECERTIFICATION);
     Answer(request, found->first);
 

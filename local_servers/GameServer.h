@@ -34,7 +34,7 @@ private:
     void Answer(const Request& request, const std::string& uuid);
     void Refresh(const std::string& uuid);
 
-    std::map<std::string, Session> sessions;  // by uuid
+    std::map<std::string, Session> sessions;   // by uuid
     std::map<std::string, int> refreshedDays;  // by uuid; outlasts a session, for the sake of reconnects
 };
 

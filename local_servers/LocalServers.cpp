@@ -66,7 +66,8 @@ LocalServers::LocalServers(Options options) {
     RuleData rules = parts->backend.Tables().ruleData;
     rules.mapDownloadUrl = Content().PicturesUrl();
     Publication publication = Publication::Load(options.packed / "cdn");
-    publication.PutRulesTable(TavikConverter::AESEncrypt256(TavikConverter::Serialize(rules), deployment.tablePassPhrase));
+    publication.PutRulesTable(
+        TavikConverter::AESEncrypt256(TavikConverter::Serialize(rules), deployment.tablePassPhrase));
     publication.servers = IP_Port({}, {}, deployment.loginPort, {}, deployment.gamePort, deployment.battlePort);
     Content().Publish(std::move(publication));
 }

@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
         servers::LocalServers localServers({.home = home});
         localServers.GetDeployment().Save(deploymentFile);
         localServers.Start();
-        fmt::print("Serving until Ctrl+C. Start each client with a home of its own:\n"
-                   "  tasselkin --deployment {} --home DIR\n",
-                   std::filesystem::absolute(deploymentFile).string());
+        fmt::print(
+            "Serving until Ctrl+C. Start each client with a home of its own:\n"
+            "  tasselkin --deployment {} --home DIR\n",
+            std::filesystem::absolute(deploymentFile).string());
         std::fflush(stdout);
 
         int received = 0;

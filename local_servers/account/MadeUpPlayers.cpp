@@ -11,8 +11,9 @@ namespace servers {
 namespace {
 
 constexpr std::array<const char*, MadeUpPlayers::kCount> kNames{
-    "Purl",   "Bobbin", "Mohair", "Thimble", "Angora", "Tweed",  "Pompom", "Skein", "Merino", "Argyle", "Button", "Cable",
-    "Fleece", "Garter", "Loopy",  "Mitten",  "Needle", "Alpaca", "Ribbon", "Spool", "Tassel", "Twill",  "Velvet", "Woolly"};
+    "Purl",   "Bobbin", "Mohair", "Thimble", "Angora", "Tweed",  "Pompom", "Skein",
+    "Merino", "Argyle", "Button", "Cable",   "Fleece", "Garter", "Loopy",  "Mitten",
+    "Needle", "Alpaca", "Ribbon", "Spool",   "Tassel", "Twill",  "Velvet", "Woolly"};
 
 constexpr int kLongestAbsenceHours = 72;
 

@@ -75,7 +75,8 @@ Goods Inventory::Give(int id, int count) const {
         for (int i = 0; i < count; ++i) goods.furniture.push_back(Furniture(account).AddPiece(id));
     } else if (Furniture::IsBox(id)) {
         const Furniture furniture(account);
-        while (std::ssize(goods.boxes) < count && furniture.HasRoomForBox()) goods.boxes.push_back(furniture.AddBox(id));
+        while (std::ssize(goods.boxes) < count && furniture.HasRoomForBox())
+            goods.boxes.push_back(furniture.AddBox(id));
         for (auto i = std::ssize(goods.boxes); i < count; ++i) Mailbox(account).Send(Mail::kNoRoom, id, 1);
     } else if (UnlimitedItems::IsGrant(id)) {
         UnlimitedItems(account).Extend(id, count * Define::minToMs);

@@ -28,8 +28,7 @@ struct UnlimitedItems::Record {
     RECORD("UnlimitedItems", endTimes, freeInStage)
 };
 
-UnlimitedItems::UnlimitedItems(const Account& account)
-    : now(account.realm.now), record(Stored<Record>(account)) {
+UnlimitedItems::UnlimitedItems(const Account& account) : now(account.realm.now), record(Stored<Record>(account)) {
     std::erase_if(record.endTimes, [this](const auto& entry) { return entry.second < now; });
 }
 

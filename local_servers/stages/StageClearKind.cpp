@@ -72,7 +72,8 @@ void ClearStage(const Account& account, const OneMessage::StageClear& request, O
     const int stage = request.stageid();
     const Progress progress(account);
     Require(Progress::Exists(tables, stage) && request.medal() >= 0 && request.medal() <= Progress::kMostMedals);
-    Require(!StageLibrary::IsBigStage(stage) || progress.ResultOf(stage).isBought, OneMessage::RESULT_ERROR_REQUIREMENT);
+    Require(!StageLibrary::IsBigStage(stage) || progress.ResultOf(stage).isBought,
+            OneMessage::RESULT_ERROR_REQUIREMENT);
 
     const bool isFirst = !progress.ResultOf(stage).isCleared;
     const bool inLineWorld = StageLibrary::WorldOf(stage) == World::Line;

@@ -12,8 +12,9 @@ namespace {
 
 std::optional<OneMessage> Decode(const Frame& frame, std::string_view key) {
     try {
-        const Bytes payload =
-            frame.enciphered ? TavikConverter::AESDecrypt256(frame.payload, 0, frame.payload.size(), key) : frame.payload;
+        const Bytes payload = frame.enciphered
+                                  ? TavikConverter::AESDecrypt256(frame.payload, 0, frame.payload.size(), key)
+                                  : frame.payload;
         OneMessage message;
         const bool parsed = message.ParseFromArray(payload.data(), static_cast<int>(payload.size()));
         return parsed && message.type() != OneMessage::NONE ? std::optional(message) : std::nullopt;

@@ -61,7 +61,8 @@ public:
             if (error == asio::error::operation_aborted || !accepting) return;
             if (!error) {
                 socket.set_option(tcp::no_delay(true), error);
-                auto connection = std::make_shared<Connection>(Connection{++lastId, std::move(socket), listener.receiver});
+                auto connection =
+                    std::make_shared<Connection>(Connection{++lastId, std::move(socket), listener.receiver});
                 connections.emplace(connection->id, connection);
                 Read(connection);
             }
@@ -107,7 +108,8 @@ Network::Network() : sockets(std::make_unique<Sockets>()) {}
 Network::~Network() = default;
 
 int Network::Listen(Receiver receiver) {
-    Listener& listener = sockets->listeners.emplace_back(Listener{std::move(receiver), tcp::acceptor(sockets->context)});
+    Listener& listener =
+        sockets->listeners.emplace_back(Listener{std::move(receiver), tcp::acceptor(sockets->context)});
     listener.Bind();
     listener.acceptor.listen();
     sockets->Accept(listener);
@@ -126,7 +128,8 @@ void Network::Send(ConnectionId connection, const Frame& frame) {
 
 void Network::Poll() {
     // A round may queue work whose socket is looked at only by the next.
-    while (sockets->context.poll() > 0) {}
+    while (sockets->context.poll() > 0) {
+    }
 }
 
 void Network::RunFor(std::chrono::milliseconds duration) {

@@ -3,8 +3,31 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/Storage.h"
+#include "engine/time/Time.h"
+#include "local_servers/LocalServers.h"
 
-Game::Game(const Options& options) : platform({.home = options.home, .windowed = options.windowed}) {
+namespace {
+
+// Sets the deployment, and returns the local servers if it leads to them.
+std::unique_ptr<servers::LocalServers> Deploy(const Game::Options& options) {
+    if (!options.deployment.empty()) {
+        Deployment::SetCurrent(Deployment::Load(options.deployment));
+        return nullptr;
+    }
+    auto localServers = std::make_unique<servers::LocalServers>(servers::LocalServers::Options{
+        .home = Storage::DataFolderOf(options.home) / "servers", .clock = Time::UnixMs, .seed = options.seed});
+    Deployment::SetCurrent(localServers->GetDeployment());
+    if (options.windowed) localServers->Start();
+    return localServers;
+}
+
+}  // namespace
+
+Game::Game(const Options& options)
+    : pumpsServers(!options.windowed),
+      localServers(Deploy(options)),
+      platform({.home = options.home, .windowed = options.windowed}) {
     if (options.seed) Random::Seed(*options.seed);
     if (Templates::Exists("scenes/Title")) Scenes::Load("Title");
 }
@@ -12,5 +35,6 @@ Game::Game(const Options& options) : platform({.home = options.home, .windowed =
 Game::~Game() = default;
 
 void Game::Step(double seconds) {
+    if (localServers && pumpsServers) localServers->Pump();
     engine.Step(seconds);
 }

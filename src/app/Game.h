@@ -11,6 +11,10 @@
 #include "engine/Engine.h"
 #include "foundation/Platform.h"
 
+namespace servers {
+class LocalServers;
+}
+
 class Game {
 public:
     struct Options {
@@ -26,7 +30,12 @@ public:
 
     void Step(double seconds);
 
+    // Null when a deployment file names the servers.
+    servers::LocalServers* Servers() { return localServers.get(); }
+
 private:
+    const bool pumpsServers;
+    std::unique_ptr<servers::LocalServers> localServers;  // first, since the rest needs their deployment
     Platform platform;
     Wiring wiring;
     Engine engine;  // last, so that the scenes end while all that they use still stands

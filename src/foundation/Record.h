@@ -7,9 +7,9 @@
 //     };
 //
 // A member is a bool, an integer, a float, a double, an enum class, a std::string, a Color, a Vec2, a message, another
-// record, or one of these containers of them: std::vector (a list; of uint8_t, a byte array), RecordArray, RecordMatrix,
-// std::map and std::unordered_map. A std::shared_ptr may also hold the record's `RecordSubclass`. The class name may
-// end in ", Library" where a format prescribes the library.
+// record, or one of these containers of them: std::vector (a list; of uint8_t, a byte array), RecordArray,
+// RecordMatrix, std::map and std::unordered_map. A std::shared_ptr may also hold the record's `RecordSubclass`. The
+// class name may end in ", Library" where a format prescribes the library.
 #pragma once
 
 #include <tuple>

@@ -1,7 +1,6 @@
-#include "local_servers/content/ContentServer.h"
-
 #include <httplib.h>
 
+#include "local_servers/content/ContentServer.h"
 #include "tests/support/ServersTest.h"
 
 namespace servers {
@@ -31,10 +30,11 @@ TEST_F(ServersContent, ThePatchListNamesThePortsOfThisRunAndItsBundles) {
     const PatchHeader header = PatchList::ParseHeader(Fetch(deployment.cdnUrl + "Patch.txt").value(), "1.0.0");
     EXPECT_EQ(header.servers.value()._LSPort, deployment.loginPort);
     const auto entries = PatchList::ParseBody(header.body).value();
-    EXPECT_THAT(entries, testing::Contains(
-                             testing::Field(&BundleDownInfo::pathName, AssetNames::HashedPath(Publication::kRulesBundle))));
+    EXPECT_THAT(entries, testing::Contains(testing::Field(&BundleDownInfo::pathName,
+                                                          AssetNames::HashedPath(Publication::kRulesBundle))));
     for (const BundleDownInfo& entry : entries) {
-        EXPECT_EQ(PatchList::Checksum(AsBytes(Fetch(deployment.cdnUrl + entry.PathNameHaveExtention()).value())), entry.hash);
+        EXPECT_EQ(PatchList::Checksum(AsBytes(Fetch(deployment.cdnUrl + entry.PathNameHaveExtention()).value())),
+                  entry.hash);
     }
 }
 

@@ -19,16 +19,19 @@ TEST_F(ServersSignIn, ANewAccountHasTheShapeThatClientsRelyOn) {
     EXPECT_NE(client->login.key(), 0);
     EXPECT_EQ(client->account.loginkey(), client->login.code());
     EXPECT_EQ(client->account.name(), "");
-    EXPECT_THAT(client->account.playpoint(), ElementsAre(Property(&PlayPoint::id, 20004), Property(&PlayPoint::id, 20005),
-                                                         Property(&PlayPoint::id, 20006)));
-    EXPECT_THAT(client->account.yarn(), ElementsAre(Property(&OneMessage::Yarn::id, client->account.delegateyarn().id())));
+    EXPECT_THAT(
+        client->account.playpoint(),
+        ElementsAre(Property(&PlayPoint::id, 20004), Property(&PlayPoint::id, 20005), Property(&PlayPoint::id, 20006)));
+    EXPECT_THAT(client->account.yarn(),
+                ElementsAre(Property(&OneMessage::Yarn::id, client->account.delegateyarn().id())));
     EXPECT_GE(client->account.seasonpassinfo().seasonid(), 5);
     EXPECT_THAT(client->extend.campingcarinfo(), ElementsAre(Property(&CampingCarInfo::size, 9)));
     EXPECT_THAT(client->account2.lastplayedstageid(), ElementsAre(-1, -1));
     EXPECT_THAT(client->account2.pushinfo().consentdate(), ElementsAre(0, 0));
     EXPECT_TRUE(client->account2.has_attendance());
-    EXPECT_THAT(client->account2.friendlist(0),
-                testing::MatchesRegex(R"([0-9a-f]+\|Purl,110[0-9]{3}/[0-9]+(,[0-9]+){4}\|[0-9]+/1[0-9]+/2[0-9]+/[0-9]+)"));
+    EXPECT_THAT(
+        client->account2.friendlist(0),
+        testing::MatchesRegex(R"([0-9a-f]+\|Purl,110[0-9]{3}/[0-9]+(,[0-9]+){4}\|[0-9]+/1[0-9]+/2[0-9]+/[0-9]+)"));
     EXPECT_EQ(client->refresh.dailyfavorabilitydata(), "0/-1");
     EXPECT_EQ(client->Ask(OneMessage::PING).ping().timems(), nowMs);
 }

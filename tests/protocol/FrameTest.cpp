@@ -1,6 +1,6 @@
-#include "protocol/Frame.h"
-
 #include <gmock/gmock.h>
+
+#include "protocol/Frame.h"
 
 namespace {
 

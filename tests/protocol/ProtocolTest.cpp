@@ -1,8 +1,8 @@
-#include "protocol/Protocol.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <google/protobuf/text_format.h>
+
+#include "protocol/Protocol.h"
 
 namespace {
 

@@ -97,6 +97,10 @@ bool Storage::IsOpen() {
     return folders.has_value();
 }
 
+fs::path Storage::DataFolderOf(const fs::path& home) {
+    return ChooseFolders(home).data;
+}
+
 const fs::path& Storage::DataFolder() {
     return Current().data;
 }

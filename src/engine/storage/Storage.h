@@ -16,6 +16,8 @@ public:
     static void Open(const std::filesystem::path& home = {});
     static void Close();
     static bool IsOpen();
+    // What DataFolder() will be once `home` is opened.
+    static std::filesystem::path DataFolderOf(const std::filesystem::path& home);
 
     static const std::filesystem::path& DataFolder();      // kept until the player deletes it
     static const std::filesystem::path& CacheFolder();     // may be emptied between runs
