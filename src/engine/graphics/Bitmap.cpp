@@ -92,10 +92,6 @@ Bytes Bitmap::EncodePng() const {
     return file;
 }
 
-Color32 Bitmap::AtClamped(int x, int y) const {
-    return Empty() ? Color32() : At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
-}
-
 Color Bitmap::Sample(Vec2 uv) const {
     const Vec2 corner = glm::clamp(uv, 0.f, 1.f) * Vec2(Size()) - 0.5f;
     return MeanOver(*this, {corner, corner + 1.f});

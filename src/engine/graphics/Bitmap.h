@@ -43,7 +43,9 @@ public:
     std::span<const Color32> Pixels() const { return pixels; }
     Color32& At(int x, int y) { return pixels[y * width + x]; }
     const Color32& At(int x, int y) const { return pixels[y * width + x]; }
-    Color32 AtClamped(int x, int y) const;
+    Color32 AtClamped(int x, int y) const {
+        return Empty() ? Color32() : At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+    }
 
     // The colour at a fraction of the size, blended from the four nearest pixels.
     Color Sample(Vec2 uv) const;

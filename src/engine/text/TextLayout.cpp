@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include "engine/core/Strings.h"
@@ -106,15 +107,47 @@ void SetText(PangoLayout* layout, const TextSpec& spec) {
 }
 
 float LargestSizeIn(const PangoLayoutLine* line) {
-    float largest = line->runs ? 0 : kReferenceSize;
-    for (const GSList* run = line->runs; run; run = run->next) {
-        PangoFont* font = static_cast<const PangoGlyphItem*>(run->data)->item->analysis.font;
-        if (!font) continue;
-        PangoFontDescription* description = pango_font_describe_with_absolute_size(font);
-        largest = std::max(largest, FromPango(pango_font_description_get_size(description)));
-        pango_font_description_free(description);
-    }
+    float largest = 0;
+    PangoAttrIterator* range = pango_attr_list_get_iterator(pango_layout_get_attributes(line->layout));
+    do {
+        int begin = 0;
+        int end = 0;
+        pango_attr_iterator_range(range, &begin, &end);
+        if (end <= line->start_index || begin >= line->start_index + std::max(line->length, 1)) continue;
+        const auto* size = reinterpret_cast<PangoAttrSize*>(pango_attr_iterator_get(range, PANGO_ATTR_ABSOLUTE_SIZE));
+        largest = std::max(largest, size ? FromPango(size->size) : kReferenceSize);
+    } while (pango_attr_iterator_next(range));
+    pango_attr_iterator_destroy(range);
     return largest;
+}
+
+bool IsEmoji(const PangoItem& item) {
+    return hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(item.analysis.font)));
+}
+
+Color32 ColorOf(const PangoItem& item, Color32 color) {
+    for (const GSList* entry = item.analysis.extra_attrs; entry; entry = entry->next) {
+        auto* attribute = static_cast<PangoAttribute*>(entry->data);
+        if (const PangoAttrColor* marked = pango_attribute_as_color(attribute)) {
+            color.r = marked->color.red >> 8;
+            color.g = marked->color.green >> 8;
+            color.b = marked->color.blue >> 8;
+        } else if (attribute->klass->type == PANGO_ATTR_FOREGROUND_ALPHA) {
+            color.a = pango_attribute_as_int(attribute)->value >> 8;
+        }
+    }
+    return color;
+}
+
+// Letters are filled as paths: Cairo would move its own glyphs to whole pixels, off their outlines.
+void FillRun(const CairoCanvas& canvas, const PangoGlyphItem& run, Color32 color) {
+    canvas.SetColor(ColorOf(*run.item, color));
+    if (IsEmoji(*run.item)) {
+        pango_cairo_show_glyph_string(canvas.Context(), run.item->analysis.font, run.glyphs);
+    } else {
+        pango_cairo_glyph_string_path(canvas.Context(), run.item->analysis.font, run.glyphs);
+        cairo_fill(canvas.Context());
+    }
 }
 
 }  // namespace
@@ -232,20 +265,26 @@ TextLayout::Raster TextLayout::Rasterize(float pixelsPerUnit, const TextInk& ink
     cairo_t* cairo = canvas.Context();
     cairo_translate(cairo, -corner.x, -corner.y);
     cairo_scale(cairo, scale, scale);
-    const auto forEachLine = [&](void (*draw)(cairo_t*, PangoLayoutLine*)) {
+    const auto forEachRun = [&](const auto& draw) {
         for (int i = 0; i < LineCount(); ++i) {
-            cairo_move_to(cairo, lines[i].left, std::round(lines[i].baseline * scale) / scale);
-            draw(cairo, pango_layout_get_line_readonly(layout, i));
+            float x = lines[i].left;
+            for (const GSList* entry = pango_layout_get_line_readonly(layout, i)->runs; entry; entry = entry->next) {
+                const auto& run = *static_cast<const PangoGlyphItem*>(entry->data);
+                cairo_move_to(cairo, x, std::round(lines[i].baseline * scale) / scale);
+                if (run.item->analysis.font) draw(run);
+                x += FromPango(pango_glyph_string_get_width(run.glyphs));
+            }
         }
     };
     if (ink.outline > 0) {
-        forEachLine(pango_cairo_layout_line_path);
+        forEachRun([&](const PangoGlyphItem& run) {
+            if (!IsEmoji(*run.item)) pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+        });
         canvas.SetColor(ink.outlineColor);
         cairo_set_line_width(cairo, 2 * ink.outline / unit);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cairo);
     }
-    canvas.SetColor(ink.color);
-    forEachLine(pango_cairo_show_layout_line);
+    forEachRun([&](const PangoGlyphItem& run) { FillRun(canvas, run, ink.color); });
     return {canvas.ToBitmap(), Vec2i(corner.x, -corner.y - size.y)};
 }

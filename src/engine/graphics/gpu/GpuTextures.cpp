@@ -15,6 +15,23 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+// Quicker than the driver's own, where that has to compile a shader first.
+Bitmap Halved(const Bitmap& premultiplied) {
+    Bitmap half(std::max(premultiplied.Width() / 2, 1), std::max(premultiplied.Height() / 2, 1));
+    for (int y = 0; y < half.Height(); ++y) {
+        for (int x = 0; x < half.Width(); ++x) {
+            const Color32 a = premultiplied.AtClamped(2 * x, 2 * y);
+            const Color32 b = premultiplied.AtClamped(2 * x + 1, 2 * y);
+            const Color32 c = premultiplied.AtClamped(2 * x, 2 * y + 1);
+            const Color32 d = premultiplied.AtClamped(2 * x + 1, 2 * y + 1);
+            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+                half.At(x, y).*channel = (a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4;
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 GpuTextures::~GpuTextures() {
@@ -44,9 +61,13 @@ void GpuTextures::Bind(const TexturePtr& texture) {
 
 void GpuTextures::Upload(Texture& texture) {
     const bool mipmapped = texture.fetch != nullptr;
-    const Bitmap pixels = Premultiplied(mipmapped && texture.bitmap.Empty() ? texture.fetch() : texture.bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Pixels().data());
+    const int deepestLevel = mipmapped ? kDeepestMipLevel : 0;
+    Bitmap pixels = Premultiplied(mipmapped && texture.bitmap.Empty() ? texture.fetch() : texture.bitmap);
+    for (int level = 0; level <= deepestLevel; ++level) {
+        if (level > 0) pixels = Halved(pixels);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Pixels().data());
+    }
 
     const GLint filter = texture.filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -54,8 +75,7 @@ void GpuTextures::Upload(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? kDeepestMipLevel : 0);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, deepestLevel);
 }
 
 void GpuTextures::Sweep() {

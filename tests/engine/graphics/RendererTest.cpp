@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/input/Screen.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/RawImage.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+constexpr Color32 kClear{};
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() { Renderer::Invalidate(); }
+
+    // On a stage of 100 × 100 units, a pixel each.
+    Node* Build(const std::string& children) {
+        return stage = Templates::FromText("<Node size='100'>" + children + "</Node>");
+    }
+    Color32 PixelAt(int x, int y) { return Renderer::CaptureNode(*stage, {100, 100}).At(x + 50, y + 50); }
+
+    bool DrawsAgain() { return Renderer::DrawFrame(Scenes::Root(), Screen::kCanvasSize); }
+
+    Node* stage = nullptr;
+};
+
+TEST_F(RendererTest, DrawsBySortOrderThenTreeOrderAndInheritsAlpha) {
+    Build(R"(<Node order="1"><Image color="#FF0000" size="10"/></Node>
+             <Image color="#00FF00" size="40"/>
+             <Image color="#0000FF" size="20"/>
+             <Node alpha="0.5" pos="0 40"><Image color="#FF0000" size="10"/></Node>
+             <Node visible="false"><Image color="#FF0000" size="100"/></Node>)");
+    EXPECT_EQ(PixelAt(0, 0), kRed);
+    EXPECT_EQ(PixelAt(8, 0), kBlue);
+    EXPECT_EQ(PixelAt(15, 0), kGreen);
+    EXPECT_EQ(PixelAt(0, 40), (Color32{255, 0, 0, 128}));
+    EXPECT_EQ(PixelAt(0, -40), kClear);
+}
+
+TEST_F(RendererTest, ShapesCoverWhatTheyShould) {
+    const struct {
+        const char* xml;
+        Vec2i inside;
+        Vec2i outside;
+    } cases[] = {
+        {R"(<Node size="20" clips="true"><Image color="#FF0000" size="90" order="3"/></Node>)", {9, 9}, {11, 9}},
+        {R"(<Mask sprite="ui/rounded" size="90"><Image color="#FF0000" size="99"/></Mask>)", {18, 43}, {41, 41}},
+        {R"(<Image sprite="ui/rounded" color="#FF0000" size="90"/>)", {18, 43}, {41, 41}},
+        {R"(<Image color="#FF0000" size="80" fill="horizontal" fillAmount="0.25"/>)", {-21, 0}, {-19, 0}},
+        {R"(<Image color="#FF0000" size="80" fill="vertical" fillAmount="0.25" flipY="true"/>)", {0, 21}, {0, 18}},
+        {R"(<Image color="#FF0000" size="80" fill="radial" fillAmount="0.3"/>)", {38, -5}, {20, -20}},
+        {R"(<Polyline points="-30 0 20 0 20 30" lineWidth="20" color="#FF0000"/>)", {25, -6}, {28, -9}},
+        {R"(<Polyline points="-40 0 40 0" lineWidth="4" dash="10" gap="20" color="#FF0000"/>)", {5, 0}, {-10, 0}},
+    };
+    for (const auto& [xml, inside, outside] : cases) {
+        Build(xml);
+        EXPECT_EQ(PixelAt(inside.x, inside.y), kRed) << xml;
+        EXPECT_EQ(PixelAt(outside.x, outside.y), kClear) << xml;
+    }
+}
+
+TEST_F(RendererTest, MaterialsRecolour) {
+    Graphic* image = Build(R"(<Image color="#FF0000" size="10"/>)")->GetInChildren<Graphic>();
+    image->material = Material::HueShift(120);
+    EXPECT_EQ(PixelAt(0, 0), kGreen);
+    image->material = Material::Grey();
+    const Color32 grey = PixelAt(0, 0);
+    EXPECT_TRUE(grey.r > 0 && grey.r == grey.g && grey.g == grey.b);
+}
+
+TEST_F(RendererTest, ACameraShowsItsWorldWhereItSaysThatItDoes) {
+    Camera* camera = Build(R"(<Camera size="60 40" pos="10 0" scale="-1 1" orthographicSize="2" lookAt="5 5">
+                                <Node>
+                                  <Image color="#0000FF" size="99"/>
+                                  <Image color="#FF0000" size="0.5" pos="7 6"/>
+                                </Node>
+                              </Camera>)")
+                         ->GetInChildren<Camera>();
+    EXPECT_EQ(camera->WorldToCanvas({7, 6}), Vec2(-10, 10));
+    EXPECT_LT(glm::distance(camera->CanvasToWorld({-10, 10}), Vec2(7, 6)), 1e-4f);
+    EXPECT_EQ(PixelAt(-10, 10), kRed);
+    EXPECT_EQ(PixelAt(0, 19), kBlue);
+    EXPECT_EQ(PixelAt(0, 21), kClear);
+    EXPECT_EQ(camera->Capture({60, 40}).At(50, 30), kRed);
+}
+
+TEST_F(RendererTest, DrawsAFrameAgainOnlyWhenSomethingHasChanged) {
+    RawImage* image = Build(R"(<RawImage size="100"/><Label text="12"/>)")->GetInChildren<RawImage>();
+    image->texture = Texture::Create(Bitmap(2, 2, kBlue), Filter::Point);
+    EXPECT_TRUE(DrawsAgain());
+    EXPECT_FALSE(DrawsAgain());
+
+    image->texture->SetPixel(1, 0, kRed);
+    EXPECT_TRUE(DrawsAgain());
+    EXPECT_EQ(PixelAt(40, -40), kRed);
+    EXPECT_EQ(PixelAt(40, 40), kBlue);
+
+    stage->GetInChildren<Label>()->SetText("13");
+    EXPECT_TRUE(DrawsAgain());
+    for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(DrawsAgain());
+}
+
+TEST_F(RendererTest, ABoardOfNumberedCellsIsTwoBatches) {
+    Build(R"(<Repeat count="200">
+               <Image sprite="ui/stitch" pos="{i} 0"><Label text="{i}" order="1"/></Image>
+             </Repeat>)");
+    EXPECT_EQ(Renderer::Measure(Scenes::Root()).drawCalls, 2);
+}
+
+TEST_F(RendererTest, TextTakesItsMarkedColourAndOutlastsItsAtlasPage) {
+    Label* label = Build(R"(<Label fontSize="90" color="#FF0000"/>)")->GetInChildren<Label>();
+    for (int round = 0; round < 3; ++round) {
+        label->SetText("<color=#00ff00>■</color>");
+        EXPECT_EQ(PixelAt(0, 0), kGreen);
+        for (int i = 0; i < 100; ++i) {
+            label->SetText(std::to_string(1000 + round * 100 + i));
+            Renderer::Measure(Scenes::Root());
+        }
+    }
+}
+
+TEST_F(RendererTest, AMissingSpriteFailsTheLoadWithItsLine) {
+    EXPECT_THAT([] { Templates::FromText("<Node>\n<Image sprite='ui/nothing'/></Node>"); },
+                testing::ThrowsMessage<TemplateError>(testing::HasSubstr(":2")));
+}
+
+}  // namespace
