@@ -7,6 +7,7 @@
 
 #include "data/ReadDataAsset.h"
 #include "data/StageLibrary.h"
+#include "foundation/Lookup.h"
 #include "foundation/TavikConverter.h"
 
 namespace {
@@ -72,12 +73,6 @@ std::map<int, int> ItemLimits(const RuleData& rules) {
     };
 }
 
-template <class Record>
-const Record* Find(const std::map<int, Record>& map, int id) {
-    const auto found = map.find(id);
-    return found == map.end() ? nullptr : &found->second;
-}
-
 const AchievementData* Find(const std::vector<AchievementData>& list, int id) {
     const auto found = std::ranges::find(list, id, &AchievementData::id);
     return found == list.end() ? nullptr : &*found;
@@ -131,31 +126,31 @@ Bytes GameTables::RulesFile(const RuleData& rules, std::string_view passPhrase) 
 }
 
 const YarnData* GameTables::GetYarnData(int id) const {
-    return Find(yarnDatasDIc, id);
+    return FindValue(yarnDatasDIc, id);
 }
 
 const TrailerYarnData* GameTables::GetTrailerYarnData(int id) const {
-    return Find(trailerYarnDataDic, id);
+    return FindValue(trailerYarnDataDic, id);
 }
 
 const FurnitureData* GameTables::GetFurnitureData(int id) const {
-    return Find(furnitureDataDic, id);
+    return FindValue(furnitureDataDic, id);
 }
 
 const FurnitureSetData* GameTables::GetFurnitureSetData(int id) const {
-    return Find(furnitureSetDatas, id);
+    return FindValue(furnitureSetDatas, id);
 }
 
 const AbilityData* GameTables::GetAbilityData(int id) const {
-    return Find(abilityDatas, id);
+    return FindValue(abilityDatas, id);
 }
 
 const CollectionData* GameTables::GetCollectionData(int id) const {
-    return Find(collectionDatasDic, id);
+    return FindValue(collectionDatasDic, id);
 }
 
 const MailData* GameTables::GetMailData(int id) const {
-    return Find(mailDatas, id);
+    return FindValue(mailDatas, id);
 }
 
 const AchievementData* GameTables::GetAchievementData(int id) const {
@@ -176,8 +171,7 @@ const RecordArray<PotionData>& GameTables::GetPotionData(YarnKinds kinds) const 
 }
 
 int GameTables::GetItemLimit(int id) const {
-    const int* limit = Find(IdToLimit, id);
-    return limit ? *limit : -1;
+    return ValueOr(IdToLimit, id, -1);
 }
 
 const StageStruct& GameTables::Structure(World world) const {
