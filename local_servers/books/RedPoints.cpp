@@ -1,5 +1,6 @@
 #include "local_servers/books/RedPoints.h"
 
+#include "data/BuffEffect.h"
 #include "data/PlayPoints.h"
 #include "local_servers/books/Missions.h"
 #include "local_servers/books/UnlimitedItems.h"
@@ -19,13 +20,9 @@ struct Points {
 };
 
 float Acceleration(const Account& account) {
-    float fraction = 0;
-    for (const AbilityData* ability : Yarns(account).ActiveAbilities()) {
-        if (ability->abilityType == AbilityType::WoolSpeed && ability->itemId == ItemID::RedFuzzet) {
-            fraction += ability->bonusModification * 0.01f;
-        }
-    }
-    return fraction;
+    BuffEffect buffs;
+    buffs.UpdateAbilityBuff(Yarns(account).ActiveAbilities());
+    return buffs.RedWoolAddSpeed;
 }
 
 void FillAccount(const Account& account, OneMessage::AccountCheck& record) {

@@ -5,7 +5,6 @@
 #include "local_servers/books/Inventory.h"
 #include "local_servers/books/RewardBoxes.h"
 #include "local_servers/books/SeasonPass.h"
-#include "local_servers/books/Yarns.h"
 #include "local_servers/realm/Handler.h"
 #include "local_servers/store/Stored.h"
 
@@ -20,14 +19,6 @@ struct LastPrize {
     int passExp = 0;
     RECORD("LastPrize", mayDouble, vorava, passExp)
 };
-
-float PotionPercent(const Account& account) {
-    float percent = kPotionPercent;
-    for (const AbilityData* ability : Yarns(account).ActiveAbilities()) {
-        if (ability->abilityType == AbilityType::BonusItem) percent += ability->bonusPercent;
-    }
-    return percent;
-}
 
 void DoublePrize(const Account& account, const OneMessage::StageClearAdReward&, OneMessage::StageClearAdReward& reply) {
     LastPrize& prize = Stored<LastPrize>(account);
@@ -49,7 +40,7 @@ PlayRewards PlayRewards::Give(const Account& account, const PlayPrize& prize) {
     PlayRewards rewards{{inventory.Give(ItemID::Vorava, prize.vorava).item, plays.counterChange},
                         SeasonPass(account).AddExp(prize.passExp),
                         plays.box};
-    if (account.realm.dice.Chance(PotionPercent(account))) {
+    if (account.realm.dice.Chance(kPotionPercent)) {
         rewards.items.push_back(inventory.Give(DrawPotion(account.realm), 1).item);
     }
     if (prize.rewardBox != ItemID::None) rewards.items.push_back(inventory.Give(prize.rewardBox, 1).item);

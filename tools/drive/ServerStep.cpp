@@ -10,12 +10,16 @@ const Step server("server", ServerStep::Run);
 }  // namespace
 
 ServerStep::ServerStep(const std::string& name, void (*run)(const servers::Account&, Arguments&)) {
-    All()[name] = [run](servers::LocalServers& localServers, Arguments& arguments) {
-        localServers.Arrange([&](const servers::Account& account) { run(account, arguments); });
+    All()[name] = [run](Session& session, Arguments& arguments) {
+        ServersOf(session).Arrange([&](const servers::Account& account) { run(account, arguments); });
     };
 }
 
 ServerStep::ServerStep(const std::string& name, void (*run)(servers::LocalServers&, Arguments&)) {
+    All()[name] = [run](Session& session, Arguments& arguments) { run(ServersOf(session), arguments); };
+}
+
+ServerStep::ServerStep(const std::string& name, Step::Function run) {
     All()[name] = run;
 }
 
@@ -23,7 +27,7 @@ void ServerStep::Run(Session& session, Arguments& arguments) {
     const auto form = All().find(arguments.Word());
     if (form == All().end()) throw Failure("there is no such server step");
     try {
-        form->second(ServersOf(session), arguments);
+        form->second(session, arguments);
     } catch (const servers::Refusal& refusal) {
         throw Failure(fmt::format("the servers refuse that with {}", refusal.what()));
     }
@@ -35,8 +39,8 @@ servers::LocalServers& ServerStep::ServersOf(Session& session) {
     return *localServers;
 }
 
-std::map<std::string, std::function<void(servers::LocalServers&, Arguments&)>>& ServerStep::All() {
-    static std::map<std::string, std::function<void(servers::LocalServers&, Arguments&)>> forms;
+std::map<std::string, std::function<void(Session&, Arguments&)>>& ServerStep::All() {
+    static std::map<std::string, std::function<void(Session&, Arguments&)>> forms;
     return forms;
 }
 

@@ -19,6 +19,8 @@ public:
     ServerStep(const std::string& name, void (*run)(const servers::Account&, Arguments&));
     /// A form that works on the servers as a whole.
     ServerStep(const std::string& name, void (*run)(servers::LocalServers&, Arguments&));
+    /// A form that also looks at the client, or runs frames.
+    ServerStep(const std::string& name, Step::Function run);
 
     static void Run(Session& session, Arguments& arguments);
 
@@ -26,7 +28,7 @@ public:
     static servers::LocalServers& ServersOf(Session& session);
 
 private:
-    static std::map<std::string, std::function<void(servers::LocalServers&, Arguments&)>>& All();
+    static std::map<std::string, std::function<void(Session&, Arguments&)>>& All();
 };
 
 }  // namespace drive
