@@ -11,8 +11,8 @@
 #include "engine/network/HttpRequest.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
-#include "engine/text/Format.h"
 #include "engine/time/Job.h"
+#include "foundation/TavikConverter.h"
 
 namespace {
 
@@ -251,11 +251,7 @@ float BundleUpdate::GetDownFileRate() {
 }
 
 std::string BundleUpdate::GetFileSize(double bytes) {
-    constexpr std::pair<double, const char*> kUnits[] = {{1 << 30, "GB"}, {1 << 20, "MB"}, {1 << 10, "KB"}};
-    for (const auto& [size, unit] : kUnits) {
-        if (bytes >= size) return Format("{0:F1} {1}", bytes / size, unit);
-    }
-    return Format("{0} Bytes", bytes);
+    return TavikConverter::GetFileSize(bytes);
 }
 
 std::string BundleUpdate::GetDownFileSize() {

@@ -151,10 +151,10 @@ Bytes TavikConverter::WorkingBuffer(Bytes bytes) {
     return bytes;
 }
 
-std::string TavikConverter::GetFileSize(int64_t byteCount) {
-    constexpr std::pair<int64_t, const char*> kUnits[] = {{1 << 30, "GB"}, {1 << 20, "MB"}, {1 << 10, "KB"}};
+std::string TavikConverter::GetFileSize(double byteCount) {
+    constexpr std::pair<double, const char*> kUnits[] = {{1 << 30, "GB"}, {1 << 20, "MB"}, {1 << 10, "KB"}};
     for (const auto& [size, unit] : kUnits) {
-        if (byteCount >= size) return Format("{0:F1} {1}", static_cast<double>(byteCount) / size, unit);
+        if (byteCount >= size) return Format("{0:F1} {1}", byteCount / size, unit);
     }
     return Format("{0} Bytes", byteCount);
 }

@@ -141,7 +141,7 @@ public:
     // The bytes followed by zeros, up to 256 bytes or the first doubling of that which holds them.
     static Bytes WorkingBuffer(Bytes bytes);
     // "1.5 MB"
-    static std::string GetFileSize(int64_t byteCount);
+    static std::string GetFileSize(double byteCount);
     template <class T>
     static std::string MakeFieldInfo(const T& record) {
         return Json::ToText(record, true);
