@@ -1,0 +1,64 @@
+#include "net/Request.h"
+
+#include "data/DataMgr.h"
+#include "net/NWMgr.h"
+#include "net/PendingReplies.h"
+#include "net/upkeep/ServerWideResults.h"
+#include "ui/SystemUI.h"
+
+Request& Request::InBackground() {
+    inBackground = true;
+    return *this;
+}
+
+Request& Request::Within(float seconds) {
+    patience = seconds;
+    return *this;
+}
+
+Request& Request::OnRefused(ReplyHandler handler) {
+    onRefused = std::move(handler);
+    return *this;
+}
+
+Request& Request::OnLost(FailureHandler handler) {
+    onLost = std::move(handler);
+    return *this;
+}
+
+Request& Request::OnFailure(FailureHandler handler) {
+    onFailure = std::move(handler);
+    return *this;
+}
+
+void Request::Then(ReplyHandler onSuccess) {
+    NWMgr::Pending().Begin(kind, patience, !inBackground, [request = *this](ResultCode cause) { request.Lost(cause); });
+    NWMgr::mainReader.RegistFunc(true, kind, [request = *this, onSuccess](const OneMessage& reply) {
+        const bool inTime = NWMgr::Pending().End(request.kind);
+        if (reply.result() == OneMessage::RESULT_SUCCESS) {
+            Call(onSuccess, reply);
+        } else if (inTime) {
+            request.Refused(reply);
+        }
+    });
+}
+
+void Request::ShowError() { SystemUI::ShowToast(DataMgr::GetString("_request_error")); }
+
+void Request::Refused(const OneMessage& reply) const {
+    if (onRefused) {
+        onRefused(reply);
+    } else if (!inBackground) {
+        ShowError();
+    }
+    Call(onFailure, reply.result());
+}
+
+void Request::Lost(ResultCode cause) const {
+    if (onLost) {
+        onLost(cause);
+    } else if (!inBackground && !ServerWideResults::TellsPlayer(cause)) {
+        ShowError();
+    }
+    Call(onFailure, cause);
+}
