@@ -20,6 +20,15 @@ int ByRate(const std::array<int, 5>& table, int yarnId) {
     return yarn ? table.at(TKUtility::YarnRateToIndex(yarn->rate)) : 0;
 }
 
+constexpr int kFirstYear = 1900;
+
+std::tm LocalTimeOf(int64_t unixMs) {
+    const std::time_t seconds = unixMs / Define::secondToMs;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
 }  // namespace
 
 std::string TKUtility::YarnFullName(int id) {
@@ -83,11 +92,13 @@ std::string TKUtility::GetAbilityValue(const AbilityData& ability) {
     return Format(DataMgr::GetString("_create_item_value"), ability.itemCount, value);
 }
 
+std::string TKUtility::GetLocalDate(int64_t unixMs) {
+    const std::tm local = LocalTimeOf(unixMs);
+    return Format("{0}-{1:D2}-{2:D2}", local.tm_year + kFirstYear, local.tm_mon + 1, local.tm_mday);
+}
+
 std::string TKUtility::GetLocalizationTimeString(int64_t unixMs) {
-    constexpr int kFirstYear = 1900;
-    const std::time_t seconds = unixMs / Define::secondToMs;
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = LocalTimeOf(unixMs);
     return Format(DataMgr::GetString("_date"), local.tm_year + kFirstYear, local.tm_mon + 1, local.tm_mday,
                   local.tm_hour, local.tm_min);
 }

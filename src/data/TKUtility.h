@@ -44,6 +44,8 @@ public:
     // The same, with the number of items made.
     static std::string GetAbilityValue(const AbilityData& ability);
 
+    // "2026-03-14", in the device's time zone.
+    static std::string GetLocalDate(int64_t unixMs);
     // The date and time in the device's time zone.
     static std::string GetLocalizationTimeString(int64_t unixMs);
     // "mm:ss", without the hours.

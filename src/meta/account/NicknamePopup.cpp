@@ -1,0 +1,56 @@
+#include "meta/account/NicknamePopup.h"
+
+#include "data/DataMgr.h"
+#include "engine/time/Timers.h"
+#include "ui/SystemUI.h"
+
+namespace {
+
+using Verdict = NicknameFilter::Verdict;
+
+const char* TextKeyOf(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Empty:
+            return "_intro_inputname";
+        case Verdict::BadCharacter:
+            return "_nickname_info_impossible";
+        case Verdict::BadWord:
+            return "_nickname_info_corrupt";
+        case Verdict::BadLength:
+            return "_nickname_info_limit";
+        default:
+            return "_nickname_info_ok";
+    }
+}
+
+}  // namespace
+
+void NicknamePopup::ShowCreateName(Action callback) {
+    onCreateName = std::move(callback);
+    SetActive(true);
+}
+
+void NicknamePopup::OnCreate() {
+    PopupBase::OnCreate();
+    nicknameFilter = NicknameFilter::Load();
+    btnOk->onClick.Add(this, [this] { Confirm(input->Text()); });
+}
+
+void NicknamePopup::OnEnable() {
+    PopupBase::OnEnable();
+    inputDispos = Timers::Watch(
+        this, [this] { return input->Text(); }, [this](const std::string& name) { ShowVerdict(name); });
+}
+
+void NicknamePopup::OnDisable() {
+    PopupBase::OnDisable();
+    inputDispos.Cancel();
+}
+
+void NicknamePopup::ShowVerdict(const std::string& name) {
+    const Verdict verdict = nicknameFilter.Check(name);
+    info->SetKey(TextKeyOf(verdict));
+    btnOk->SetInteractable(verdict == Verdict::Ok);
+}
+
+void NicknamePopup::ShowRefusal(const OneMessage&) { SystemUI::ShowToast(DataMgr::GetString("_nickname_refused")); }

@@ -1,0 +1,26 @@
+#include "meta/account/Pop_NameCreate.h"
+
+#include "data/DataMgr.h"
+#include "engine/text/Format.h"
+#include "net/NWMgr.h"
+#include "net/Request.h"
+#include "state/UserInfo.h"
+#include "ui/SystemUI.h"
+
+REGISTER_COMPONENT(Pop_NameCreate);
+
+void Pop_NameCreate::Confirm(const std::string& name) {
+    SystemUI::Confirm(Format(DataMgr::GetString("_check_name"), name), WhileAlive(this, [this, name] { Send(name); }));
+}
+
+void Pop_NameCreate::Send(const std::string& name) {
+    Request(NWMgr::senderM->NameCreate(name))
+        .OnRefused(ShowRefusal)
+        .Then([self = Ref(this), name](const OneMessage&) {
+            UserInfo::SetName(name);
+            if (!self) return;
+            Call(self->Answer, name);
+            self->SetActive(false);
+            Call(self->onCreateName);
+        });
+}
