@@ -1,0 +1,160 @@
+#include "app/title/Title.h"
+
+#include "data/DataMgr.h"
+#include "engine/device/Device.h"
+#include "engine/device/SignInService.h"
+#include "engine/scene/Attributes.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Timers.h"
+#include "foundation/SoundMgr.h"
+#include "net/NWMgr.h"
+#include "net/NetMessages.h"
+#include "net/Request.h"
+#include "net/upkeep/ServerWideResults.h"
+#include "state/UserInfo.h"
+#include "ui/SystemUI.h"
+
+REGISTER_COMPONENT(Title);
+
+namespace {
+
+/// The consents that the account has given hold over this device's settings.
+void AdoptConsents() {
+    LocalData& settings = UserInfo::localData;
+    const auto [newsDate, adsDate] = UserInfo::pushDatas;
+    if (std::exchange(settings.newsNotice, newsDate > 0) != (newsDate > 0)) settings.FCMReset();
+    if (std::exchange(settings.adsNotice, adsDate > 0) != (adsDate > 0)) settings.FCMADReset();
+}
+
+}  // namespace
+
+void Title::Configure(Attributes& attributes) { attributes.Read("speed", speed); }
+
+void Title::OnStart() {
+    SetButtonsInteractable(false);
+    UserInfo::LoadLocalData();
+    DataMgr::FristLangauge();
+    subLogo->SetActive(DataMgr::GetLngIdx() == Language::Korean);
+    testIdentityNote->SetActive(Device::GetSignIn().IsTestIdentity());
+
+    btnGuest->onClick.Add(this, &Title::OnGuestButton);
+    btnGoogle->onClick.Add(this, [this] { SignInByButton(OneMessage::LOGIN_GOOGLE); });
+    Start(FadeIn());
+    SoundMgr::PlayBgm("bgm_3");
+}
+
+Routine Title::FadeIn() {
+    co_await Animate(1 / speed, [this](float progress) { canvasGroup->alpha = progress; });
+    co_await patch->PatchAnalysis();
+    if (patch->Succeeded()) ReachLoginServer([this] { SignInOrOffer(); });
+}
+
+void Title::ReachLoginServer(Action onReady) {
+    NWMgr::LoginServerConnect(WhileAlive(this, [this, onReady](bool connected) {
+        if (!connected) return NetMessages::ShowThenQuit(NetMessages::ServerUnreachable());
+
+        const auto onFailure = WhileAlive(this, [this](ResultCode result) {
+            // The next attempt must begin with a version check again.
+            NWMgr::GameServerDisConnect(true);
+            OnLoginFailed(result);
+        });
+        Request(NWMgr::senderM->VersionCheck(kProtocolVersion))
+            .OnRefused([](const OneMessage&) {})
+            .OnLost([](ResultCode) {})
+            .OnFailure(onFailure)
+            .Then(WhileAlive(this, [onReady](const OneMessage&) { onReady(); }));
+    }));
+}
+
+void Title::SignInOrOffer() {
+    if (UserInfo::RequestLoginType != OneMessage::LOGIN_NONE) {
+        LoginTry(std::exchange(UserInfo::RequestLoginType, OneMessage::LOGIN_NONE), true);
+    } else if (UserInfo::IsLogined()) {
+        LoginTry(OneMessage::LOGIN_NONE, false);
+    } else {
+        OfferSignIn();
+    }
+}
+
+void Title::OnGuestButton() {
+    const auto onAnswer = [this](SystemPopup::Answer answer) {
+        if (answer == SystemPopup::Answer::Ok) SignInByButton(OneMessage::LOGIN_NONE);
+    };
+    SystemUI::ShowPopup(DataMgr::GetString("_guest_notice"), SystemPopup::Type::Ok, WhileAlive(this, onAnswer));
+}
+
+void Title::SignInByButton(LoginType loginType) {
+    SetButtonsInteractable(false);
+    // A failed attempt may have left the login server behind.
+    if (NWMgr::IsOnLoginServer()) {
+        LoginTry(loginType, false);
+    } else {
+        ReachLoginServer([this, loginType] { LoginTry(loginType, false); });
+    }
+}
+
+void Title::LoginTry(LoginType loginType, bool isSkip) {
+    const LoginCallbacks callbacks{
+        .LoginSuccess = WhileAlive(this, [this] { OnLoginSuccess(); }),
+        .UserCancel = WhileAlive(this, [this] { OfferSignIn(); }),
+        .LoginFailed = WhileAlive(this, [this](ResultCode result) { OnLoginFailed(result); }),
+        .ConnectFailed = [] { NetMessages::ShowThenQuit(DataMgr::GetString("_info_serverConnectFailed")); },
+    };
+    NWMgr::Login(loginType, callbacks, isSkip);
+}
+
+void Title::OnLoginFailed(ResultCode result) {
+    // A server's RESULT_ERROR replaces this scene first, so one that is still here came from the sign-in service.
+    Timers::NextFrame(this, [this, result] {
+        if (result == OneMessage::RESULT_ERROR) {
+            SystemUI::ShowPopup(DataMgr::GetString("_failed_login_1"));
+        } else if (!ServerWideResults::TellsPlayer(result)) {
+            SystemUI::ShowPopup(NetMessages::LoginFailed(result));
+        }
+        OfferSignIn();
+    });
+}
+
+void Title::OfferSignIn() {
+    popupLogin->SetActive(true);
+    SetButtonsInteractable(true);
+}
+
+void Title::SetButtonsInteractable(bool interactable) {
+    btnGoogle->SetInteractable(interactable);
+    btnGuest->SetInteractable(interactable);
+}
+
+void Title::OnLoginSuccess() {
+    popupLogin->SetActive(false);
+    if (UserInfo::Name().empty()) return nameCreate->ShowCreateName([this] { AskForTerms(); });
+
+    const auto [newsDate, adsDate] = UserInfo::pushDatas;
+    const bool serverHasConsents = newsDate != 0 || adsDate != 0;
+    if (serverHasConsents) AdoptConsents();
+
+    if (serverHasConsents && UserInfo::localData.terms) {
+        Start(LoadeScene());
+    } else {
+        AskForTerms();
+    }
+}
+
+void Title::AskForTerms() {
+    terms->ShowTermsPopup([this] {
+        UserInfo::localData.terms = true;
+        UserInfo::SaveLocalData();
+        Start(LoadeScene());
+    });
+}
+
+Routine Title::LoadeScene() {
+    loadingObj->SetActive(true);
+    gauge->Show(0, "0%");
+    do {
+        co_await NextFrame();
+    } while (!UserInfo::IsTimeSync());
+
+    gauge->Show(1, "100%");
+    Scenes::Load("Lobby");
+}

@@ -1,0 +1,152 @@
+#include "app/title/TitlePatch.h"
+
+#include "app/title/StartupFiles.h"
+#include "assets/AssetManager.h"
+#include "assets/WebRequestCertificate.h"
+#include "data/DataMgr.h"
+#include "engine/core/Resources.h"
+#include "engine/device/AppStore.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/text/Format.h"
+#include "foundation/Deployment.h"
+#include "net/NWMgr.h"
+#include "ui/SystemUI.h"
+
+REGISTER_COMPONENT(TitlePatch);
+
+namespace {
+
+using State = AssetManager::ManageState;
+
+constexpr int kFirstSdkWithInAppUpdate = 5;
+
+void ShowPatchFailed() {
+    const SystemPopup::PopupSetting setting{
+        .content = DataMgr::GetString("_info_patch_failed"), .immediatelyClose = false, .isBackGroundClose = false};
+    SystemUI::ShowPopup(setting, [](SystemPopup::Answer) { NWMgr::ApplicationQuit(); });
+}
+
+void AskAboutMobileData(int64_t bytes, AssetManager::Answer answer) {
+    const std::string size = AssetManager::GetFileSize(static_cast<double>(bytes));
+    SystemUI::ShowPopup(Format(DataMgr::GetString("_request_wifi"), size), SystemPopup::Type::OkCancel,
+                        [answer](SystemPopup::Answer given) { answer(given == SystemPopup::Answer::Ok); });
+}
+
+void ShowTryLater(const std::string& reason = {}) {
+    SystemUI::ShowPopup(DataMgr::GetString("_please_nexttime") + (reason.empty() ? "" : "\r\n" + reason));
+}
+
+void UpdateApp() {
+    if (Device::GetAppStore().sdkLevel < kFirstSdkWithInAppUpdate) return NWMgr::GoToClientUpdate();
+
+    Device::GetAppStore().RequestUpdateInfo([](const UpdateInfo& info) {
+        if (!info.error.empty()) {
+            ShowTryLater(info.error);
+        } else if (info.availability == UpdateAvailability::UpdateAvailable) {
+            Device::GetAppStore().StartImmediateUpdate([] { ShowTryLater(); });
+        } else if (info.availability == UpdateAvailability::UpdateInProgress) {
+            ShowTryLater();
+        } else {
+            ShowTryLater(NameOf(info.availability));
+        }
+    });
+}
+
+/// Content from outside may be malformed, which the asset library reports by throwing.
+template <class Work>
+bool TryContent(Work work) {
+    try {
+        work();
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The published content is unusable: {}", error.what());
+        ShowPatchFailed();
+        return false;
+    }
+}
+
+}  // namespace
+
+Routine TitlePatch::PatchAnalysis() {
+    WebRequestCertificate::SSL = AsText(Resources::Read("ssl").value_or(Bytes()));
+    co_await FindContentServer();
+
+    co_await Fetch(StartupFiles::MaintenanceUrl(NWMgr::cdn_url, Deployment::Current()));
+    if (fetched && !fetched->empty()) {
+        co_await ShowMaintenance(*fetched);
+        co_return NWMgr::ApplicationQuit();
+    }
+
+    // The bundles are compared once in a run, not at each return to the title.
+    AssetManager::MB = NWMgr::Instance();
+    if (AssetManager::state == State::Stand) {
+        co_await Fetch(NWMgr::cdn_url + AssetManager::kPatchListName);
+        if (!BeginUpdate()) co_return;
+    }
+    co_await FollowUpdate();
+
+    if (!TryContent(AssetManager::Init)) co_return;
+    DataMgr::Instance();
+    DataMgr::InitLangaugeTable();
+    succeeded = true;
+}
+
+Routine TitlePatch::Fetch(std::string url) {
+    const HttpRequest request(url);
+    while (!request.IsDone()) co_await NextFrame();
+    fetched = request.Succeeded() ? std::optional(request.Text()) : std::nullopt;
+}
+
+Routine TitlePatch::FindContentServer() {
+    co_await Fetch(Deployment::Current().cdnByPassUrl);
+    if (const auto redirected = StartupFiles::RedirectedCdn(fetched.value_or(""), Device::Info().appVersion)) {
+        NWMgr::cdn_url = *redirected;
+    }
+    AssetManager::SetDLCSubPath(NWMgr::cdn_url);
+}
+
+Routine TitlePatch::ShowMaintenance(std::string notice) {
+    const auto text = StartupFiles::MaintenanceText(notice, DataMgr::GetLngIdx());
+    co_await SystemUI::AwaitPopup(text.value_or(DataMgr::GetString("_checking_server")));
+}
+
+bool TitlePatch::BeginUpdate() {
+    if (!fetched) {
+        ShowPatchFailed();
+        return false;
+    }
+    PatchHeader header;
+    if (!TryContent([&] { header = AssetManager::AnalyticsPatchHeader(*fetched); })) return false;
+
+    if (header.servers) StartupFiles::SetIpPort(NWMgr::iP_Port, *header.servers);
+    if (header.updateNeeded) {
+        UpdateApp();
+        return false;
+    }
+    AssetManager::Wifi_Advice = AskAboutMobileData;
+    AssetManager::UpdataStateBad = [](const AssetManager::Answer&) { ShowPatchFailed(); };
+    AssetManager::UpdateCheck(NWMgr::cdn_url, header.body);
+    return true;
+}
+
+Routine TitlePatch::FollowUpdate() {
+    while (AssetManager::state == State::Stand) co_await NextFrame();
+    while (AssetManager::state == State::Download) {
+        RefreshGauge();
+        co_await NextFrame();
+    }
+    gauge->ClearText();
+
+    AssetManager::LoadStreamingAssets();
+    while (AssetManager::state == State::StreamCheck) {
+        if (gauge->ActiveSelf()) RefreshGauge();
+        co_await NextFrame();
+    }
+    gauge->SetActive(false);
+}
+
+void TitlePatch::RefreshGauge() {
+    const auto size = [](int64_t bytes) { return AssetManager::GetFileSize(static_cast<double>(bytes)); };
+    gauge->Show(AssetManager::GetDownFileRate(),
+                Format("Check ({0}/{1})", size(AssetManager::DownloadCompleteSize()), size(AssetManager::DownloadFullSize)));
+}

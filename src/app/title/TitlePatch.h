@@ -1,0 +1,30 @@
+// The first half of the start-up: finds the content server, heeds a maintenance notice and a demand for a newer app,
+// brings the bundles up to date and loads the tables.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/title/TitleGauge.h"
+#include "engine/time/Routine.h"
+
+class TitlePatch : public Component {
+public:
+    /// When it ends without Succeeded(), the player has been told why the start-up cannot go on.
+    Routine PatchAnalysis();
+    bool Succeeded() const { return succeeded; }
+
+private:
+    /// Leaves the text in `fetched`, or none after a failure.
+    Routine Fetch(std::string url);
+    Routine FindContentServer();
+    Routine ShowMaintenance(std::string notice);
+    bool BeginUpdate();
+    Routine FollowUpdate();
+    void RefreshGauge();
+
+    Child<TitleGauge> gauge{this, "gauge"};
+
+    std::optional<std::string> fetched;
+    bool succeeded = false;
+};
