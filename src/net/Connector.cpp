@@ -13,14 +13,18 @@ namespace {
 constexpr std::chrono::milliseconds kConnectLimit{1500};
 constexpr size_t kReadChunk = 10240;
 
-ByteView InitialVector(const std::string& key) { return AsBytes(std::string_view(key).substr(0, Cipher::kBlockSize)); }
+ByteView InitialVector(const std::string& key) {
+    return AsBytes(std::string_view(key).substr(0, Cipher::kBlockSize));
+}
 
 void PutFrame(SendBuffer& target, ByteView payload, bool enciphered) {
     Frame::WriteHeader(target.buff, payload.size(), enciphered);
     std::ranges::copy(payload, target.buff.begin() + Frame::kHeaderSize);
 }
 
-SendBuffer ExactBuffer(size_t frameLength) { return {.buff = Bytes(frameLength), .msgLength = frameLength}; }
+SendBuffer ExactBuffer(size_t frameLength) {
+    return {.buff = Bytes(frameLength), .msgLength = frameLength};
+}
 
 }  // namespace
 
@@ -109,7 +113,8 @@ std::optional<Bytes> Connector::Read() {
 ByteView Connector::Serialize(const OneMessage& msg, bool isSecurity) {
     convertStream.resize(msg.ByteSizeLong());
     msg.SerializeWithCachedSizesToArray(convertStream.data());
-    if (isSecurity) convertStream = Cipher::AesEncrypt(convertStream, AsBytes(encryptionkey), InitialVector(encryptionkey));
+    if (isSecurity)
+        convertStream = Cipher::AesEncrypt(convertStream, AsBytes(encryptionkey), InitialVector(encryptionkey));
     return convertStream;
 }
 
@@ -124,7 +129,9 @@ SendBuffer Connector::GetSendBuffer(size_t frameLength) {
     return buffer;
 }
 
-SendBuffer Connector::NewSendBuffer() { return {.pool = true, .buff = Bytes(basicSendBuffLength)}; }
+SendBuffer Connector::NewSendBuffer() {
+    return {.pool = true, .buff = Bytes(basicSendBuffLength)};
+}
 
 void Connector::ReleaseOldestFrame() {
     if (sendQueue.front().pool) sendBuffs.push_back(std::move(sendQueue.front()));

@@ -9,11 +9,21 @@ namespace {
 
 /// Kinds of whose replies only the result is read, so that a server may leave the sub-message out.
 constexpr std::array kResultOnlyKinds{
-    OneMessage::VERSIONCHECK,     OneMessage::RECONNECT,         OneMessage::NAMECREATE,
-    OneMessage::PUSHINFO,         OneMessage::ACCOUNTCONNECT,    OneMessage::DELACCOUNT,
-    OneMessage::COUPON,           OneMessage::MATCHINGJOIN,      OneMessage::MATCHINGCANCEL,
-    OneMessage::BATTLEOUT,        OneMessage::PLAYEDSTAGERESET,  OneMessage::CUSTOMSTAGEREPORT,
-    OneMessage::CUSTOMSTAGEDELETE, OneMessage::FURNITUREBOXREMOVE, OneMessage::CUSTOMSTAGECANVASRESET,
+    OneMessage::VERSIONCHECK,
+    OneMessage::RECONNECT,
+    OneMessage::NAMECREATE,
+    OneMessage::PUSHINFO,
+    OneMessage::ACCOUNTCONNECT,
+    OneMessage::DELACCOUNT,
+    OneMessage::COUPON,
+    OneMessage::MATCHINGJOIN,
+    OneMessage::MATCHINGCANCEL,
+    OneMessage::BATTLEOUT,
+    OneMessage::PLAYEDSTAGERESET,
+    OneMessage::CUSTOMSTAGEREPORT,
+    OneMessage::CUSTOMSTAGEDELETE,
+    OneMessage::FURNITUREBOXREMOVE,
+    OneMessage::CUSTOMSTAGECANVASRESET,
 };
 
 bool IsHollowSuccess(const OneMessage& msg) {
@@ -76,4 +86,6 @@ void MWMgrReader::Dispatch(const OneMessage& msg) {
     }
 }
 
-void MWMgrReader::MassageMaker(const OneMessage& msg) { SystemUI::Log("[Read]" + ToJsonText(WithoutSecrets(msg))); }
+void MWMgrReader::MassageMaker(const OneMessage& msg) {
+    SystemUI::Log("[Read]" + ToJsonText(WithoutSecrets(msg)));
+}

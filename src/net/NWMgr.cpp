@@ -143,9 +143,13 @@ void NWMgr::GameServerDisConnect(bool reconnectTryEnd) {
     Pending().LoseAll();
 }
 
-void NWMgr::BattleServerDisConnect() { Own().battleCnt.Close(); }
+void NWMgr::BattleServerDisConnect() {
+    Own().battleCnt.Close();
+}
 
-bool NWMgr::IsOnLoginServer() { return Own().onLoginServer && senderM->IsConnect(); }
+bool NWMgr::IsOnLoginServer() {
+    return Own().onLoginServer && senderM->IsConnect();
+}
 
 void NWMgr::OnLoginServerDisconnect() {
     Pending().ForgetAll();
@@ -196,7 +200,9 @@ void NWMgr::SetObserverPacket(OneMessage::Type type, float time, bool failedGoIn
     });
 }
 
-PendingReplies& NWMgr::Pending() { return Own().pending; }
+PendingReplies& NWMgr::Pending() {
+    return Own().pending;
+}
 
 void NWMgr::GotoTitle(bool isRemoveUserData) {
     OnGotoTitle.Raise();
@@ -229,7 +235,9 @@ void NWMgr::GoToClientUpdate() {
     });
 }
 
-void NWMgr::ApplicationQuit() { Engine::Quit(); }
+void NWMgr::ApplicationQuit() {
+    Engine::Quit();
+}
 
 void NWMgr::Send_Cheat(int requestId, int requestCount) {
     Request(senderM->Send_Cheat(requestId, requestCount)).InBackground().Then([](const OneMessage& reply) {

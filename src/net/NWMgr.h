@@ -9,9 +9,9 @@
 #include "assets/IP_Port.h"
 #include "engine/core/Event.h"
 #include "foundation/DontDestroySingleton.h"
-#include "net/account/LoginCallbacks.h"
 #include "net/MWMgrReader.h"
 #include "net/NWMgrSender.h"
+#include "net/account/LoginCallbacks.h"
 
 class PendingReplies;
 

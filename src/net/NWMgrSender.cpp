@@ -21,7 +21,9 @@ void Fill(Field* field, const Range& values) {
 
 }  // namespace
 
-bool NWMgrSender::IsConnect() const { return cnt && cnt->IsConnect(); }
+bool NWMgrSender::IsConnect() const {
+    return cnt && cnt->IsConnect();
+}
 
 std::string NWMgrSender::ReportedVersion(const std::string& appVersion) {
     const size_t lastPoint = appVersion.rfind('.');
@@ -87,9 +89,13 @@ Kind NWMgrSender::AccountCheck(OneMessage::StoreType storeType) {
     return Send(OneMessage::ACCOUNTCHECK, message);
 }
 
-Kind NWMgrSender::AccountCheckExtend() { return SendEnvelope(OneMessage::ACCOUNTCHECKEXTEND); }
+Kind NWMgrSender::AccountCheckExtend() {
+    return SendEnvelope(OneMessage::ACCOUNTCHECKEXTEND);
+}
 
-Kind NWMgrSender::AccountCheck2() { return SendEnvelope(OneMessage::ACCOUNTCHECK2); }
+Kind NWMgrSender::AccountCheck2() {
+    return SendEnvelope(OneMessage::ACCOUNTCHECK2);
+}
 
 Kind NWMgrSender::Reconnect() {
     OneMessage message;
@@ -344,7 +350,8 @@ Kind NWMgrSender::FriendSearch(OneMessage::SearchType searchType, const std::str
     return Send(OneMessage::FRIENDSEARCH, message);
 }
 
-Kind NWMgrSender::FriendAction(OneMessage::FriendActionType actionType, const std::string& targetUuid, const std::string& inviteValue) {
+Kind NWMgrSender::FriendAction(OneMessage::FriendActionType actionType, const std::string& targetUuid,
+                               const std::string& inviteValue) {
     OneMessage message;
     auto* request = message.mutable_friendaction();
     request->set_actiontype(actionType);
@@ -375,7 +382,8 @@ Kind NWMgrSender::GetPassReward(bool isFree) {
     return Send(OneMessage::EXPREWARD, message);
 }
 
-Kind NWMgrSender::CustomStageRegister(const std::string& name, int difficulty, int size, int regCostType, int powerRegType, std::span<const uint8_t> compressedData, bool isPhoto) {
+Kind NWMgrSender::CustomStageRegister(const std::string& name, int difficulty, int size, int regCostType,
+                                      int powerRegType, std::span<const uint8_t> compressedData, bool isPhoto) {
     OneMessage message;
     auto* request = message.mutable_customstageregister();
     request->set_name(name);
@@ -472,7 +480,9 @@ Kind NWMgrSender::CampingCarAreaExtend(int trailerIndex) {
     return Send(OneMessage::CAMPINGCARAREAEXTEND, message);
 }
 
-Kind NWMgrSender::CampingCarConfirm(int carIdx, const std::vector<std::string>& returnFurniture, const std::vector<FurnitureInfo>& modFurniture, const std::optional<FurnitureInfo>& modYarn) {
+Kind NWMgrSender::CampingCarConfirm(int carIdx, const std::vector<std::string>& returnFurniture,
+                                    const std::vector<FurnitureInfo>& modFurniture,
+                                    const std::optional<FurnitureInfo>& modYarn) {
     OneMessage message;
     auto* request = message.mutable_campingcarconfirm();
     request->set_caridx(carIdx);
@@ -535,7 +545,8 @@ Kind NWMgrSender::FurnitureBoxRemove(const std::vector<std::string>& furnitureBo
     return Send(OneMessage::FURNITUREBOXREMOVE, message);
 }
 
-Kind NWMgrSender::FurnitureCombine(bool isViewAd, int type, const std::vector<std::string>& baseUuidList, const std::string& kinduuid, const std::string& typeuuid) {
+Kind NWMgrSender::FurnitureCombine(bool isViewAd, int type, const std::vector<std::string>& baseUuidList,
+                                   const std::string& kinduuid, const std::string& typeuuid) {
     OneMessage message;
     auto* request = message.mutable_furniturecombine();
     request->set_isviewad(isViewAd);

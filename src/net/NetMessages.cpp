@@ -29,7 +29,9 @@ std::string NetMessages::TwoLines(std::string_view firstKey, std::string_view se
     return DataMgr::GetString(firstKey) + "\r\n" + DataMgr::GetString(secondKey);
 }
 
-std::string NetMessages::ServerUnreachable() { return TwoLines("_failed_server_connect", "_next_try"); }
+std::string NetMessages::ServerUnreachable() {
+    return TwoLines("_failed_server_connect", "_next_try");
+}
 
 std::string NetMessages::LoginFailed(ResultCode result) {
     return Format(DataMgr::GetString("_failed_login"), PascalCaseName(result));

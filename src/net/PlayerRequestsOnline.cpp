@@ -14,17 +14,20 @@ OneMessage Refusal(ResultCode result) {
 }
 
 void AnswerOnce(OneMessage::Type kind, PlayerRequests::OnReply onReply) {
-    const auto answer = [waiting = std::make_shared<PlayerRequests::OnReply>(std::move(onReply))](const OneMessage& reply) {
-        Call(std::exchange(*waiting, nullptr), reply);
-    };
+    const auto answer = [waiting = std::make_shared<PlayerRequests::OnReply>(std::move(onReply))](
+                            const OneMessage& reply) { Call(std::exchange(*waiting, nullptr), reply); };
     Request(kind).InBackground().OnFailure([answer](ResultCode result) { answer(Refusal(result)); }).Then(answer);
 }
 
 }  // namespace
 
-bool PlayerRequestsOnline::IsConnect() const { return NWMgr::senderM->IsConnect(); }
+bool PlayerRequestsOnline::IsConnect() const {
+    return NWMgr::senderM->IsConnect();
+}
 
-void PlayerRequestsOnline::Ping(OnReply onReply) { AnswerOnce(NWMgr::senderM->Ping(), std::move(onReply)); }
+void PlayerRequestsOnline::Ping(OnReply onReply) {
+    AnswerOnce(NWMgr::senderM->Ping(), std::move(onReply));
+}
 
 void PlayerRequestsOnline::UserGallery(const std::string& uuid, OnReply onReply) {
     AnswerOnce(NWMgr::senderM->UserGallery(uuid), std::move(onReply));

@@ -43,7 +43,9 @@ void Request::Then(ReplyHandler onSuccess) {
     });
 }
 
-void Request::ShowError() { SystemUI::ShowToast(DataMgr::GetString("_request_error")); }
+void Request::ShowError() {
+    SystemUI::ShowToast(DataMgr::GetString("_request_error"));
+}
 
 void Request::Refused(const OneMessage& reply) const {
     if (onRefused) {

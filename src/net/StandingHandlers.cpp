@@ -11,7 +11,9 @@
 namespace {
 
 /// `gain` is an increment; one below 1 starts the count again.
-void AddProgress(Achieve& record, int gain) { record.set_progress(gain >= 1 ? record.progress() + gain : 0); }
+void AddProgress(Achieve& record, int gain) {
+    record.set_progress(gain >= 1 ? record.progress() + gain : 0);
+}
 
 bool Reaches(const Achieve& record, const AchievementData* row, int level) {
     return row && level >= 0 && level < std::ssize(row->conditionLevels) &&
@@ -39,11 +41,17 @@ void OnMissionProgress(const OneMessage& msg) {
     NWMgr::OnMissionUpdateRespone.Raise();
 }
 
-void OnCoupon(const OneMessage&) { NWMgr::OnCouponRedeemed.Raise(); }
+void OnCoupon(const OneMessage&) {
+    NWMgr::OnCouponRedeemed.Raise();
+}
 
-void OnDailyRefresh(const OneMessage& msg) { UserInfo::DailyRefresh(msg.dailyrefresh()); }
+void OnDailyRefresh(const OneMessage& msg) {
+    UserInfo::DailyRefresh(msg.dailyrefresh());
+}
 
-void OnNotice(const OneMessage& msg) { NWMgr::OnBoardMessage.Raise(msg.notice().message(), true); }
+void OnNotice(const OneMessage& msg) {
+    NWMgr::OnBoardMessage.Raise(msg.notice().message(), true);
+}
 
 void OnSignedInElsewhere(const OneMessage&) {
     NetMessages::ShowThenQuit(NetMessages::TwoLines("_connect_another", "_exit_game"));

@@ -28,7 +28,9 @@ void AdoptConsents() {
 
 }  // namespace
 
-void Title::Configure(Attributes& attributes) { attributes.Read("speed", speed); }
+void Title::Configure(Attributes& attributes) {
+    attributes.Read("speed", speed);
+}
 
 void Title::OnStart() {
     SetButtonsInteractable(false);

@@ -147,6 +147,6 @@ Routine TitlePatch::FollowUpdate() {
 
 void TitlePatch::RefreshGauge() {
     const auto size = [](int64_t bytes) { return AssetManager::GetFileSize(static_cast<double>(bytes)); };
-    gauge->Show(AssetManager::GetDownFileRate(),
-                Format("Check ({0}/{1})", size(AssetManager::DownloadCompleteSize()), size(AssetManager::DownloadFullSize)));
+    gauge->Show(AssetManager::GetDownFileRate(), Format("Check ({0}/{1})", size(AssetManager::DownloadCompleteSize()),
+                                                        size(AssetManager::DownloadFullSize)));
 }

@@ -17,10 +17,9 @@ struct Range {
 };
 
 constexpr Range kAllowedRanges[] = {
-    {U'a', U'z'},     {U'A', U'Z'}, {U'0', U'9'},
-    {0xAC00, 0xD7A3},  // Hangul syllables
-    {0x4E00, 0x9FA5},  // ideographs
-    {0x3040, 0x30FC},  // kana
+    {U'a', U'z'},     {U'A', U'Z'}, {U'0', U'9'}, {0xAC00, 0xD7A3},  // Hangul syllables
+    {0x4E00, 0x9FA5},                                                // ideographs
+    {0x3040, 0x30FC},                                                // kana
     {0x1EA0, 0x1EF9},  // the Vietnamese letters with a tone mark, but for those below
 };
 constexpr std::u32string_view kOtherVietnamese = U"àÀãÃáÁăĂâÂđĐèÈéÉêÊìÌĩĨíÍòÒõÕóÓôÔơƠùÙũŨúÚưƯýÝ";

@@ -10,16 +10,11 @@ using Verdict = NicknameFilter::Verdict;
 
 const char* TextKeyOf(Verdict verdict) {
     switch (verdict) {
-        case Verdict::Empty:
-            return "_intro_inputname";
-        case Verdict::BadCharacter:
-            return "_nickname_info_impossible";
-        case Verdict::BadWord:
-            return "_nickname_info_corrupt";
-        case Verdict::BadLength:
-            return "_nickname_info_limit";
-        default:
-            return "_nickname_info_ok";
+        case Verdict::Empty: return "_intro_inputname";
+        case Verdict::BadCharacter: return "_nickname_info_impossible";
+        case Verdict::BadWord: return "_nickname_info_corrupt";
+        case Verdict::BadLength: return "_nickname_info_limit";
+        default: return "_nickname_info_ok";
     }
 }
 
@@ -38,8 +33,8 @@ void NicknamePopup::OnCreate() {
 
 void NicknamePopup::OnEnable() {
     PopupBase::OnEnable();
-    inputDispos = Timers::Watch(
-        this, [this] { return input->Text(); }, [this](const std::string& name) { ShowVerdict(name); });
+    inputDispos =
+        Timers::Watch(this, [this] { return input->Text(); }, [this](const std::string& name) { ShowVerdict(name); });
 }
 
 void NicknamePopup::OnDisable() {
@@ -53,4 +48,6 @@ void NicknamePopup::ShowVerdict(const std::string& name) {
     btnOk->SetInteractable(verdict == Verdict::Ok);
 }
 
-void NicknamePopup::ShowRefusal(const OneMessage&) { SystemUI::ShowToast(DataMgr::GetString("_nickname_refused")); }
+void NicknamePopup::ShowRefusal(const OneMessage&) {
+    SystemUI::ShowToast(DataMgr::GetString("_nickname_refused"));
+}

@@ -2,9 +2,9 @@
 
 #include "data/DataMgr.h"
 #include "data/TKUtility.h"
-#include "engine/time/Time.h"
 #include "engine/scene/Attributes.h"
 #include "engine/text/Format.h"
+#include "engine/time/Time.h"
 #include "meta/account/WebPages.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -18,7 +18,9 @@ namespace {
 constexpr float kOneConsentSeconds = 1.5f;
 constexpr float kAllConsentsSeconds = 1;
 
-int64_t ConsentDate(const Toggle& toggle) { return toggle.IsOn() ? UserInfo::nowServerMs() : UserInfo::kPushRefused; }
+int64_t ConsentDate(const Toggle& toggle) {
+    return toggle.IsOn() ? UserInfo::nowServerMs() : UserInfo::kPushRefused;
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void Pop_Terms::OnCreate() {
     checkPrivacy->onValueChanged.Add(this, &Pop_Terms::CheckRefresh);
     checkNews->onValueChanged.Add(this, [this](bool isOn) { OnConsentChanged("news", isOn); });
     checkAdvertising->onValueChanged.Add(this, [this](bool isOn) { OnConsentChanged("ads", isOn); });
-    showTerms->onClick.Add(this, [this] { OpenCheckContent(WebPages::kTerms, "_terms_service", "_terms_service_text"); });
+    showTerms->onClick.Add(this,
+                           [this] { OpenCheckContent(WebPages::kTerms, "_terms_service", "_terms_service_text"); });
     showPrivacy->onClick.Add(this,
                              [this] { OpenCheckContent(WebPages::kPrivacy, "_terms_privacy", "_terms_privacy_text"); });
     contentCloseBtn->onClick.Add(this, [this] { ShowContentPanel(false); });
@@ -47,9 +50,13 @@ void Pop_Terms::ShowTermsPopup(Action callback) {
     CheckRefresh();
 }
 
-bool Pop_Terms::CheckComplete() const { return checkTerms->IsOn() && checkPrivacy->IsOn(); }
+bool Pop_Terms::CheckComplete() const {
+    return checkTerms->IsOn() && checkPrivacy->IsOn();
+}
 
-void Pop_Terms::CheckRefresh() { okBtn->SetInteractable(CheckComplete()); }
+void Pop_Terms::CheckRefresh() {
+    okBtn->SetInteractable(CheckComplete());
+}
 
 // Where no browser shows the operator's page, the popup shows the built-in summary.
 void Pop_Terms::OpenCheckContent(int pageId, std::string_view titleKey, std::string_view textKey) {
@@ -86,7 +93,8 @@ void Pop_Terms::AgreeToAll() {
 }
 
 void Pop_Terms::ShowDatedToast(std::string_view key, float seconds) {
-    SystemUI::ShowToast(node->WorldPosition() + toastPos, Format(DataMgr::GetString(key), TKUtility::GetLocalDate(Time::UnixMs())), seconds);
+    SystemUI::ShowToast(node->WorldPosition() + toastPos,
+                        Format(DataMgr::GetString(key), TKUtility::GetLocalDate(Time::UnixMs())), seconds);
 }
 
 void Pop_Terms::SendConsents() {

@@ -52,17 +52,10 @@ void AccountLink::OnVerdict(const OneMessage::AccountConnectCheck& verdict) cons
                 .OnFailure([link = *this](ResultCode) { link.FailedLogOut(); })
                 .Then([link = *this](const OneMessage&) { link.Linked(); });
             break;
-        case OneMessage::CONNECT_PASS:
-            Linked();
-            break;
-        case OneMessage::CONNECT_REFRESH:
-            AskToLoadOtherAccount(verdict.name());
-            break;
-        case OneMessage::CONNECT_NEW:
-            AskToStartNewAccount();
-            break;
-        default:
-            break;
+        case OneMessage::CONNECT_PASS: Linked(); break;
+        case OneMessage::CONNECT_REFRESH: AskToLoadOtherAccount(verdict.name()); break;
+        case OneMessage::CONNECT_NEW: AskToStartNewAccount(); break;
+        default: break;
     }
 }
 

@@ -24,5 +24,6 @@ GoogleIdentity IdentityOf(const SignInResult& signIn) {
 }  // namespace
 
 void GoogleLogin(std::function<void(const GoogleIdentity&)> result) {
-    Device::GetSignIn().SignIn([result = std::move(result)](const SignInResult& signIn) { result(IdentityOf(signIn)); });
+    Device::GetSignIn().SignIn(
+        [result = std::move(result)](const SignInResult& signIn) { result(IdentityOf(signIn)); });
 }

@@ -24,7 +24,9 @@ std::vector<std::string> QueryPieces(std::string_view url) {
     return pieces;
 }
 
-bool IsSignedIn() { return NWMgr::senderM->IsConnect() && !NWMgr::IsOnLoginServer() && !UserInfo::Uuid().empty(); }
+bool IsSignedIn() {
+    return NWMgr::senderM->IsConnect() && !NWMgr::IsOnLoginServer() && !UserInfo::Uuid().empty();
+}
 
 }  // namespace
 

@@ -20,7 +20,8 @@ void OnStopReason(const OneMessage& msg) {
     const std::string reasonKey = Format("_info_game_ban_type_{0}", msg.stopreason().stopreasontype());
     const std::string text =
         Format(DataMgr::GetString("_info_game_ban_descript"), DataMgr::FindString(reasonKey).value_or(""));
-    SystemUI::ShowPopup({.alignment = SystemPopup::Alignment::Left, .content = text}, [](SystemPopup::Answer) { NWMgr::ApplicationQuit(); });
+    SystemUI::ShowPopup({.alignment = SystemPopup::Alignment::Left, .content = text},
+                        [](SystemPopup::Answer) { NWMgr::ApplicationQuit(); });
 }
 
 }  // namespace

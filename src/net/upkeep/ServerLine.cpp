@@ -8,7 +8,9 @@ ServerLine::ServerLine(NWMgrSender& sender, Connector::Activity& activity) : sen
     sender.SetConnector(&connector);
 }
 
-ServerLine::~ServerLine() { sender.SetConnector(nullptr); }
+ServerLine::~ServerLine() {
+    sender.SetConnector(nullptr);
+}
 
 void ServerLine::Open(std::string ip, int port, Action onLoss, std::function<void(bool)> resultFunc) {
     Close();

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kLoginRepeats = 4;
 
-void Toast(std::string_view key) { SystemUI::ShowToast(DataMgr::GetString(key)); }
+void Toast(std::string_view key) {
+    SystemUI::ShowToast(DataMgr::GetString(key));
+}
 
 void ShowServerClosed() {
     SystemUI::ShowPopup(DataMgr::GetString("_checking_server"), SystemPopup::Type::Ok, [](SystemPopup::Answer answer) {
@@ -44,20 +46,11 @@ void ServerWideResults::Handle(const OneMessage& msg) {
             NWMgr::GotoTitle(false);
             break;
         case OneMessage::RESULT_CHECK_SERVER:
-        case OneMessage::RESULT_CLOSING_SERVER:
-            Toast("_begin_servercheck");
-            break;
-        case OneMessage::RESULT_CLOSED_SERVER:
-            ShowServerClosed();
-            break;
-        case OneMessage::RESULT_TERMINATION_SERVER:
-            ReconnectAfterTermination();
-            break;
-        case OneMessage::RESULT_BUSY_SERVER:
-            Toast("_please_nexttime");
-            break;
-        default:
-            break;
+        case OneMessage::RESULT_CLOSING_SERVER: Toast("_begin_servercheck"); break;
+        case OneMessage::RESULT_CLOSED_SERVER: ShowServerClosed(); break;
+        case OneMessage::RESULT_TERMINATION_SERVER: ReconnectAfterTermination(); break;
+        case OneMessage::RESULT_BUSY_SERVER: Toast("_please_nexttime"); break;
+        default: break;
     }
 }
 
