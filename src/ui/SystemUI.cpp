@@ -5,7 +5,10 @@
 #include "engine/scene/Templates.h"
 #include "foundation/SoundMgr.h"
 #include "state/UserInfo.h"
+#include "ui/TalkBox.h"
 #include "ui/UIMgr.h"
+#include "ui/input/InputManager.h"
+#include "ui/system/BoardMessage.h"
 #include "ui/system/PayPopup.h"
 #include "ui/system/Toast.h"
 #include "ui/system/Tooltip.h"
@@ -30,6 +33,7 @@ void SystemUI::Init() {
 }
 
 void SystemUI::OnStart() {
+    InputManager::Init();
     UserInfo::ScreenWidth = Screen::resolution.x;
     UserInfo::ScreenHeight = Screen::resolution.y;
     Log("Original Screen : {0}, {1}", Screen::resolution.x, Screen::resolution.y);
@@ -42,6 +46,7 @@ void SystemUI::OnUpdate() {
 }
 
 void SystemUI::OnBackButton() {
+    if (TalkBox::isInstance()) return;
     if (IsLoading()) return;  // it would close the screen that waits for a reply
     if (HasPopup()) {
         Instance()->popups.back()->BackGroundClose();
@@ -130,6 +135,17 @@ void SystemUI::ShowTooltip(Vec2 canvasPoint, const std::string& text, SystemPopu
     auto* tooltip = Templates::Instantiate<Tooltip>("system/pfTooltip", Instance()->toastLayer);
     tooltip->SetTooltipText(text, maxX);
     tooltip->SetToolTip(canvasPoint, anchor);
+}
+
+void SystemUI::ShowBoardMessage(const std::string& messageData, bool coded) {
+    if (!Instance() || Scenes::ActiveName() == "Title") return;
+    const auto message = coded ? BoardMessage::Decode(messageData) : messageData;
+    if (!message || message->empty()) return;
+    Ref<BoardMessage>& board = Instance()->board;
+    if (!board || board->IsClosing()) {
+        board = Templates::Instantiate<BoardMessage>("system/boardMessage", Instance()->toastLayer);
+    }
+    board->SetBoardMessage(*message);
 }
 
 void SystemUI::StackOutPopup(const SystemPopup* popup) {

@@ -12,6 +12,8 @@
 #include "ui/SystemPopup.h"
 #include "ui/system/LogBuffer.h"
 
+class BoardMessage;
+
 class SystemUI : public DontDestroySingleton<SystemUI> {
 public:
     using Answer = SystemPopup::Answer;
@@ -45,6 +47,9 @@ public:
                             float maxX = kTooltipWidth);
     static void ShowTooltip(Vec2 canvasPoint, const std::string& text, SystemPopup::ToolTipAnchor anchor = {},
                             float maxX = kTooltipWidth);
+
+    // Shows a notice in the banner, except in the title scene; a coded one is read by BoardMessage::Decode.
+    static void ShowBoardMessage(const std::string& messageData, bool coded = true);
 
     static void StackOutPopup(const SystemPopup* popup);
     static void AllClearPopup();  // without answers
@@ -109,5 +114,6 @@ private:
     Child<Node> toastLayer{this, "toastLayer"};
     Child<Node> objLoading{this, "objLoading"};
     std::vector<Ref<SystemPopup>> popups;  // the last is the top
+    Ref<BoardMessage> board;
     Throttle throttler{0.5};
 };

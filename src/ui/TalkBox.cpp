@@ -1,0 +1,105 @@
+#include "ui/TalkBox.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Templates.h"
+#include "engine/time/Timers.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/PointerArea.h"
+
+REGISTER_COMPONENT(TalkBox);
+
+namespace {
+constexpr float kMaxTextWidth = 350;
+constexpr float kBubbleMargins = 40;
+constexpr float kBlindAlpha = 0.25f;
+constexpr float kBelowTop = 281;
+constexpr float kBelowCenter = 140;
+}  // namespace
+
+TalkBox::TalkBox()
+    : imgBackBlock(this, "imgBackBlock"),
+      tapArea(this, "imgBackBlock"),
+      txtSpeech(this, "txtSpeech"),
+      amtTalkBox(this, ".") {}
+
+Ref<TalkBox> TalkBox::Create(Node* parent) {
+    return Templates::Instantiate<TalkBox>("help/pf_TalkBox", parent);
+}
+
+void TalkBox::OnCreate() {
+    tapArea->onDown.Add(this, &TalkBox::OnNext);
+}
+
+void TalkBox::OnDisable() {
+    --enabledCount;
+    SelfDestroy();
+}
+
+void TalkBox::SetTalk(const std::string& text, bool isBlind) {
+    speechBubble->SetActive(true);
+    SetBlock(true);
+    SetBlind(isBlind);
+    txtSpeech->SetText(text);
+    const float width = std::min(txtSpeech->PreferredWidth(), kMaxTextWidth);
+    const Vec2 size(width, txtSpeech->PreferredHeight(width));
+    txtSpeech->node->SetSize(size);
+    speechBubble->SetSize(size + kBubbleMargins);
+}
+
+void TalkBox::OnNext() {
+    amtTalkBox->Play("talkBox_Bubble");
+    Call(onNext, this, ++callIdx);
+}
+
+void TalkBox::SetBlind(bool blind) {
+    imgBackBlock->color = Color::Black().WithAlpha(blind ? kBlindAlpha : 0);
+}
+
+void TalkBox::SetBlock(bool block) {
+    imgBackBlock->SetEnabled(block);
+    tapArea->SetEnabled(block);
+    nextMark->SetActive(block);
+}
+
+void TalkBox::ShowIcon(bool show) {
+    imgCharacter->SetActive(show);
+}
+
+void TalkBox::ShowTalkBox(bool show) {
+    rtfCharacter->SetActive(show);
+}
+
+void TalkBox::SetPos(EPos pos) {
+    constexpr float kHeight = Screen::kCanvasSize.y;
+    switch (pos) {
+        case EPos::Top: return rtfCharacter->SetPosition({0, kHeight - kBelowTop});
+        case EPos::Center: return rtfCharacter->SetPosition({0, kHeight / 2 - kBelowCenter});
+        case EPos::Bottom: return rtfCharacter->SetPosition({0, 0});
+    }
+}
+
+void TalkBox::SetFrontTarget(Node* target) {
+    if (target->Parent() == imgBackBlock->node) return;
+    if (!lifted.empty()) Log::Warning("cachingParent Overlap.");
+    lifted.push_back({target, target->Parent()});
+    target->SetParent(imgBackBlock->node, true);
+}
+
+void TalkBox::RestoreTarget() {
+    if (lifted.empty()) return;
+    const Lifted last = lifted.back();
+    lifted.pop_back();
+    if (last.target && last.parent) last.target->SetParent(last.parent, true);
+}
+
+void TalkBox::SelfDestroy() {
+    for (const auto& other : std::exchange(destroyList, {})) {
+        if (other) other->DestroyAtFrameEnd();
+    }
+    Timers::AtFrameEnd(this, [this] {
+        while (!lifted.empty()) RestoreTarget();
+        node->Destroy();
+    });
+}

@@ -1,0 +1,74 @@
+// The speech bubble of the scripted tutorials, over a blocker that covers the screen. Every press on the blocker
+// advances the script by one step. Once it is hidden, with its parent or otherwise, it is gone for good.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Child.h"
+
+class Animator;
+class Image;
+class Label;
+class PointerArea;
+
+class TalkBox : public Component {
+public:
+    enum class EPos { Top, Center, Bottom };
+    using DelegateOnNext = std::function<void(TalkBox* talkBox, int step)>;
+
+    TalkBox();
+
+    // Builds "help/pf_TalkBox" below a panel that fills the screen.
+    static Ref<TalkBox> Create(Node* parent);
+
+    // While there is one, the back key does nothing.
+    static bool isInstance() { return enabledCount > 0; }
+
+    DelegateOnNext onNext;
+    void AddListner(DelegateOnNext listener) { onNext = std::move(listener); }
+
+    void SetTalk(const std::string& text, bool isBlind);
+    void OnNext();
+    void ResetIndex() { callIdx = -1; }
+
+    void SetBlind(bool blind);
+    void SetBlock(bool block);  // false lets the pointer through to the screen below
+    void ShowIcon(bool show);
+    void ShowTalkBox(bool show);
+    void SetPos(EPos pos);
+
+    // Lifts an element above the blocker, where it stays bright and can be pressed; RestoreTarget puts the last back.
+    void SetFrontTarget(Node* target);
+    void RestoreTarget();
+
+    void AddDestroy(Node* other) { destroyList.emplace_back(other); }
+    // At the end of the frame, with what was added. Elements that are still lifted go back first.
+    void SelfDestroy();
+
+private:
+    struct Lifted {
+        Ref<Node> target;
+        Ref<Node> parent;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override { ++enabledCount; }
+    void OnDisable() override;
+
+    static inline int enabledCount = 0;
+
+    Child<Node> rtfCharacter{this, "rtfCharacter"};
+    Child<Node> imgCharacter{this, "imgCharacter"};
+    Child<Node> speechBubble{this, "speechBubble"};
+    Child<Node> nextMark{this, "nextMark"};
+    Child<Image> imgBackBlock;
+    Child<PointerArea> tapArea;
+    Child<Label> txtSpeech;
+    Child<Animator> amtTalkBox;
+
+    int callIdx = -1;
+    std::vector<Ref<Node>> destroyList;
+    std::vector<Lifted> lifted;
+};

@@ -1,0 +1,3 @@
+#include "ui/popups/Pop_Preview.h"
+
+REGISTER_COMPONENT(Pop_Preview);

@@ -1,0 +1,153 @@
+#include "engine/storage/Files.h"
+#include "engine/storage/Storage.h"
+#include "tests/support/LobbyUITest.h"
+#include "ui/SystemUI.h"
+#include "ui/TalkBox.h"
+#include "ui/UIMgr.h"
+#include "ui/popups/Pop_GraphicTuto.h"
+#include "ui/popups/Pop_Loading.h"
+#include "ui/popups/Pop_PicturePreview.h"
+#include "ui/popups/Pop_Preview.h"
+#include "ui/system/BoardMessage.h"
+
+namespace {
+
+class CommonPopupsTest : public LobbyUITest {
+protected:
+    static Node* Find(std::string_view path) { return Scenes::Root().Find(path); }
+    static std::string Text(std::string_view path) { return Find(path)->Get<Label>()->Text(); }
+    static Ref<Pop_GraphicTuto> BuildHelp() {
+        return Templates::Instantiate<Pop_GraphicTuto>("samples/Help", UIMgr::Instance->rootPopup);
+    }
+};
+
+TEST_F(CommonPopupsTest, LoadingScreenRunsEveryActionOnceItCoversAndLeavesOnlyWhenClear) {
+    Pop_Loading* loading = UIMgr::Instance->loading.Get();
+    std::vector<float> alphas;
+    const auto noteAlpha = [&] { alphas.push_back(loading->node->alpha); };
+    loading->OpenWithAction(noteAlpha);
+    RunFor(0.3f);
+    loading->OpenWithAction(noteAlpha);
+    loading->FadeAndClose(noteAlpha);
+    Press(Key::Back);
+    RunFor(0.7f);
+    EXPECT_EQ(alphas, (std::vector{1.f, 1.f}));
+    EXPECT_TRUE(UIMgr::Instance->HasPopup());
+    RunFor(0.5f);
+    EXPECT_EQ(alphas.size(), 3u);
+    EXPECT_FALSE(UIMgr::Instance->HasPopup());
+}
+
+TEST_F(CommonPopupsTest, TutorialPagesStopAtTheEndsAndAnEarlyCloseIsIgnored) {
+    int closed = 0;
+    const auto help = BuildHelp();
+    help->Open([&] { ++closed; });
+    Press(Key::Back);
+    RunFor(0.6f);
+    ASSERT_TRUE(help);
+    help->OnPrev();
+    EXPECT_EQ(Text("txtPageCount"), "1 / 2");
+    Tap(Find("btnNext"));
+    help->OnNext();
+    EXPECT_EQ(Text("txtPageCount"), "2 / 2");
+
+    Press(Key::Back);
+    Press(Key::Back);
+    RunFor(0.3f);
+    EXPECT_FALSE(help);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(CommonPopupsTest, PreviewTakesItsSizeFromThePictureButIsNeverNarrow) {
+    auto* preview = Templates::Instantiate<Pop_Preview>("prefab_ui/Pop_Preview", UIMgr::Instance->rootPopup);
+    preview->Open(Sprite(Texture::Create(Bitmap(100, 300))));
+    Step(2);
+    EXPECT_EQ(preview->node->Size(), Vec2(240, 210 + 70));
+}
+
+TEST_F(CommonPopupsTest, AScreenshotIsSavedToTheAlbumAndShared) {
+    UIMgr::Instance->picturePreview->Open(Texture::Create(Bitmap(4, 4)));
+    Tap(Find("saveBtn"));
+    Tap(Find("shareBtn"));
+    const auto saved = Files::Below(Storage::PicturesFolder() / "Tasselkin");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(saved[0].filename().string().starts_with("screen_2026-03-1"));
+    EXPECT_EQ(Files::Read(saved[0]), Files::Read(Storage::CacheFolder() / "shared img.png"));
+}
+
+TEST_F(CommonPopupsTest, TalkBoxCountsTapsAndHoldsTheBackKey) {
+    const auto help = BuildHelp();
+    help->Open();
+    const auto talk = TalkBox::Create(UIMgr::Instance->rootPopup);
+    std::vector<int> steps;
+    talk->onNext = [&](TalkBox*, int step) { steps.push_back(step); };
+    talk->SetTalk("A text that is a good deal too long for one line of the bubble", true);
+    EXPECT_EQ(Find("speechBubble")->Size().x, 390);
+
+    Tap(Vec2(0));
+    Tap(Vec2(0));
+    talk->ResetIndex();
+    Tap(Vec2(0));
+    talk->SetBlock(false);
+    Tap(Vec2(0));
+    EXPECT_EQ(steps, (std::vector{0, 1, 0}));
+
+    RunFor(1);
+    Press(Key::Back);
+    EXPECT_FALSE(help->IsCloseAni());
+    talk->SelfDestroy();
+    Step();
+    Press(Key::Back);
+    EXPECT_TRUE(help->IsCloseAni());
+}
+
+TEST_F(CommonPopupsTest, ALiftedButtonTakesItsTapAndOutlivesTheTalkBox) {
+    Node* panel = Templates::FromText(R"(<Node anchor="fill"><Node pos="50 80"><Button size="60"/></Node></Node>)");
+    const Ref<Node> button = panel->Find("Button");
+    const Ref<Node> hand = panel->AddChild("hand");
+    int clicks = 0;
+    button->Get<Button>()->onClick.Add(panel, [&] { ++clicks; });
+    const auto talk = TalkBox::Create(panel);
+    talk->AddDestroy(hand);
+    talk->SetFrontTarget(button);
+    Tap(Vec2(50, 80));
+    EXPECT_EQ(clicks, 1);
+
+    panel->SetActive(false);
+    Step();
+    EXPECT_FALSE(talk);
+    EXPECT_FALSE(hand);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->WorldPosition(), Vec2(50, 80));
+}
+
+TEST_F(CommonPopupsTest, TheEleventhTapReusesTheFirstEffect) {
+    Step();
+    for (int tap = 1; tap <= 11; ++tap) Tap(Vec2(tap, 0));
+    EXPECT_EQ(Find("touchFX")->ChildCount(), 11);
+    EXPECT_EQ(Find("touchFX")->ChildAt(1)->WorldPosition().x, 11);
+}
+
+TEST_F(CommonPopupsTest, NoticesShowInTurnAndNoneIsLostInTheFadeOut) {
+    SystemUI::ShowBoardMessage("first\nline", false);
+    SystemUI::ShowBoardMessage(std::string(60, 'W'), false);
+    EXPECT_EQ(Text("messageLabel"), "first line");
+    RunFor(4.5f);
+    EXPECT_EQ(Find("boardMessage")->Size().x, 520);
+
+    for (const auto* board = Find("boardMessage")->Get<BoardMessage>(); !board->IsClosing();) Step();
+    SystemUI::ShowBoardMessage("late", false);
+    RunFor(2);
+    EXPECT_EQ(Text("messageLabel"), "late");
+    RunFor(3.5f);
+    EXPECT_FALSE(Find("boardMessage"));
+}
+
+TEST_F(CommonPopupsTest, AMalformedNoticeShowsNothing) {
+    for (const char* notice : {"", "maintenance", "maintenance,1", "maintenance,1/soon", "{7},1/2"}) {
+        SystemUI::ShowBoardMessage(notice);
+        EXPECT_FALSE(Find("boardMessage")) << notice;
+    }
+}
+
+}  // namespace
