@@ -1,0 +1,106 @@
+#include "data/PackedStages.h"
+#include "local_servers/books/Inventory.h"
+#include "local_servers/stages/Progress.h"
+#include "tests/support/ServersTest.h"
+
+namespace servers {
+namespace {
+
+using testing::ElementsAre;
+
+class ServersStages : public ServersTest {
+protected:
+    ServersStages() { client->SignIn(); }
+
+    void Set(int id, int count) {
+        Arrange([&](const Account& account) { Inventory(account).SetCount(id, count); });
+    }
+    ResultCode Start(const std::string& fields) { return client->Ask(OneMessage::STAGESTART, fields).result(); }
+    OneMessage::StageClear Clear(const std::string& fields) {
+        const OneMessage reply = client->Ask(OneMessage::STAGECLEAR, fields);
+        EXPECT_EQ(reply.result(), OneMessage::RESULT_SUCCESS);
+        return reply.stageclear();
+    }
+    OneMessage Use(int payment, int id, int count) {
+        return client->Ask(OneMessage::STAGEITEMUSE,
+                           fmt::format("processType: {} useItem {{ id: {} number: {} }}", payment, id, count));
+    }
+};
+
+TEST_F(ServersStages, AStartCostsAPointButOneResumeDoesNot) {
+    Set(ItemID::RedFuzzet, 2);
+    Start("stageId: 20000");
+    client->SignIn();
+    EXPECT_THAT(client->account2.lastplayedstageid(), ElementsAre(-1, 20000));
+    Start("stageId: 20000");
+    EXPECT_EQ(Count(ItemID::RedFuzzet), 1);
+    Start("stageId: 20000");
+    EXPECT_EQ(Start("stageId: 0"), OneMessage::RESULT_MISMATCH_POINT);
+
+    nowMs += 30 * Define::minToMs;
+    EXPECT_EQ(Start("stageId: 6999"), OneMessage::RESULT_ERROR_INVALID);
+    EXPECT_EQ(Start("stageId: 0"), OneMessage::RESULT_SUCCESS);
+    client->Ask(OneMessage::PLAYEDSTAGERESET, "stageId: -1");
+    client->SignIn();
+    EXPECT_THAT(client->account2.lastplayedstageid(), ElementsAre(-1, -1));
+}
+
+TEST_F(ServersStages, UnlimitedItemsAreFreeForAStageBegunInTime) {
+    Arrange([](const Account& account) {
+        for (const int id : {25004, 35001}) Inventory(account).Give(id, 10);
+    });
+    client->SignIn();
+    EXPECT_EQ(client->refresh.useunlimiteditem(), fmt::format("20004,{0}/30001,{0}", nowMs + 10 * Define::minToMs));
+    EXPECT_EQ(Start("unlimitedItemId: 30001"), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(Count(ItemID::RedFuzzet), 8);
+
+    nowMs += 11 * Define::minToMs;
+    EXPECT_EQ(Use(0, 30001, 1).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(Start("unlimitedItemId: 30001"), OneMessage::RESULT_EXPIRED_UNLIMITED_ITEM);
+    Start("");
+    EXPECT_EQ(Use(0, 30001, 1).result(), OneMessage::RESULT_MISMATCH);
+}
+
+TEST_F(ServersStages, WhatClearsListIsWhatTheBooksGain) {
+    std::map<int, int64_t> expected{{ItemID::Vorava, client->account.gold()}, {ItemID::Beads, client->account.cash()}};
+    const std::function<void(const ItemContent&)> apply = [&](const ItemContent& item) {
+        if (item.item().empty()) expected[item.id()] += item.number();
+        std::ranges::for_each(item.item(), apply);
+    };
+    int64_t exp = 0;
+    int boxes = 0;
+    for (int stage = 20000; stage < 20020; ++stage) {
+        const OneMessage::StageClear reply = Clear(fmt::format("stageId: {} playTime: 1", stage));
+        std::ranges::for_each(reply.item(), apply);
+        std::ranges::for_each(reply.addreward().itemcontent(), apply);
+        exp += reply.getexp();
+        boxes += reply.has_furniturebox();
+        EXPECT_EQ(reply.has_addreward(), stage == 20019);
+        EXPECT_EQ(reply.timems(), nowMs);
+    }
+    const auto doubled = client->Ask(OneMessage::STAGECLEARADREWARD).stageclearadreward();
+    apply(doubled.item());
+    EXPECT_EQ(client->Ask(OneMessage::STAGECLEARADREWARD).result(), OneMessage::RESULT_RECEIVED_REWARD);
+
+    for (const auto& [id, count] : expected) EXPECT_EQ(Count(id), count) << id;
+    client->SignIn();
+    EXPECT_EQ(client->account.seasonpassinfo().exp(), exp + doubled.getexp());
+    EXPECT_EQ(boxes, 4);
+    EXPECT_EQ(client->extend.furniturebox_size(), 4);
+    EXPECT_FALSE(Clear("stageId: 20019 playTime: 1").has_addreward());
+}
+
+TEST_F(ServersStages, ItemsComeFromTheStockOrFromARefill) {
+    Set(ItemID::Beads, 11);
+    Set(30003, 1);
+    EXPECT_THAT(Use(0, 30003, 1).stageitemuse().updateitem(), ElementsAre(IsItem(30003, -1)));
+    EXPECT_EQ(Use(0, 30003, 1).result(), OneMessage::RESULT_MISMATCH);
+    EXPECT_EQ(Use(0, 30003, -5).result(), OneMessage::RESULT_ERROR_INVALID);
+    EXPECT_THAT(Use(1, 30051, 4).stageitemuse().updateitem(),
+                ElementsAre(IsItem(20002, -6), IsItem(30051, 15), IsItem(30051, -4)));
+    EXPECT_EQ(Use(1, 30002, 1).result(), OneMessage::RESULT_MISMATCH_CASH);
+    EXPECT_THAT(Use(2, 30002, 1).stageitemuse().updateitem(), ElementsAre(IsItem(30002, 1), IsItem(30002, -1)));
+}
+
+}  // namespace
+}  // namespace servers
