@@ -1,7 +1,6 @@
-#include "assets/AssetManager.h"
-
 #include <gmock/gmock.h>
 
+#include "assets/AssetManager.h"
 #include "assets/InstalledBundles.h"
 #include "assets/Publication.h"
 #include "assets/RelationData.h"
@@ -116,7 +115,9 @@ TEST_F(AssetManagerTest, SixFailuresOfARunAreRetriedAndTheSeventhEndsIt) {
     for (const std::string outcomes : {"xxx.xxx.x", "xxx.xxx.."}) {
         for (const std::string& name : InstalledBundles::Names()) InstalledBundles::Remove(name);
         StartApp();
-        fault = [outcomes, next = 0](WebServer::Reply& reply) mutable { reply.status = outcomes.at(next++) == 'x' ? 500 : 200; };
+        fault = [outcomes, next = 0](WebServer::Reply& reply) mutable {
+            reply.status = outcomes.at(next++) == 'x' ? 500 : 200;
+        };
         EXPECT_EQ(Update(), outcomes.back() == '.');
         EXPECT_EQ(server.TakeRequests().size(), outcomes.size());
     }
