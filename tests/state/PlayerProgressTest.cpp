@@ -1,0 +1,109 @@
+#include "state/MatchMode.h"
+#include "tests/state/PlayerTest.h"
+
+namespace {
+
+using PlayerProgressTest = PlayerTest;
+using Mode = LocalData::StageModeValue;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr const char* kInSpeedWorld = "lastPlayedStageId: [1, -1]";
+
+TEST_F(PlayerProgressTest, CountsClearsAndMedalsByWorld) {
+    Login(R"(stageInfo: "\x33\x33\x33\x33\x33" itemStageInfo: "\x07" exStageInfo: "\x0e" lineStageInfo: "\xff\x01"
+             grandPrixInfo: "\x07")");
+
+    EXPECT_EQ(UserInfo::ClearedSpeedStage, 9);
+    EXPECT_EQ(UserInfo::CleardItemStage, 0);
+    EXPECT_EQ(UserInfo::CleardSpecialStage, 1);
+    EXPECT_EQ(UserInfo::CleardLineStage, 8);
+    EXPECT_THAT(UserInfo::userBigstageInfoDic, ElementsAre(Pair(0, true)));
+    for (const auto& [world, medals] : {std::pair(Mode::SpeedMode, 10), {Mode::ItemMode, 3}, {Mode::WoolMode, 0}}) {
+        UserInfo::SetStageModeValue(world);
+        EXPECT_EQ(UserInfo::TotalMedal(), medals);
+    }
+}
+
+TEST_F(PlayerProgressTest, AClearKeepsTheBetterResultAndCanOpenAChapter) {
+    Login(R"(stageInfo: "\x05")", "", kInSpeedWorld);
+    EXPECT_THAT(UserInfo::userChapterInfoDic, ElementsAre(Pair(0, true), Pair(1, false)));
+
+    UserInfo::SetStageInfo(true, 1, 2, 900);
+    EXPECT_EQ(UserInfo::LastClearedStage, 1);
+    EXPECT_EQ(UserInfo::PrevClearedSpeedStage, 0);
+    EXPECT_EQ(UserInfo::ClearedSpeedStage, 1);
+    EXPECT_EQ(UserInfo::PrevTotalMedal, 2);
+    EXPECT_EQ(UserInfo::AddMedalCount(), 2);
+    EXPECT_EQ(UserInfo::AddMedalCount(), 0);
+    EXPECT_TRUE(UserInfo::ChapterInfoSetting());
+    EXPECT_FALSE(UserInfo::ChapterInfoSetting());
+
+    UserInfo::SetStageInfo(true, 1, 1, 500);
+    UserInfo::SetStageInfo(true, 7002, 3, 500);
+    UserInfo::SetUserStageInfo(true, 29999, 3);
+    EXPECT_EQ(UserInfo::GetStageMedal(1), 2);
+    EXPECT_EQ(UserInfo::GetStageScore(1), 900);
+    EXPECT_EQ(UserInfo::LastClearedBigstage, 2);
+    EXPECT_EQ(UserInfo::GetStageMedal(7002), 0);
+    EXPECT_FALSE(UserInfo::IsClearStage(29999));
+
+    // The achievement counts new medals, the mission every medal won.
+    ASSERT_EQ(UserInfo::checkedAchieves.size(), 2U);
+    EXPECT_EQ(UserInfo::checkedAchieves[0].progress(), 2);
+    EXPECT_EQ(UserInfo::checkedAchieves[1].progress(), 3);
+}
+
+TEST_F(PlayerProgressTest, TheSelectionIsAStageOnlyInTheStageMode) {
+    Login("", "", kInSpeedWorld);
+    UserInfo::chapterIdx = Define::bigStageStartIdx;
+    UserInfo::stageIdx = 3;
+    MatchMode::GameMode = OneMessage::Stage;
+    EXPECT_EQ(UserInfo::stageTotalIdx(), 7003);
+    EXPECT_TRUE(UserInfo::isSpecialMap());
+    MatchMode::GameMode = OneMessage::CANCEL;
+    EXPECT_EQ(UserInfo::stageTotalIdx(), 0);
+}
+
+TEST_F(PlayerProgressTest, ThePassAlarmShowsWhileARewardWaits) {
+    Login("seasonPassInfo {exp: 200 freeReward: 3}");
+    Refresh("passPatternIndex: 0");
+    UserInfo::AddClearReward(50);
+    UserInfo::seasonInfo().set_ownedpass(true);
+    UserInfo::AddClearReward(0);
+    UserInfo::AddClearReward(650);  // the last level
+    Refresh("passPatternIndex: 9");
+    UserInfo::AddClearReward(-650);
+    EXPECT_EQ(screens.Take(), "pass-off pass-on pass-off pass-off");
+}
+
+TEST_F(PlayerProgressTest, TheSeasonChangesOnceAtItsEnd) {
+    Login("seasonPassInfo {seasonId: 9 exp: 250 ownedPass: true changeNameUse: true}");
+    Refresh("passPatternIndex: 0");
+    EXPECT_TRUE(UserInfo::isGrandprixChanged());
+    EXPECT_FALSE(UserInfo::isGrandprixChanged());
+
+    const int64_t end = UserInfo::nowServerMs() + UserInfo::SeasonRemaining();
+    EXPECT_FALSE(UserInfo::ChangeSeasonCheck(end - 1));
+    EXPECT_FALSE(UserInfo::ChangeSeasonCheck(end - 40 * Define::dayToMs));  // before the table's first month
+    EXPECT_TRUE(UserInfo::ChangeSeasonCheck(end));
+    EXPECT_FALSE(UserInfo::ChangeSeasonCheck(end + 1));
+
+    EXPECT_EQ(UserInfo::seasonInfo().ShortDebugString(), "seasonId: 10 changeNameUse: true");
+    EXPECT_EQ(UserInfo::passPatternIndex, 1);
+    EXPECT_EQ(UserInfo::grandprixId(), 6);
+}
+
+TEST_F(PlayerProgressTest, AnAchievementIsClaimableAtItsNextStep) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"id: 1 reward: 1 progress: 49", false},  {"id: 1 reward: 1 progress: 50", true},
+        {"id: 1 reward: 2 progress: 999", false}, {"id: 1 reward: -1 progress: 999", false},
+        {"id: 2 progress: 999", false},
+    };
+    for (const auto& [record, claimable] : cases) {
+        Login("", "achieve {" + record + "}");
+        EXPECT_EQ(UserInfo::RemainAchieveComplete(), claimable) << record;
+    }
+}
+
+}  // namespace
