@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@
 #include "engine/time/Routine.h"
 
 class Image;
+
+using YarnKindsComparer = std::equal_to<YarnKinds>;
+using YarnRateComparer = std::equal_to<YarnRate>;
 
 // Small conversions and texts of this game that many screens share.
 class TKUtility {

@@ -10,6 +10,8 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Routine.h"
 
+class Button;
+
 // Small helpers over the engine's types.
 class ExtensionMethods {
 public:
@@ -42,6 +44,10 @@ public:
         const Rect rect = panel.WorldRect();
         return {rect.min / resolutionRatio, rect.max / resolutionRatio};
     }
+
+    // For a button whose own node has an Image, which shows the usual sprite now. A state without one keeps that.
+    static void SetSpriteState(Button& button, Sprite pressed, Sprite disabled);
+    static void SetPressedSprite(Button& button, Sprite pressed) { SetSpriteState(button, std::move(pressed), {}); }
 
     template <class T>
     static T* GetOrAddComponent(Node& node) {

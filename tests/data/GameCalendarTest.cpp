@@ -1,11 +1,10 @@
-#include "data/GameCalendar.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
 
+#include <gtest/gtest.h>
+
 #include "data/Define.h"
+#include "data/GameCalendar.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
-#include "data/PackedStages.h"
-
 #include <gmock/gmock.h>
+
+#include "data/PackedStages.h"
 
 namespace {
 
 TEST(PackedStagesTest, EachWorldHasItsOwnLayoutBothWays) {
     const std::vector<StageInfo> results{
-        {0, false, true, 3},  {1, false, true, 2},  {7000, true, true},      {7001, true, false},     {20000, false, true},
-        {20007, false, true}, {20008, false, true}, {10003, false, true, 1}, {30000, false, true, 2},
+        {0, false, true, 3},  {1, false, true, 2},     {7000, true, true},
+        {7001, true, false},  {20000, false, true},    {20007, false, true},
+        {20008, false, true}, {10003, false, true, 1}, {30000, false, true, 2},
     };
     OneMessage::AccountCheck account;
     PackedStages::Pack({1, false, true, 1}, account);  // is written over

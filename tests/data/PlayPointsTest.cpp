@@ -1,8 +1,7 @@
-#include "data/PlayPoints.h"
-
 #include <gtest/gtest.h>
 
 #include "data/Define.h"
+#include "data/PlayPoints.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ TEST(PlayPointsTest, RechargesUpToTheCapAndSpendsWithoutLosingProgress) {
         bool restarts;
     };
     const Case cases[]{
-        {3, 130, 7, 20, 2, false}, {3, 180, 8, 0, 7, true},    {8, 500, 8, 0, 7, true},
+        {3, 130, 7, 20, 2, false},  {3, 180, 8, 0, 7, true},   {8, 500, 8, 0, 7, true},
         {12, 60, 12, 0, 11, false}, {0, 90, 3, 30, -1, false},
     };
     for (const Case& expected : cases) {
@@ -27,7 +26,8 @@ TEST(PlayPointsTest, RechargesUpToTheCapAndSpendsWithoutLosingProgress) {
 
         const auto [point, remainMs] = PlayPoints::Recharge(record, now, 0);
         EXPECT_EQ(point, expected.point);
-        EXPECT_EQ(remainMs, expected.minutesToNext ? expected.minutesToNext * Define::minToMs : PlayPoints::kNotCharging);
+        EXPECT_EQ(remainMs,
+                  expected.minutesToNext ? expected.minutesToNext * Define::minToMs : PlayPoints::kNotCharging);
 
         PlayPoints::Spend(record, 1, now, 0);
         EXPECT_EQ(record.point(), expected.storedAfterSpending);

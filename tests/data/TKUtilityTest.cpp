@@ -1,5 +1,4 @@
 #include "data/TKUtility.h"
-
 #include "engine/widgets/Image.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,6 +1,5 @@
-#include "foundation/Singleton.h"
-
 #include "foundation/DontDestroySingleton.h"
+#include "foundation/Singleton.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include <httplib.h>
-
 #include <atomic>
 #include <thread>
+
+#include <httplib.h>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
@@ -17,7 +17,7 @@ using testing::ElementsAre;
 Bytes Picture(uint8_t side) {
     FrameData frame;
     frame.width = frame.height = side;
-    frame.fixedData = {{.color = EdtColor(Color{1, 0, 0, 1}), .points = {0}}};
+    frame.fixedData = {{.color = {255, 0, 0, 255}, .points = {0}}};
     Bytes bytes;
     frame.WriteStream(bytes);
     return bytes;
@@ -88,7 +88,8 @@ TEST_F(GalleryTest, AnotherPlayersGalleryHidesReportedStagesAndSortsWinnersFirst
     UserInfo::SetTempGallery(Parsed<OneMessage::UserGallery>(R"(
         stageList {uuid: "withdrawn" report: -1} stageList {uuid: "reported" report: 10}
         stageList {uuid: "plain" rank: -1 good: 5 report: 9} stageList {uuid: "liked" rank: -1 good: 9}
-        stageList {uuid: "first" rank: 0 good: 7} stageList {uuid: "third" rank: 2 season: 3})").stagelist());
+        stageList {uuid: "first" rank: 0 good: 7} stageList {uuid: "third" rank: 2 season: 3})")
+                                 .stagelist());
     const auto sorted = [](bool priority) {
         GalleryItem::Sort(UserInfo::tempGallery, GalleryItem::SortingType::Like, priority);
         std::vector<std::string> uuids;

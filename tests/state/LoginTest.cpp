@@ -122,7 +122,9 @@ TEST_F(LoginTest, ATutorialStepCountsOnceTheServerAgrees) {
     EXPECT_TRUE(tutorial.IsTutoEnd(TutorialType::SpeedWorld_1));
 
     std::vector<bool> answers;
-    const auto report = [&] { tutorial.UpdateTutorial(TutorialType::LineStage_2, [&](bool ok) { answers.push_back(ok); }); };
+    const auto report = [&] {
+        tutorial.UpdateTutorial(TutorialType::LineStage_2, [&](bool ok) { answers.push_back(ok); });
+    };
     report();
     server.Refuse();
     EXPECT_FALSE(tutorial.IsTutoEnd(TutorialType::LineStage_2));

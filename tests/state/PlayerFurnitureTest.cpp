@@ -50,7 +50,8 @@ TEST_F(PlayerFurnitureTest, WritesPlacesAsCodesAndReportsOnlyChanges) {
     EXPECT_EQ(FurniturePosition::Decode({205, 201}, GridType::FloorTop)->area, AreaType::FloorTop);
 
     UserInfo::UpdateFurnitures(Parsed<OneMessage::CampingCarConfirm>(R"(modifyFurniture {uuid: "stranger"}
-        modifyFurniture {uuid: "chair" id: 120001 posX: 5})").modifyfurniture());
+        modifyFurniture {uuid: "chair" id: 120001 posX: 5})")
+                                   .modifyfurniture());
     EXPECT_EQ(chair.posx(), 5);
     EXPECT_EQ(UserInfo::furnitureInfoDic.size(), 1U);
 }

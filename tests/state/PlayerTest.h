@@ -1,12 +1,12 @@
 // A fixture with a few small tables, a game server that the test answers by hand, and screens that only take notes.
 #pragma once
 
-#include <gmock/gmock.h>
-#include <google/protobuf/text_format.h>
-
 #include <deque>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <google/protobuf/text_format.h>
 
 #include "data/DataMgr.h"
 #include "state/PlayerPrompts.h"
@@ -139,6 +139,7 @@ private:
         tables.achievementDatas = {{1, AchievementType::OBTAIN, ItemID::Medal, {10, 50}}};
         tables.dailyMissionDatas = {{101, AchievementType::OBTAIN, ItemID::Medal, {3}}, {.id = 102}};
         tables.dailyPatternDatas.assign(7, {.achievementDatas = {102, 101}});
-        tables.battlePassData = {202603, std::vector(3, PassPatternData{.passItems = std::vector(10, BattlePassItemData())})};
+        tables.battlePassData = {202603,
+                                 std::vector(3, PassPatternData{.passItems = std::vector(10, BattlePassItemData())})};
     }
 };

@@ -1,5 +1,4 @@
 #include "state/TimerManager.h"
-
 #include "tests/support/EngineTest.h"
 
 namespace {

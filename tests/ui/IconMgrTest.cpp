@@ -1,7 +1,6 @@
-#include "ui/IconMgr.h"
-
 #include "data/ItemID.h"
 #include "tests/support/EngineTest.h"
+#include "ui/IconMgr.h"
 #include "yarn/YarnAvatar.h"
 
 namespace {
