@@ -3,6 +3,7 @@
 #include "ui/lists/C2ScrollRect.h"
 #include "ui/lists/DynamicScrollView.h"
 #include "ui/lists/InfiniteScroll.h"
+#include "ui/lists/ScrollHorizontalGroup.h"
 
 namespace {
 
@@ -61,6 +62,23 @@ TEST_F(C2ScrollRectTest, ACarouselWrapsAndAFlickSnapsOneLine) {
 }
 
 using ListsTest = EngineTest;
+
+struct OneOfFiveCells : Component, IScrollGroupItem {
+    bool CompareActive(int index) override { return index < 5; }
+    void SetItem(int index) override { node->name = std::to_string(index); }
+};
+REGISTER_COMPONENT(OneOfFiveCells);
+
+TEST_F(ListsTest, ARowOfCellsFillsThoseInUseAndHidesTheRest) {
+    auto* list = Templates::FromText(R"(
+        <ListView size="300">
+          <ScrollHorizontalGroup size="100"><Repeat count="3"><OneOfFiveCells/></Repeat></ScrollHorizontalGroup>
+        </ListView>)")->Get<ListView>();
+    list->Setup(2);
+    const Node* secondRow = list->Items()[1]->node;
+    EXPECT_EQ(secondRow->ChildAt(1)->name, "4");
+    EXPECT_FALSE(secondRow->ChildAt(2)->ActiveSelf());
+}
 
 TEST_F(ListsTest, InfiniteScrollMovesCellsFromEndToEnd) {
     auto* list = Templates::FromText(R"(

@@ -35,6 +35,7 @@ void ListView::OnLoad() {
     axis = MainAxis();
     prototype = node->GetInChildren<ListItem>();
     if (!prototype) throw TemplateError("a ListView needs a ListItem below it");
+    if (Content()->IsWithin(prototype->node)) throw TemplateError("the row of a ListView must not hold its content");
     prototype->SetActive(false);
     itemSize = prototype->node->Size()[axis] + spacing;
     if (itemSize <= 0) throw TemplateError("the ListItem of a ListView needs a size");
