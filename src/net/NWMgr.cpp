@@ -98,7 +98,7 @@ void NWMgr::ListenToDevice() {
     Device::GetSignIn().Configure(Deployment::Current().signInClientId);
     Device::GetDeepLinks().Listen(WhileAlive(this, [this](const std::string& url) { parts->links.UrlReceived(url); }));
     Device::GetPush().onMessage = [](const std::string& body) {
-        if (!body.empty()) OnBoardMessage.Raise(body, false);
+        if (!body.empty()) SystemUI::ShowBoardMessage(body, false);
     };
     Device::GetPush().CheckDependencies({});
 

@@ -38,8 +38,6 @@ public:
     static inline Event<int> OnBattleReconnect;
     /// A coupon's goods are waiting in the mailbox.
     static inline Event<> OnCouponRedeemed;
-    /// A text for the notice banner: the server's coded notice (true), or the plain text of a push message.
-    static inline Event<const std::string&, bool> OnBoardMessage;
     /// The first step of GotoTitle, while the player's state still stands.
     static inline Event<> OnGotoTitle;
 

@@ -50,7 +50,7 @@ void OnDailyRefresh(const OneMessage& msg) {
 }
 
 void OnNotice(const OneMessage& msg) {
-    NWMgr::OnBoardMessage.Raise(msg.notice().message(), true);
+    SystemUI::ShowBoardMessage(msg.notice().message());
 }
 
 void OnSignedInElsewhere(const OneMessage&) {

@@ -73,7 +73,8 @@ TEST_F(ListsTest, ARowOfCellsFillsThoseInUseAndHidesTheRest) {
     auto* list = Templates::FromText(R"(
         <ListView size="300">
           <ScrollHorizontalGroup size="100"><Repeat count="3"><OneOfFiveCells/></Repeat></ScrollHorizontalGroup>
-        </ListView>)")->Get<ListView>();
+        </ListView>)")
+                     ->Get<ListView>();
     list->Setup(2);
     const Node* secondRow = list->Items()[1]->node;
     EXPECT_EQ(secondRow->ChildAt(1)->name, "4");

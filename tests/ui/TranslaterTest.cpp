@@ -1,7 +1,6 @@
-#include "ui/widgets/Translater.h"
-
 #include "data/DataMgr.h"
 #include "tests/support/PlatformTest.h"
+#include "ui/widgets/Translater.h"
 
 namespace {
 
