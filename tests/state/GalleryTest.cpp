@@ -1,13 +1,10 @@
-#include <atomic>
-#include <thread>
-
-#include <httplib.h>
-
+#include "engine/network/Http.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "foundation/DataCompresser.h"
 #include "state/gallery/StageDataCacheMgr.h"
 #include "tests/state/PlayerTest.h"
+#include "tests/support/WebServer.h"
 
 namespace {
 
@@ -41,25 +38,23 @@ protected:
 class GalleryDownloadTest : public GalleryTest {
 protected:
     GalleryDownloadTest() {
-        Publish("good", Deflated(Picture(16)));
-        Publish("other", Deflated(Picture(20)));
-        Publish("garbage", ToBytes("not a stream"));
-        Publish("bomb", Deflated(Bytes(4 * DataCompresser::kDefaultLimit)));
-        DataMgr::RuleData.mapDownloadUrl = fmt::format("http://127.0.0.1:{}", content.bind_to_any_port("127.0.0.1"));
-        serving = std::jthread([this] { content.listen_after_bind(); });
-        while (!content.is_running()) std::this_thread::yield();
+        Http::Open(content.authority);
+        DataMgr::RuleData.mapDownloadUrl = content.url + "maps";
     }
-    ~GalleryDownloadTest() override { content.stop(); }
 
     static Bytes Deflated(const Bytes& bytes) {
         return DataCompresser::ByteCompression(DataCompresser::CompressionType::Deflate, bytes, bytes.size());
     }
 
-    void Publish(const std::string& uuid, const Bytes& file) {
-        content.Get("/3/" + uuid + ".bytes", [this, file](const httplib::Request&, httplib::Response& response) {
-            ++downloads;
-            response.set_content(std::string(AsText(file)), "application/octet-stream");
-        });
+    static WebServer::Reply Answer(const WebServer::Request& request) {
+        const std::map<std::string, Bytes> files{
+            {"maps/3/good.bytes", Deflated(Picture(16))},
+            {"maps/3/other.bytes", Deflated(Picture(20))},
+            {"maps/3/garbage.bytes", ToBytes("not a stream")},
+            {"maps/3/bomb.bytes", Deflated(Bytes(4 * DataCompresser::kDefaultLimit))},
+        };
+        if (!files.contains(request.path)) return {.status = 404};
+        return {.body = std::string(AsText(files.at(request.path)))};
     }
 
     std::shared_ptr<GalleryItem> Load(const std::string& uuid) {
@@ -73,14 +68,7 @@ protected:
         item.LoadImage([this](const auto& loaded, Rect) { shown.push_back(loaded->uuid); });
     }
 
-    void RunUntilShown(size_t count) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (shown.size() < count && std::chrono::steady_clock::now() < giveUp) Step();
-    }
-
-    httplib::Server content;
-    std::atomic<int> downloads = 0;
-    std::jthread serving;
+    WebServer content{Answer};
     std::vector<std::string> shown;
 };
 
@@ -145,13 +133,13 @@ TEST_F(GalleryTest, AUuidCannotLeadOutOfTheCacheFolder) {
 TEST_F(GalleryDownloadTest, DownloadsAPictureOnceAndFailsSilentlyOnBadOnes) {
     for (const char* bad : {"missing", "garbage", "bomb", "../3/good", "good.bytes?"}) Load(bad);
     Load(*Load("good"));  // a recycled cell asks again while it is on its way
-    RunUntilShown(2);
+    RunFor(1);
     EXPECT_THAT(shown, ElementsAre("good", "good"));
     EXPECT_FALSE(Cache().IsHaveStageData("bomb"));
 
     Load("good");
     EXPECT_EQ(shown.size(), 3U);
-    EXPECT_EQ(downloads, 3);
+    EXPECT_EQ(content.TakeRequests().size(), 4U);
 }
 
 TEST_F(GalleryDownloadTest, AStoppedLoadStaysWithoutItsPicture) {
@@ -159,7 +147,7 @@ TEST_F(GalleryDownloadTest, AStoppedLoadStaysWithoutItsPicture) {
     stopped->LoadStop();
     Load("other");
     Load(*stopped);
-    RunUntilShown(1);
+    RunFor(1);
     EXPECT_THAT(shown, ElementsAre("other"));
 }
 

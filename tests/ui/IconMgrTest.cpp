@@ -1,14 +1,39 @@
+#include "assets/AssetManager.h"
+#include "assets/Publication.h"
+#include "assets/RelationData.h"
 #include "data/ItemID.h"
-#include "tests/support/EngineTest.h"
+#include "engine/graphics/SpriteSheet.h"
+#include "engine/network/Http.h"
+#include "foundation/TavikConverter.h"
+#include "tests/support/PlatformTest.h"
+#include "tests/support/WebServer.h"
 #include "ui/IconMgr.h"
 #include "yarn/YarnAvatar.h"
 
 namespace {
 
-class IconMgrTest : public EngineTest {
+class IconMgrTest : public PlatformTest {
 protected:
     IconMgrTest() { IconMgr::Empty = Sprite(Texture::White(), "empty"); }
     ~IconMgrTest() override { IconMgr::Empty = nullptr; }
+
+    static Bytes SheetOf(const std::vector<std::string>& names) {
+        std::vector<Sprite> sprites;
+        for (const std::string& name : names) sprites.emplace_back(Texture::White(), name);
+        return SpriteSheet::Serialize(Texture::White()->Pixels(), sprites);
+    }
+
+    void Install(const Publication& published) {
+        WebServer server([&](const WebServer::Request& request) {
+            return WebServer::Reply{.body = std::string(AsText(published.Find(request.path).value()))};
+        });
+        Http::Open(server.authority);
+        AssetManager::UpdateCheck(server.url, AssetManager::AnalyticsPatchHeader(published.PatchText()).body);
+        RunFor(1);
+        AssetManager::LoadStreamingAssets();
+        RunFor(1);
+        AssetManager::Init();
+    }
 };
 
 TEST_F(IconMgrTest, FindsPicturesByIdAndHasAnAnswerForEveryMiss) {
@@ -33,6 +58,30 @@ TEST_F(IconMgrTest, FindsPicturesByIdAndHasAnAnswerForEveryMiss) {
     EXPECT_TRUE(IconMgr::GetBubble(0));
     EXPECT_EQ(IconMgr::GetIcon(110000), IconMgr::GetYarnCireIcon(110000));
     EXPECT_NE(IconMgr::GetIcon(110000), IconMgr::GetYarnIcon(110000));
+}
+
+TEST_F(IconMgrTest, ReadsADownloadedSheetOnceUntilItIsReleased) {
+    const RelationData relation{
+        .bundleInAssets = {{"art", {"img_icon/ic_bigstage_2.sheet", "img_furniture/ic_furniture_900.sheet"}}}};
+    Publication published;
+    published.Put("relation", TavikConverter::Serialize(relation));
+    published.Put("art", Bundle::Pack({
+                             {"ic_bigstage_2.sheet", SheetOf({"first", "second"})},
+                             {"ic_furniture_900.sheet", SheetOf({"Furniture_1", "Furniture_2", "Furniture_Icon_2"})},
+                         }));
+    Install(published);
+
+    const Sprite stage = IconMgr::GetBigStageIcon(7041);
+    EXPECT_EQ(stage.Name(), "second");
+    EXPECT_EQ(IconMgr::GetBigStageIcon(7042), IconMgr::Empty);
+    EXPECT_EQ(IconMgr::GetFunritureIconImg(1, 900).Name(), "Furniture_1");
+    EXPECT_EQ(IconMgr::GetFunritureIconImg(2, 900).Name(), "Furniture_Icon_2");
+
+    IconMgr::ClearFurnitureImg();
+    EXPECT_EQ(AssetManager::OpenBundleCount(), 0U);
+    EXPECT_EQ(IconMgr::GetBigStageIcon(7041), stage);
+    IconMgr::ClearStageIcon();
+    EXPECT_NE(IconMgr::GetBigStageIcon(7041), stage);
 }
 
 TEST_F(IconMgrTest, MakesFiguresAndBoxes) {
