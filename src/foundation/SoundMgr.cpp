@@ -10,7 +10,7 @@ REGISTER_COMPONENT(SoundMgr);
 
 namespace {
 
-constexpr int kEffectSources = 16;
+constexpr int kEffectSources = 24;
 constexpr float kGlidePerSecond = 0.1f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kFadeFloor = -40;  // decibels; what a rate of 0 fades to

@@ -7,7 +7,9 @@
 #include "state/UserInfo.h"
 #include "ui/TalkBox.h"
 #include "ui/UIMgr.h"
+#include "ui/developer/DeveloperOverlay.h"
 #include "ui/input/InputManager.h"
+#include "ui/system/AnalyticsEvents.h"
 #include "ui/system/BoardMessage.h"
 #include "ui/system/PayPopup.h"
 #include "ui/system/Toast.h"
@@ -39,6 +41,15 @@ void SystemUI::OnStart() {
     Log("Original Screen : {0}, {1}", Screen::resolution.x, Screen::resolution.y);
     Screen::resolution = node->Size() * kRenderScale;
     Log("SetAfter Screen : {0}, {1}", Screen::resolution.x, Screen::resolution.y);
+    Timers::NextFrame(this, [this] {
+        Log("InitDebug Screen : {0}, {1}", Screen::resolution.x, Screen::resolution.y);
+        node->GetInChildren<DeveloperOverlay>()->InitDebug();
+        AnalyticsEvents::AnalyticsInit();
+    });
+}
+
+bool SystemUI::DebugOn() {
+    return Instance() && Instance()->node->GetInChildren<DeveloperOverlay>()->DebugOn();
 }
 
 void SystemUI::OnUpdate() {

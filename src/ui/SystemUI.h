@@ -57,6 +57,9 @@ public:
 
     static void OnBackButton();
 
+    // Whether the developer overlay is shown.
+    static bool DebugOn();
+
     // Runs the call unless one has run within the last half second, whoever made it.
     static void ThrottleMs500(const Action& call);
 

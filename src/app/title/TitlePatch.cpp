@@ -74,7 +74,7 @@ Routine TitlePatch::PatchAnalysis() {
     co_await Fetch(StartupFiles::MaintenanceUrl(NWMgr::cdn_url, Deployment::Current()));
     if (fetched && !fetched->empty()) {
         co_await ShowMaintenance(*fetched);
-        co_return NWMgr::ApplicationQuit();
+        if (!SystemUI::DebugOn()) co_return NWMgr::ApplicationQuit();
     }
 
     // The bundles are compared once in a run, not at each return to the title.
