@@ -1,0 +1,71 @@
+#include "app/title/StartupFiles.h"
+#include "data/Language.h"
+#include "engine/device/AppStore.h"
+#include "engine/device/SignInService.h"
+#include "foundation/Deployment.h"
+#include "net/NWMgr.h"
+#include "state/UserInfo.h"
+#include "tests/support/ClientTest.h"
+
+namespace {
+
+TEST(StartupFilesTest, TheRedirectionTakesTheFirstExactVersion) {
+    const char* file = R"({"list": [{"key": "1.02.0", "value": "a"}, {"key": "1.2.0", "value": "b"},
+                                    {"key": "1.2.0", "value": "c"}]})";
+    EXPECT_EQ(StartupFiles::RedirectedCdn(file, "1.2.0"), "b");
+    EXPECT_EQ(StartupFiles::RedirectedCdn(file, "1.3.0"), std::nullopt);
+    EXPECT_EQ(StartupFiles::RedirectedCdn("x", "1.2.0"), std::nullopt);
+}
+
+TEST(StartupFilesTest, TheMaintenanceNoticeFallsBackOnATextThatIsThere) {
+    EXPECT_EQ(StartupFiles::MaintenanceText(R"({"translate": ["ko", "en", "zh"]})", Language::TraditionalChinese), "zh");
+    EXPECT_EQ(StartupFiles::MaintenanceText(R"({"translate": ["ko", "en"]})", Language::Vietnamese), "en");
+    EXPECT_EQ(StartupFiles::MaintenanceText(R"({"translate": ["ko"]})", Language::English), "ko");
+    EXPECT_EQ(StartupFiles::MaintenanceText("{}", Language::English), std::nullopt);
+    EXPECT_EQ(StartupFiles::MaintenanceUrl("https://cdn/v1/", {.cdnPrefix = "https://cdn", .objectStoragePrefix = "https://s"}),
+              "https://s/v1/State.txt");
+}
+
+TEST(StartupFilesTest, ThePatchListChangesOnlyTheAddressesThatItStates) {
+    IP_Port servers("1.1.1.1", "login.example", 1, "", 2, 3);
+    StartupFiles::SetIpPort(servers, IP_Port("2.2.2.2", "", 0, "", 20, 0));
+    EXPECT_TRUE(servers.Equals(IP_Port("2.2.2.2", "login.example", 1, "", 20, 3))) << servers.ToString();
+}
+
+using TitleTest = ClientTest;
+
+TEST_F(TitleTest, AFailedPatchListEndsTheStartUp) {
+    Play("server no-patch-list\nsee SystemUI could not be downloaded\nback\nrun 2\ngone btnGuest");
+    EXPECT_FALSE(NWMgr::senderM->IsConnect());
+    Play("tap SystemUI/btnOk\nquits");
+}
+
+TEST_F(TitleTest, AStoreWithoutTheUpdateIsReported) {
+    Device::GetAppStore().sdkLevel = 30;
+    Play("server minimum-version 99.0.0\nsee SystemUI UpdateNotAvailable\ntap SystemUI/btnOk\nrun 2\ngone btnGuest");
+}
+
+TEST_F(TitleTest, ACancelledSignInGivesTheButtonsBackAndAnotherSucceeds) {
+    Device::GetSignIn().playerCancels = true;
+    Play("tap btnGoogle\nrun 0.1");
+    Device::GetSignIn().playerCancels = false;
+    Play("tap btnGoogle\nsee Pop_NameCreate");
+    EXPECT_TRUE(UserInfo::IsConnectAccount(OneMessage::LOGIN_GOOGLE));
+}
+
+TEST_F(TitleTest, TheTermsRecordWhatWasAgreedTo) {
+    Play("server name Wool\ntap btnGuest\ntap SystemUI/btnOk\ntap checkTerms");
+    EXPECT_EQ(drive::Session::Obstacle(session.See("okBtn")), "it is disabled");
+    Play("tap checkPrivacy\ntap checkNews\ntap okBtn\nsee Lobby");
+    EXPECT_THAT(UserInfo::pushDatas, testing::ElementsAre(testing::Gt(0), -1));
+    EXPECT_TRUE(UserInfo::localData.newsNotice);
+    EXPECT_FALSE(UserInfo::localData.adsNotice);
+
+    UserInfo::localData.newsNotice = false;
+    UserInfo::SaveLocalData();
+    NWMgr::GotoTitle(false);
+    Play("see Title\nsee Lobby");
+    EXPECT_TRUE(UserInfo::localData.newsNotice) << "the account's answer holds over the device's";
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include "net/Connector.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/FileDescriptor.h"
+#include "foundation/Cipher.h"
+#include "net/NWMgrSender.h"
+#include "tests/support/PlatformTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kKey = "0123456789abcdefghijklmnopqrstuv";
+
+Bytes Framed(std::string_view payload, bool enciphered = false) { return Frame{enciphered, ToBytes(payload)}.Encode(); }
+
+// The test plays the server, byte by byte.
+class ConnectorTest : public PlatformTest {
+protected:
+    ConnectorTest() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(listener.Get(), generic, size), 0);
+        listen(listener.Get(), 1);
+        getsockname(listener.Get(), generic, &size);
+        port = ntohs(address.sin_port);
+        sender.SetConnector(&connector);
+        Connect();
+    }
+
+    void Connect() {
+        ASSERT_TRUE(connector.Connect(
+            "127.0.0.1", port, [this](ByteView payload) { delivered.emplace_back(AsText(payload)); },
+            [this] { ++losses; }));
+        connector.ReadSetting();
+        connector.SetEncryptionkey(std::string(kKey));
+        peer = FileDescriptor(accept(listener.Get(), nullptr, nullptr));
+        const int on = 1;
+        setsockopt(peer.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    }
+
+    void PeerSends(ByteView bytes) { ASSERT_EQ(send(peer.Get(), bytes.data(), bytes.size(), 0), std::ssize(bytes)); }
+
+    Bytes PeerReceives() {
+        Bytes bytes(1 << 16);
+        bytes.resize(std::max<ssize_t>(0, recv(peer.Get(), bytes.data(), bytes.size(), MSG_DONTWAIT)));
+        return bytes;
+    }
+
+    std::string NextPayloadAsHex() {
+        Step();
+        const Bytes frame = PeerReceives();
+        return frame.empty() ? "" : Cipher::Hex(ByteView(frame).subspan(Frame::kHeaderSize));
+    }
+
+    FileDescriptor listener{socket(AF_INET, SOCK_STREAM, 0)};
+    FileDescriptor peer;
+    int port = 0;
+    Connector::Activity activity;
+    Connector connector{activity};
+    NWMgrSender sender;
+    std::vector<std::string> delivered;
+    int losses = 0;
+};
+
+TEST_F(ConnectorTest, DeliversEachFrameOnceHoweverItIsSplitOrGlued) {
+    for (const uint8_t byte : Framed("slow")) {
+        EXPECT_TRUE(delivered.empty());
+        PeerSends({&byte, 1});
+        Step();
+    }
+    for (const char* payload : {"a", "b", "c", "d"}) PeerSends(Framed(payload));
+    Step();
+    EXPECT_THAT(delivered, ElementsAre("slow", "a"));
+
+    activity.readAllMsg = true;
+    Step();
+    EXPECT_THAT(delivered, ElementsAre("slow", "a", "b", "c", "d"));
+    EXPECT_FALSE(activity.readAllMsg);
+}
+
+TEST_F(ConnectorTest, BadFramesAreDroppedAndTheNextGoodOneArrives) {
+    const std::vector<Bytes> badFrames{
+        {0, 0, 0, 1, 2, 'x'},              // flag
+        {0, 0, 0, 0, 0},                   // no length
+        {0xFF, 0xFF, 0xFF, 0xFF, 0, 'x'},  // negative length
+        {0x7F, 0xFF, 0xFF, 0xFF, 0, 'x'},  // huge length
+        Framed("not a block", true),
+    };
+    for (const Bytes& bad : badFrames) {
+        PeerSends(bad);
+        Step();
+        PeerSends(Framed("good"));
+        Step();
+        EXPECT_THAT(std::exchange(delivered, {}), ElementsAre("good"));
+    }
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(ConnectorTest, RequestsLeaveOneAFrameInTheirOrder) {
+    sender.VersionCheck(kProtocolVersion);
+    sender.Ping();
+    sender.Ping();
+    sender.AccountCheckExtend();
+    sender.DeleteAccount();
+    sender.Send_Push(std::array<int64_t, 3>{1, 2, 3});
+    for (const char* expected :
+         {"08015a0508b0efb560", "08e707ba3e00", "08e707ba3e00", "0804", "08c001820c00", "080cb201040a020102", ""}) {
+        EXPECT_EQ(NextPayloadAsHex(), expected);
+    }
+}
+
+TEST_F(ConnectorTest, FramesAroundThePooledSizeArriveWhole) {
+    for (size_t length = 490; length < 510; ++length) {
+        sender.Coupon(std::string(length, 'c'));
+        Step();
+        FrameReader reader;
+        reader.Append(PeerReceives());
+        OneMessage message;
+        ASSERT_TRUE(message.ParseFromString(std::string(AsText(reader.Next().value().payload))));
+        EXPECT_EQ(message.coupon().code(), std::string(length, 'c'));
+    }
+}
+
+TEST_F(ConnectorTest, TheLoginIsEncipheredAndSuchAFrameCanBeRead) {
+    sender.Login(OneMessage::LOGIN_NONE, OneMessage::DEVICE_ETC, "device-id", 7, "", OneMessage::STORE_GOOGLE);
+    Step();
+    const Bytes frame = PeerReceives();
+    EXPECT_EQ(frame.at(4), 1);
+    EXPECT_THAT(std::string(AsText(frame)), testing::Not(testing::HasSubstr("device-id")));
+
+    PeerSends(frame);
+    Step();
+    EXPECT_THAT(delivered, ElementsAre(testing::HasSubstr("device-id")));
+}
+
+TEST_F(ConnectorTest, NothingOfAnOldConnectionReachesTheNext) {
+    PeerSends(ByteView(Framed("half a frame")).first(8));
+    Step();
+    for (int i = 0; i < 6; ++i) sender.AttendanceCheck();  // more than the pool holds
+
+    Connect();
+    PeerSends(Framed("fresh"));
+    EXPECT_EQ(NextPayloadAsHex(), "");
+    EXPECT_THAT(delivered, ElementsAre("fresh"));
+}
+
+TEST_F(ConnectorTest, APeerThatHangsUpIsHeardOutAndThenReportedLost) {
+    PeerSends(Framed("last"));
+    PeerSends(Framed("words"));
+    peer = {};
+    Step(2);
+    EXPECT_THAT(delivered, ElementsAre("last", "words"));
+    EXPECT_EQ(losses, 0);
+
+    for (int i = 0; i < 3; ++i) sender.Ping();  // writing to a closed peer must not end the process
+    Step(3);
+    EXPECT_EQ(losses, 3);
+    connector.Disconnect();
+    Step();
+    EXPECT_EQ(losses, 3);
+}
+
+TEST_F(ConnectorTest, TheReportedVersionEndsTwoCharactersAfterTheLastPoint) {
+    EXPECT_EQ(NWMgrSender::ReportedVersion("2.3.456"), "2.3.45");
+    EXPECT_EQ(NWMgrSender::ReportedVersion("1.0.0"), "1.0.0");
+}
+
+}  // namespace
