@@ -36,8 +36,6 @@ public:
     static inline Event<> OnMissionUpdateRespone;
     /// The server holds a seat in an interrupted battle, in the room given.
     static inline Event<int> OnBattleReconnect;
-    /// A coupon's goods are waiting in the mailbox.
-    static inline Event<> OnCouponRedeemed;
     /// The first step of GotoTitle, while the player's state still stands.
     static inline Event<> OnGotoTitle;
 

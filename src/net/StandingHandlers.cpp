@@ -7,6 +7,7 @@
 #include "state/PlayerPrompts.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void OnMissionProgress(const OneMessage& msg) {
 }
 
 void OnCoupon(const OneMessage&) {
-    NWMgr::OnCouponRedeemed.Raise();
+    if (UIMgr::Instance) UIMgr::Instance->LobbyCheck();
 }
 
 void OnDailyRefresh(const OneMessage& msg) {
@@ -50,7 +51,7 @@ void OnDailyRefresh(const OneMessage& msg) {
 }
 
 void OnNotice(const OneMessage& msg) {
-    SystemUI::ShowBoardMessage(msg.notice().message());
+    SystemUI::ShowBoardMessage(msg.notice().message(), true);
 }
 
 void OnSignedInElsewhere(const OneMessage&) {

@@ -18,11 +18,13 @@ TEST(StartupFilesTest, TheRedirectionTakesTheFirstExactVersion) {
 }
 
 TEST(StartupFilesTest, TheMaintenanceNoticeFallsBackOnATextThatIsThere) {
-    EXPECT_EQ(StartupFiles::MaintenanceText(R"({"translate": ["ko", "en", "zh"]})", Language::TraditionalChinese), "zh");
+    EXPECT_EQ(StartupFiles::MaintenanceText(R"({"translate": ["ko", "en", "zh"]})", Language::TraditionalChinese),
+              "zh");
     EXPECT_EQ(StartupFiles::MaintenanceText(R"({"translate": ["ko", "en"]})", Language::Vietnamese), "en");
     EXPECT_EQ(StartupFiles::MaintenanceText(R"({"translate": ["ko"]})", Language::English), "ko");
     EXPECT_EQ(StartupFiles::MaintenanceText("{}", Language::English), std::nullopt);
-    EXPECT_EQ(StartupFiles::MaintenanceUrl("https://cdn/v1/", {.cdnPrefix = "https://cdn", .objectStoragePrefix = "https://s"}),
+    EXPECT_EQ(StartupFiles::MaintenanceUrl("https://cdn/v1/",
+                                           {.cdnPrefix = "https://cdn", .objectStoragePrefix = "https://s"}),
               "https://s/v1/State.txt");
 }
 

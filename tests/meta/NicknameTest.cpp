@@ -36,7 +36,7 @@ TEST_F(NameChangeTest, OnlyAnAcceptedNameUsesUpTheSeasonsChange) {
     std::string answered;
     const auto change = [&] {
         Pop_NameChange::Create([&](Pop_NameChange* popup) { popup->RegAnswer([&](auto& name) { answered = name; }); });
-        Play("see remainTime 7h 59m\ntap input\ntype Bobble\nshot /tmp/net-a.png\ntap Pop_NameChange/btnOk\ngone Pop_NameChange");
+        Play("see remainTime 7h 59m\ntap input\ntype Bobble\ntap Pop_NameChange/btnOk\ngone Pop_NameChange");
     };
 
     Play("server refuse ChangeName 9");

@@ -1,13 +1,11 @@
-#include "net/Connector.h"
-
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
-#include <gmock/gmock.h>
-
 #include "engine/storage/FileDescriptor.h"
 #include "foundation/Cipher.h"
+#include "net/Connector.h"
 #include "net/NWMgrSender.h"
 #include "tests/support/PlatformTest.h"
 
@@ -17,7 +15,9 @@ using testing::ElementsAre;
 
 constexpr std::string_view kKey = "0123456789abcdefghijklmnopqrstuv";
 
-Bytes Framed(std::string_view payload, bool enciphered = false) { return Frame{enciphered, ToBytes(payload)}.Encode(); }
+Bytes Framed(std::string_view payload, bool enciphered = false) {
+    return Frame{enciphered, ToBytes(payload)}.Encode();
+}
 
 // The test plays the server, byte by byte.
 class ConnectorTest : public PlatformTest {

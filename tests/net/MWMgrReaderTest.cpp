@@ -1,7 +1,6 @@
-#include "net/MWMgrReader.h"
-
 #include <gmock/gmock.h>
 
+#include "net/MWMgrReader.h"
 #include "ui/SystemUI.h"
 
 namespace {
@@ -19,7 +18,8 @@ protected:
         reader.MessageRead(AsBytes(message.SerializeAsString()));
     }
     MWMgrReader::Handler Note(std::string who) {
-        return [this, who](const OneMessage& message) { calls.push_back(fmt::format("{} {}", who, +message.result())); };
+        return
+            [this, who](const OneMessage& message) { calls.push_back(fmt::format("{} {}", who, +message.result())); };
     }
 
     MWMgrReader reader;

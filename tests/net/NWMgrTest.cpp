@@ -1,9 +1,8 @@
-#include "net/NWMgr.h"
-
 #include "data/DataMgr.h"
 #include "engine/Engine.h"
 #include "engine/device/DeepLinks.h"
 #include "engine/device/SignInService.h"
+#include "net/NWMgr.h"
 #include "net/account/JsonWebToken.h"
 #include "net/account/LinkRequests.h"
 #include "state/UserInfo.h"
@@ -53,8 +52,8 @@ TEST_F(NWMgrTest, MissionProgressAddsUpAndRaisesTheAlarm) {
     const int goal = DataMgr::achievementDatas.at(0).conditionLevels.at(0);
     const int id = DataMgr::achievementDatas[0].id;
     const auto push = [&](int gain) {
-        Play(fmt::format("server push type: MISSIONPROGRESS missionProgress {{ achieve {{ id: {} progress: {} }} }}", id,
-                         gain));
+        Play(fmt::format("server push type: MISSIONPROGRESS missionProgress {{ achieve {{ id: {} progress: {} }} }}",
+                         id, gain));
         Play("run 0.1");
         return UserInfo::userAchieves.at(id).progress();
     };
@@ -68,7 +67,8 @@ TEST_F(NWMgrTest, MissionProgressAddsUpAndRaisesTheAlarm) {
 TEST_F(NWMgrTest, ABattleResultIsBookedUnlessABattleTakesIt) {
     Play("lobby");
     const int64_t before = UserInfo::VorAva();
-    const char* result = "server push type: BATTLERESULT battleResult { itemContent { id: 20001 number: 70 } }\nrun 0.1";
+    const char* result =
+        "server push type: BATTLERESULT battleResult { itemContent { id: 20001 number: 70 } }\nrun 0.1";
     Play(result);
     EXPECT_EQ(UserInfo::VorAva(), before + 70);
 
@@ -125,7 +125,7 @@ TEST(LinkRequestsTest, ReadsCouponsAndInvitations) {
 }
 
 TEST(JsonWebTokenTest, ReadsTheSubjectOfAnUnpaddedPayload) {
-    EXPECT_EQ(JsonWebToken::GetSub("h.eyJzdWIiOiI_Pz4-MTIifQ.s"), "??>>12");
+    EXPECT_EQ(JsonWebToken::GetSub("h.eyJzdWIiOiI_Pz4-MTIifQ.s"), "?\?>>12");
     for (const char* token : {"", "eyJzdWIiOiIxIn0", "h.eyJzdWIiOiI_Pz4-MTIif.s", "h.e30.s", "h.bm8.s"}) {
         EXPECT_EQ(JsonWebToken::GetSub(token), std::nullopt) << token;
     }

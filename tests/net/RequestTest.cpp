@@ -1,7 +1,6 @@
-#include "net/Request.h"
-
 #include "engine/Engine.h"
 #include "net/NWMgr.h"
+#include "net/Request.h"
 #include "tests/support/ClientTest.h"
 #include "tools/drive/Finder.h"
 #include "ui/SystemUI.h"

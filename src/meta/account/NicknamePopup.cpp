@@ -29,6 +29,7 @@ void NicknamePopup::OnCreate() {
     PopupBase::OnCreate();
     nicknameFilter = NicknameFilter::Load();
     btnOk->onClick.Add(this, [this] { Confirm(input->Text()); });
+    input->onSubmit.Add(this, [this] { btnOk->Click(); });
 }
 
 void NicknamePopup::OnEnable() {
