@@ -37,6 +37,10 @@ add_pack_step(templates INPUTS content/ui/* tools/pack/TemplateStep.cpp)
 add_pack_step(yarn-art INPUTS content/yarns/* content/art/yarn/* content/ui/parts/yarn.xml tools/pack/yarn/*)
 add_pack_step(yarn-templates INPUTS content/yarns/* tools/pack/yarn/* AFTER templates)
 
-add_pack_step(texts INPUTS content/texts/* tools/pack/tables/TextStep.cpp)
+add_pack_step(stages INPUTS content/stages/* content/tables/data_struct* content/tables/ruledata.json
+              content/art/ui/stitch.svg tools/pack/stages/*)
+set_source_files_properties(tools/pack/stages/Elimination.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+
+add_pack_step(texts INPUTS content/texts/* content/stages/*.stages tools/pack/tables/TextStep.cpp)
 add_pack_step(tables INPUTS content/tables/* tools/pack/tables/Table* src/data/tables/* src/data/RuleData.h
               src/foundation/records/* src/foundation/Deployment.cpp)

@@ -1,9 +1,10 @@
-// Merges content/texts/*.json into the two language files.
+// Merges content/texts/*.json and the names of the stages and chapters into the two language files.
 #include <cctype>
 #include <set>
 
 #include "data/Language.h"
 #include "foundation/KeyValues.h"
+#include "tools/pack/stages/StageList.h"
 #include "tools/pack/tables/ContentFiles.h"
 
 namespace pack {
@@ -47,18 +48,23 @@ void PackTexts(const Folders& folders) {
     std::vector<KeyToTranslate> common;
     std::vector<KeyToTranslate> notice;
 
-    for (const fs::path& file : FilesBelow(folders.content / "texts", ".json")) {
-        for (const auto& [key, texts] : ReadJson<std::map<std::string, Translations>>(file)) {
-            CheckTranslations(file, key, texts);
-            const auto [entry, isNew] = defined.try_emplace(key, texts, file);
-            const auto& [firstTexts, firstFile] = entry->second;
-            if (isNew) {
-                (file.filename() == kNoticeSource ? notice : common).push_back({key, texts});
-            } else if (texts != firstTexts) {
-                throw ContentError(file,
-                                   fmt::format("\"{}\" has other texts in {}", key, firstFile.filename().string()));
-            }
+    const auto define = [&](const fs::path& file, const std::string& key, const Translations& texts) {
+        CheckTranslations(file, key, texts);
+        const auto [entry, isNew] = defined.try_emplace(key, texts, file);
+        const auto& [firstTexts, firstFile] = entry->second;
+        if (isNew) {
+            (file.filename() == kNoticeSource ? notice : common).push_back({key, texts});
+        } else if (texts != firstTexts) {
+            throw ContentError(file, fmt::format("\"{}\" has other texts in {}", key, firstFile.filename().string()));
         }
+    };
+
+    for (const fs::path& file : FilesBelow(folders.content / "texts", ".json")) {
+        for (const auto& [key, texts] : ReadJson<std::map<std::string, Translations>>(file)) define(file, key, texts);
+    }
+    for (const StageList& list : ReadStageLists(folders.content)) {
+        if (!list.isSpecial) define(list.file, list.ThemeKey(), list.theme);
+        for (const StageEntry& stage : list.stages) define(list.file, stage.NameKey(), stage.names);
     }
     WriteAsset(folders.resources / Language::kCommonFile, AsBytes(Json::ToText(common)));
     WriteAsset(folders.resources / Language::kNoticeFile, AsBytes(Json::ToText(notice)));
