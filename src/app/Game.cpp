@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "local_servers/LocalServers.h"
@@ -29,7 +28,7 @@ Game::Game(const Options& options)
       localServers(Deploy(options)),
       platform({.home = options.home, .windowed = options.windowed}) {
     if (options.seed) Random::Seed(*options.seed);
-    if (Templates::Exists("scenes/Title")) Scenes::Load("Title");
+    Scenes::Load("Title");
 }
 
 Game::~Game() = default;

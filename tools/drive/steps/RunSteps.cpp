@@ -2,6 +2,8 @@
 #include "engine/time/Time.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
+#include "ui/PopupBase.h"
+#include "ui/UIMgr.h"
 
 namespace drive {
 namespace {
@@ -36,7 +38,13 @@ const Step expectError("expect-error",
                        [](Session& session, Arguments& arguments) { session.ExpectError(arguments.Text()); });
 
 const Step open("open", [](Session& session, Arguments& arguments) {
-    Templates::Instantiate(arguments.Word())->SetActive(true);
+    session.Step();  // a scene that is about to be loaded would take it away
+    Node* node = Templates::Instantiate(arguments.Word(), UIMgr::Instance ? UIMgr::Instance->rootPopup.Get() : nullptr);
+    if (auto* popup = node->Get<PopupBase>()) {
+        popup->Open();
+    } else {
+        node->SetActive(true);
+    }
     session.Step();
 });
 
