@@ -7,15 +7,12 @@
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
 #include "foundation/Cipher.h"
+#include "foundation/TavikConverter.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds kConnectLimit{1500};
 constexpr size_t kReadChunk = 10240;
-
-ByteView InitialVector(const std::string& key) {
-    return AsBytes(std::string_view(key).substr(0, Cipher::kBlockSize));
-}
 
 void PutFrame(SendBuffer& target, ByteView payload, bool enciphered) {
     Frame::WriteHeader(target.buff, payload.size(), enciphered);
@@ -103,7 +100,7 @@ std::optional<Bytes> Connector::Read() {
         }
         if (!frame->enciphered) return std::move(frame->payload);
         try {
-            return Cipher::AesDecrypt(frame->payload, AsBytes(encryptionkey), InitialVector(encryptionkey));
+            return TavikConverter::AESDecrypt256(frame->payload, 0, frame->payload.size(), encryptionkey);
         } catch (const CipherError& error) {
             Log::Warning("Dropped a frame that could not be deciphered: {}", error.what());
         }
@@ -113,8 +110,7 @@ std::optional<Bytes> Connector::Read() {
 ByteView Connector::Serialize(const OneMessage& msg, bool isSecurity) {
     convertStream.resize(msg.ByteSizeLong());
     msg.SerializeWithCachedSizesToArray(convertStream.data());
-    if (isSecurity)
-        convertStream = Cipher::AesEncrypt(convertStream, AsBytes(encryptionkey), InitialVector(encryptionkey));
+    if (isSecurity) convertStream = TavikConverter::AESEncrypt256(convertStream, encryptionkey);
     return convertStream;
 }
 

@@ -18,7 +18,7 @@ class Connector : public Object {
 public:
     using ReadFunction = std::function<void(ByteView payload)>;
 
-    /// What the connections of a client have in common.
+    // What the connections of a client have in common.
     struct Activity {
         int64_t lastSendTick = 0;  // Time::SteadyMs when a frame was last handed to a socket
         bool readAllMsg = false;   // the next connection to have its turn delivers everything that is waiting
@@ -26,22 +26,22 @@ public:
 
     explicit Connector(Activity& activity) : activity(activity) {}
 
-    /// Blocks for up to 1.5 s. Nothing of the last connection, queued or half read, reaches the new one.
-    /// `requestReConnect` is called in every frame in which the connection is found down.
+    // Blocks for up to 1.5 s. Nothing of the last connection, queued or half read, reaches the new one.
+    // `requestReConnect` is called in every frame in which the connection is found down.
     bool Connect(const std::string& ip, int port, ReadFunction read, Action requestReConnect);
-    /// Starts the turns that the connection takes every frame.
+    // Starts the turns that the connection takes every frame.
     void ReadSetting();
-    /// 32 characters.
+    // 32 characters.
     void SetEncryptionkey(std::string key) { encryptionkey = std::move(key); }
-    /// Ends the turns and the callbacks as well. Those callbacks may call it.
+    // Ends the turns and the callbacks as well. Those callbacks may call it.
     void Disconnect();
 
     bool IsConnect() const { return socket.IsConnected(); }
-    /// From ReadSetting to Disconnect, whether or not the peer is still there.
+    // From ReadSetting to Disconnect, whether or not the peer is still there.
     bool IsInUse() const { return turns.Active(); }
 
     void Write(const OneMessage& msg, bool isSecurity);
-    /// Queues a copy of a frame made by ToConvertBuff.
+    // Queues a copy of a frame made by ToConvertBuff.
     void Write(const SendBuffer& frame);
     SendBuffer ToConvertBuff(const OneMessage& msg, bool isSecurity);
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-/// Kinds of whose replies only the result is read, so that a server may leave the sub-message out.
+// Kinds of whose replies only the result is read, so that a server may leave the sub-message out.
 constexpr std::array kResultOnlyKinds{
     OneMessage::VERSIONCHECK,
     OneMessage::RECONNECT,

@@ -13,26 +13,26 @@ class MWMgrReader {
 public:
     using Handler = std::function<void(const OneMessage& msg)>;
 
-    /// With `imDel` the handler is a one-shot one: it goes before the standing handler and is removed before it runs.
-    /// Either sort replaces the handler of its own sort. Handlers outlive scenes, so they capture a Ref.
-    ///
-    /// A success that lacks a sub-message which the client reads arrives as RESULT_INVALID_PACKET.
+    // With `imDel` the handler is a one-shot one: it goes before the standing handler and is removed before it runs.
+    // Either sort replaces the handler of its own sort. Handlers outlive scenes, so they capture a Ref.
+    //
+    // A success that lacks a sub-message which the client reads arrives as RESULT_INVALID_PACKET.
     void RegistFunc(bool imDel, OneMessage::Type type, Handler func);
     void RegistFunc(OneMessage::Type type, Handler func) { RegistFunc(false, type, std::move(func)); }
-    /// Removes the handlers of both sorts.
+    // Removes the handlers of both sorts.
     void DelFunc(OneMessage::Type type);
     void DelAll();
     bool HasOneShot(OneMessage::Type type) const { return readcltDel.contains(type); }
 
     void MessageRead(ByteView buffer);
 
-    /// Writes a message to the log, without its keys and codes.
+    // Writes a message to the log, without its keys and codes.
     static void MassageMaker(const OneMessage& msg);
 
-    /// These results speak of the server and not of the request, and never reach a handler.
+    // These results speak of the server and not of the request, and never reach a handler.
     static bool IsServerWide(ResultCode result);
     Event<const OneMessage&> onServerWideResult;
-    /// For every other message, before its handler, and also when it has none.
+    // For every other message, before its handler, and also when it has none.
     Event<OneMessage::Type> onRead;
 
 private:

@@ -22,7 +22,7 @@ public:
     NWMgr();
     ~NWMgr() override;
 
-    /// To the login server and then the game server, and to the battle server. Neither is ever null.
+    // To the login server and then the game server, and to the battle server. Neither is ever null.
     static NWMgrSender* const senderM;
     static NWMgrSender* const senderB;
     static inline MWMgrReader mainReader;
@@ -30,13 +30,13 @@ public:
     static inline IP_Port iP_Port;
     static inline std::string cdn_url;
 
-    /// While it is set, a battle result is its business alone; otherwise the rewards are booked at once.
+    // While it is set, a battle result is its business alone; otherwise the rewards are booked at once.
     static inline std::function<void(const OneMessage&)> OnBattleResult;
-    /// After a message of mission progress has been applied.
+    // After a message of mission progress has been applied.
     static inline Event<> OnMissionUpdateRespone;
-    /// The server holds a seat in an interrupted battle, in the room given.
+    // The server holds a seat in an interrupted battle, in the room given.
     static inline Event<int> OnBattleReconnect;
-    /// The first step of GotoTitle, while the player's state still stands.
+    // The first step of GotoTitle, while the player's state still stands.
     static inline Event<> OnGotoTitle;
 
     // Each closes its connection at once and opens it anew in the next frame.
@@ -44,19 +44,19 @@ public:
     static void GameServerConnect(ConnectResult resultFunc, bool reconnectTryEnd);
     static void BattleServerConnect(Action Success, Action Failed);
 
-    /// `reconnectTryEnd` also ends the attempts to get a lost connection back.
+    // `reconnectTryEnd` also ends the attempts to get a lost connection back.
     static void GameServerDisConnect(bool reconnectTryEnd);
     static void BattleServerDisConnect();
     static bool IsOnLoginServer();
 
-    /// Signs in on the open login connection and loads the player from the game server. `isSkipLogin` uses the identity
-    /// that an account switch has left.
+    // Signs in on the open login connection and loads the player from the game server. `isSkipLogin` uses the identity
+    // that an account switch has left.
     static void Login(LoginType loginType, LoginCallbacks callbacks, bool isSkipLogin);
-    /// Links the sign-in type to the account, unlinks it, or switches to the account that it belongs to.
+    // Links the sign-in type to the account, unlinks it, or switches to the account that it belongs to.
     static void AccountConnectRequest(LoginType loginType, Action ReplaceRequest, Action GoTitle);
 
-    /// Unless a message of the kind comes in `time` seconds: switches the loading indicator off, runs the callback, and
-    /// returns to the title if asked. With neither it shows the toast "_request_error". A late reply is still handled.
+    // Unless a message of the kind comes in `time` seconds: switches the loading indicator off, runs the callback, and
+    // returns to the title if asked. With neither it shows the toast "_request_error". A late reply is still handled.
     static void SetObserverPacket(OneMessage::Type type, float time, bool failedGoIntro, Action failedCallBack = {});
     static PendingReplies& Pending();
 
@@ -64,7 +64,7 @@ public:
     static void GoToClientUpdate();
     static void ApplicationQuit();
 
-    /// Asks a development server for an item.
+    // Asks a development server for an item.
     static void Send_Cheat(int requestId, int requestCount);
 
 protected:

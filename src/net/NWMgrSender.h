@@ -20,10 +20,10 @@ class NWMgrSender {
 public:
     using Kind = OneMessage::Type;
 
-    /// How the use of an in-game item is paid.
+    // How the use of an in-game item is paid.
     enum class SIProcessType { Normal, Beads, AD };
 
-    /// Later requests go to `connector`; with null they go nowhere.
+    // Later requests go to `connector`; with null they go nowhere.
     void SetConnector(Connector* connector) { cnt = connector; }
     bool IsConnect() const;
 
@@ -98,9 +98,9 @@ public:
     Kind PaletteUnlcok(int type, int paletteId);
     Kind CustomStageCanvasReset();
     Kind UserGallery(const std::string& userUuid);
-    /// The entries of the running grand prix, under the kind GRANDPRIX.
+    // The entries of the running grand prix, under the kind GRANDPRIX.
     Kind ShowRoom();
-    /// The winners of a past grand prix, under the kind BESTGRANDPRIX.
+    // The winners of a past grand prix, under the kind BESTGRANDPRIX.
     Kind GrandPrix(int season);
 
     // Trailers and furniture
@@ -129,12 +129,12 @@ public:
     Kind BPlaydata(int clearNum);
     Kind SendBattleOut(int roomId);
 
-    /// What AccountCheck reports of an app version: at most two characters after the last point.
+    // What AccountCheck reports of an app version: at most two characters after the last point.
     static std::string ReportedVersion(const std::string& appVersion);
 
 private:
     Kind Send(Kind kind, OneMessage& message, bool isSecurity = false);
-    /// The sub-message of the kind is present and empty in the first, and absent in the second.
+    // The sub-message of the kind is present and empty in the first, and absent in the second.
     Kind SendEmpty(Kind kind);
     Kind SendEnvelope(Kind kind);
 

@@ -7,12 +7,12 @@
 
 class NetMessages {
 public:
-    /// A popup whose every answer ends the app.
+    // A popup whose every answer ends the app.
     static void ShowThenQuit(const std::string& text);
 
-    /// The texts of two keys, one below the other.
+    // The texts of two keys, one below the other.
     static std::string TwoLines(std::string_view firstKey, std::string_view secondKey);
     static std::string ServerUnreachable();
-    /// Names the result, as in "ResultInvalidPacket".
+    // Names the result, as in "ResultInvalidPacket".
     static std::string LoginFailed(ResultCode result);
 };

@@ -13,10 +13,10 @@ public:
     using LossHandler = std::function<void(ResultCode cause)>;
 
     void Begin(OneMessage::Type kind, float seconds, bool showsIndicator, LossHandler onLost);
-    /// False when no such wait is running, as for a late reply.
+    // False when no such wait is running, as for a late reply.
     bool End(OneMessage::Type kind);
     bool Lose(OneMessage::Type kind, ResultCode cause);
-    /// For a connection that is gone, with whatever it had queued.
+    // For a connection that is gone, with whatever it had queued.
     void LoseAll();
     void ForgetAll();
 

@@ -21,27 +21,27 @@
 class [[nodiscard]] Request {
 public:
     using ReplyHandler = std::function<void(const OneMessage& reply)>;
-    /// A lost reply counts as the server-wide result that stood in for it, or else as ERROR_NOREPLAY.
+    // A lost reply counts as the server-wide result that stood in for it, or else as ERROR_NOREPLAY.
     using FailureHandler = std::function<void(ResultCode result)>;
 
-    /// For the request of that kind that has just been sent.
+    // For the request of that kind that has just been sent.
     explicit Request(OneMessage::Type kind) : kind(kind) {}
 
-    /// Without the loading indicator and without toasts.
+    // Without the loading indicator and without toasts.
     [[nodiscard]] Request& InBackground();
-    /// How long the reply may take, in real seconds.
+    // How long the reply may take, in real seconds.
     [[nodiscard]] Request& Within(float seconds);
-    /// Answers a refusal in place of the toast.
+    // Answers a refusal in place of the toast.
     [[nodiscard]] Request& OnRefused(ReplyHandler handler);
-    /// Answers a lost reply in place of the toast.
+    // Answers a lost reply in place of the toast.
     [[nodiscard]] Request& OnLost(FailureHandler handler);
-    /// Runs once after either failure has been answered: the place to give buttons back.
+    // Runs once after either failure has been answered: the place to give buttons back.
     [[nodiscard]] Request& OnFailure(FailureHandler handler);
 
-    /// Starts the wait. The indicator is off again by the time that any callback runs.
+    // Starts the wait. The indicator is off again by the time that any callback runs.
     void Then(ReplyHandler onSuccess);
 
-    /// The toast of a failed request, for an OnRefused that knows only some of the results.
+    // The toast of a failed request, for an OnRefused that knows only some of the results.
     static void ShowError();
 
 private:

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// `gain` is an increment; one below 1 starts the count again.
+// `gain` is an increment; one below 1 starts the count again.
 void AddProgress(Achieve& record, int gain) {
     record.set_progress(gain >= 1 ? record.progress() + gain : 0);
 }

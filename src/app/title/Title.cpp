@@ -18,7 +18,7 @@ REGISTER_COMPONENT(Title);
 
 namespace {
 
-/// The consents that the account has given hold over this device's settings.
+// The consents that the account has given hold over this device's settings.
 void AdoptConsents() {
     LocalData& settings = UserInfo::localData;
     const auto [newsDate, adsDate] = UserInfo::pushDatas;

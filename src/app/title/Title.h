@@ -16,7 +16,7 @@ protected:
 
 private:
     Routine FadeIn();
-    /// Opens the login connection and checks the protocol version.
+    // Opens the login connection and checks the protocol version.
     void ReachLoginServer(Action onReady);
     void SignInOrOffer();
 

@@ -52,7 +52,7 @@ void UpdateApp() {
     });
 }
 
-/// Content from outside may be malformed, which the asset library reports by throwing.
+// Content from outside may be malformed, which the asset library reports by throwing.
 template <class Work>
 bool TryContent(Work work) {
     try {

@@ -10,12 +10,12 @@
 
 class TitlePatch : public Component {
 public:
-    /// When it ends without Succeeded(), the player has been told why the start-up cannot go on.
+    // When it ends without Succeeded(), the player has been told why the start-up cannot go on.
     Routine PatchAnalysis();
     bool Succeeded() const { return succeeded; }
 
 private:
-    /// Leaves the text in `fetched`, or none after a failure.
+    // Leaves the text in `fetched`, or none after a failure.
     Routine Fetch(std::string url);
     Routine FindContentServer();
     Routine ShowMaintenance(std::string notice);

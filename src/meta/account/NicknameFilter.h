@@ -13,11 +13,11 @@ struct NicknameFilter {
     std::vector<std::string> filterList;
     RECORD("NicknameFilter", filterList)
 
-    /// The built-in list; an empty one when that can't be read.
+    // The built-in list; an empty one when that can't be read.
     static NicknameFilter Load();
 
-    /// Upper and lower case differ.
+    // Upper and lower case differ.
     bool HasBadWord(std::string_view text) const;
-    /// The first rule that the name breaks, in the order of the verdicts.
+    // The first rule that the name breaks, in the order of the verdicts.
     Verdict Check(std::string_view name) const;
 };

@@ -17,9 +17,9 @@ class NicknamePopup : public PopupBase {
 public:
     using NameCallback = std::function<void(const std::string& name)>;
 
-    /// Told the new name once the server has stored it.
+    // Told the new name once the server has stored it.
     void RegAnswer(NameCallback answer) { Answer = std::move(answer); }
-    /// Activates the popup, outside the popup stack. The callback runs after the answer.
+    // Activates the popup, outside the popup stack. The callback runs after the answer.
     void ShowCreateName(Action callback);
 
 protected:

@@ -11,7 +11,7 @@
 
 class Pop_Terms : public PopupBase {
 public:
-    /// The callback runs once the server has confirmed the consents. Until it has, the popup comes back.
+    // The callback runs once the server has confirmed the consents. Until it has, the popup comes back.
     void ShowTermsPopup(Action agreeCallback);
     bool CheckComplete() const;
 

@@ -6,6 +6,6 @@ public:
     static constexpr int kTerms = 1453;
     static constexpr int kPrivacy = 1456;
 
-    /// False when the deployment has no pages, or the device no browser.
+    // False when the deployment has no pages, or the device no browser.
     static bool Open(int pageId);
 };

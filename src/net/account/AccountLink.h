@@ -6,10 +6,10 @@
 #include "engine/core/Event.h"
 #include "protocol/Protocol.h"
 
-/// Each step hands a copy of it to the next.
+// Each step hands a copy of it to the next.
 class AccountLink {
 public:
-    /// `ReplaceRequest` runs when the linked types may have changed, `GoTitle` after a switch.
+    // `ReplaceRequest` runs when the linked types may have changed, `GoTitle` after a switch.
     static void AccountConnectRequest(LoginType loginType, Action ReplaceRequest, Action GoTitle);
 
 private:

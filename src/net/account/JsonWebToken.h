@@ -7,6 +7,6 @@
 
 class JsonWebToken {
 public:
-    /// The account that the token names; none when the token is malformed or names none.
+    // The account that the token names; none when the token is malformed or names none.
     static std::optional<std::string> GetSub(std::string_view token);
 };

@@ -16,7 +16,7 @@ public:
         bool operator==(const Link&) const = default;
     };
 
-    /// None for a link that asks for neither, or lacks a piece.
+    // None for a link that asks for neither, or lacks a piece.
     static std::optional<Link> Parse(std::string_view url);
 
     void UrlReceived(std::string_view url);

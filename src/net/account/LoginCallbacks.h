@@ -9,8 +9,8 @@
 struct LoginCallbacks {
     Action LoginSuccess;
     Action UserCancel;
-    /// A step was refused, or its reply was lost (see Request::FailureHandler).
+    // A step was refused, or its reply was lost (see Request::FailureHandler).
     std::function<void(ResultCode)> LoginFailed;
-    /// The game server could not be reached.
+    // The game server could not be reached.
     Action ConnectFailed;
 };

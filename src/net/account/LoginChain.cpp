@@ -11,7 +11,7 @@
 
 namespace {
 
-/// The login server's answer to a suspended account, in place of the login reply.
+// The login server's answer to a suspended account, in place of the login reply.
 void OnStopReason(const OneMessage& msg) {
     if (msg.result() != OneMessage::RESULT_ERROR_STOPREASON) return;
     NWMgr::Pending().ForgetAll();

@@ -5,7 +5,7 @@
 
 class GameReconnect : public Object {
 public:
-    /// Does nothing while the attempts run or the player is being asked.
+    // Does nothing while the attempts run or the player is being asked.
     void RequestReConnectGameSever();
     void Cancel();
 

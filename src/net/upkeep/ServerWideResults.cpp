@@ -20,13 +20,13 @@ void ShowServerClosed() {
     });
 }
 
-/// These results decide by themselves how the run goes on.
+// These results decide by themselves how the run goes on.
 bool TakesOver(ResultCode result) {
     return result == OneMessage::RESULT_ERROR_CLIENT_VER || result == OneMessage::RESULT_ERROR ||
            result == OneMessage::RESULT_CLOSED_SERVER || result == OneMessage::RESULT_TERMINATION_SERVER;
 }
 
-/// The message stands in for a reply that will never come.
+// The message stands in for a reply that will never come.
 void EndWaitFor(const OneMessage& msg) {
     if (NWMgr::Pending().Lose(msg.type(), msg.result())) return;
     if (NWMgr::mainReader.HasOneShot(msg.type())) SystemUI::SetLoading(false);

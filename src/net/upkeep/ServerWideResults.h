@@ -7,12 +7,12 @@ class ServerWideResults {
 public:
     static void Handle(const OneMessage& msg);
 
-    /// Whether Handle shows the player something for this result, so that the request's owner need not.
+    // Whether Handle shows the player something for this result, so that the request's owner need not.
     static bool TellsPlayer(ResultCode result);
 
 private:
     static void ReconnectAfterTermination();
-    /// Signs in again, from the login server on.
+    // Signs in again, from the login server on.
     static void TERMINATION_SERVER(int tryCount);
     static void OnLoginAgainFailed(ResultCode result, int tryCount);
 };
