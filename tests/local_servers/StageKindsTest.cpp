@@ -6,7 +6,9 @@
 namespace servers {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ServersStages : public ServersTest {
 protected:
@@ -61,6 +63,24 @@ TEST_F(ServersStages, UnlimitedItemsAreFreeForAStageBegunInTime) {
     EXPECT_EQ(Use(0, 30001, 1).result(), OneMessage::RESULT_MISMATCH);
 }
 
+TEST_F(ServersStages, TheBestResultIsKeptAndRankedAmongFriends) {
+    Clear("stageId: 1 medal: 3 score: 4000");
+    Clear("stageId: 1 medal: 1 score: 3000");
+    for (const int playTime : {9000, 7000, 8000}) Clear(fmt::format("stageId: 20000 playTime: {}", playTime));
+
+    const auto rows = [&](const char* fields) {
+        return client->Ask(OneMessage::STAGEFRIENDDATA, fields).stagefrienddata().frienddata();
+    };
+    const std::string uuid = client->account.uuid();
+    EXPECT_THAT(rows("stageId: 1"), Contains(fmt::format("{},4000,{},1/9999/20000", uuid, nowMs)));
+    EXPECT_THAT(rows("stageId: 20000"), Contains(HasSubstr(uuid + ",7000,")));
+    EXPECT_EQ(rows("stageId: 1").size(), 4);
+
+    Restart();
+    client->SignIn();
+    EXPECT_THAT(PackedStages::Unpack(client->account), Contains(StageInfo{1, false, true, 3}));
+}
+
 TEST_F(ServersStages, WhatClearsListIsWhatTheBooksGain) {
     std::map<int, int64_t> expected{{ItemID::Vorava, client->account.gold()}, {ItemID::Beads, client->account.cash()}};
     const std::function<void(const ItemContent&)> apply = [&](const ItemContent& item) {
@@ -100,6 +120,26 @@ TEST_F(ServersStages, ItemsComeFromTheStockOrFromARefill) {
                 ElementsAre(IsItem(20002, -6), IsItem(30051, 15), IsItem(30051, -4)));
     EXPECT_EQ(Use(1, 30002, 1).result(), OneMessage::RESULT_MISMATCH_CASH);
     EXPECT_THAT(Use(2, 30002, 1).stageitemuse().updateitem(), ElementsAre(IsItem(30002, 1), IsItem(30002, -1)));
+}
+
+TEST_F(ServersStages, APurchaseThatCannotBePaidLeavesNoTrace) {
+    const auto unlock = [&](int chapter) {
+        return client->Ask(OneMessage::UNLOCKCHAPTER, fmt::format("chapId: {}", chapter));
+    };
+    Set(ItemID::Vorava, 0);
+    EXPECT_EQ(client->Ask(OneMessage::EXSTAGEBUY, "stageId: 7001").result(), OneMessage::RESULT_MISMATCH_GOLD);
+    EXPECT_EQ(client->Ask(OneMessage::STAGECLEAR, "stageId: 7001").result(), OneMessage::RESULT_ERROR_REQUIREMENT);
+    EXPECT_EQ(unlock(2).result(), OneMessage::RESULT_ERROR_REQUIREMENT);
+    EXPECT_EQ(unlock(1).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(unlock(2).result(), OneMessage::RESULT_MISMATCH_GOLD);
+
+    Set(ItemID::Vorava, 3000);
+    EXPECT_THAT(unlock(2).unlockchapter().useitem(), ElementsAre(IsItem(20001, -3000)));
+    Set(ItemID::Beads, 1000);
+    const ItemContent price = client->Ask(OneMessage::EXSTAGEBUY, "stageId: 7001 isCash: true").exstagebuy().item();
+    EXPECT_LT(price.number(), 0);
+    EXPECT_EQ(Count(ItemID::Beads), 1000 + price.number());
+    Clear("stageId: 7001");
 }
 
 }  // namespace
