@@ -7,9 +7,9 @@ REGISTER_COMPONENT(InfiniteScroll);
 
 void InfiniteScroll::Configure(Attributes& attributes) {
     attributes.Read("instantateItemCount", instantateItemCount);
-    attributes.Read("space", space);
+    attributes.Read("spacing", space);
     attributes.Read("direction", direction, {{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}});
-    attributes.Read("order", order, {{"top-to-bottom", Order::TopToBottom}, {"bottom-to-top", Order::BottomToTop}});
+    attributes.Read("itemOrder", order, {{"top-to-bottom", Order::TopToBottom}, {"bottom-to-top", Order::BottomToTop}});
 }
 
 void InfiniteScroll::OnLoad() {

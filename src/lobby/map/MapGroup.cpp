@@ -1,0 +1,197 @@
+#include "lobby/map/MapGroup.h"
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/spline.hpp>
+
+#include "data/DataMgr.h"
+#include "foundation/Lookup.h"
+#include "lobby/map/MapAnimations.h"
+#include "lobby/map/StageIcons.h"
+#include "lobby/map/StagePick.h"
+#include "lobby/map/WorldProgress.h"
+#include "lobby/map/WorldmapScroll.h"
+#include "state/UserInfo.h"
+
+REGISTER_COMPONENT(MapGroup);
+
+namespace {
+
+constexpr int kArtCount = 15;  // the scenery and the clouds repeat after so many chapters
+constexpr int kStepsPerBend = 5;
+
+// A curve through all the points but the first and the last, which only give its ends their direction.
+std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
+    std::vector<Vec2> curve{points[1]};
+    for (size_t i = 1; i + 2 < points.size(); ++i) {
+        for (int step = 1; step <= kStepsPerBend; ++step) {
+            const float along = static_cast<float>(step) / kStepsPerBend;
+            curve.push_back(glm::catmullRom(points[i - 1], points[i], points[i + 1], points[i + 2], along));
+        }
+    }
+    return curve;
+}
+
+struct SpecialLook {
+    Sprite ground;
+    Sprite bubble;
+};
+
+SpecialLook LookOfSpecial(int special, int gap) {
+    if (gap < 0) return {StageIcons::Get(StageIcons::SPLOCK), {}};
+
+    const StageInfo result = ValueOr(UserInfo::userStageInfoDic, Define::bigStageStartIdx + special);
+    if (result.isClear) return {StageIcons::Get(StageIcons::SPCLEAR), StageIcons::Get(StageIcons::COMPLETE)};
+    return {StageIcons::Get(StageIcons::SPOPEN), StageIcons::Get(result.isBuy ? StageIcons::PLAY : StageIcons::NEW)};
+}
+
+}  // namespace
+
+void MapGroup::OnLoad() {
+    for (QFSceneButton* button : laidOutButtons) qfSceneButtons.emplace_back(button);
+    LayPath();
+}
+
+// The template gives the way in from the chapter below. The path goes on through the stages, and leaves as the next
+// chapter's comes in.
+void MapGroup::LayPath() {
+    std::vector<Vec2> points = pathLayers[0]->points;
+    const Vec2 height(0, node->Size().y);
+    const std::array wayOut{points.at(0) + height, points.at(1) + height};
+    for (const auto& button : qfSceneButtons) points.push_back(button->node->Position());
+    points.insert(points.begin(), points.back() - height);
+    points.insert(points.end(), wayOut.begin(), wayOut.end());
+
+    const std::vector<Vec2> curve = Smoothed(points);
+    for (Polyline* layer : pathLayers) layer->points = curve;
+}
+
+void MapGroup::UpdateItem(int chapterIndex) {
+    worldmapScroll = node->GetInParents<WorldmapScroll>();
+    const bool isFiller = chapterIndex >= WorldProgress::ChapterCount();
+    SetChapterIndex(isFiller ? kFiller : chapterIndex);
+    node->name = isFiller ? "filler" : fmt::format("group_{}", chapterIndex + 1);
+
+    ReleaseFriends();
+    AttachArt();
+    groupUI->SetActive(!isFiller);
+    ButtonSetting();
+    if (isFiller) return lock->ShowNothing();
+
+    const int first = DataMgr::GetStageTotalIdx(chapterIdx, 0);
+    for (int index = 0; index < ButtonCount(); ++index) SetButton(index, first + index);
+    SetSpButton(first);
+    PlaceClouds();
+    QueueClears();
+    lock->Decide(chapterIdx);
+}
+
+void MapGroup::AttachArt() {
+    // Another group may have taken it over already.
+    if (mapArt && mapArt->node->Parent() == node) mapArt->SetActive(false);
+
+    mapArt = worldmapScroll->TakeArt(chapterIdx % kArtCount, node);
+    mapArt->node->SetAsFirstSibling();
+    mapArt->ShowSelectedWorld();
+    mapArt->SetActive(true);
+    qfSpButtons = {mapArt->specials[0], mapArt->specials[1]};
+}
+
+void MapGroup::ButtonSetting() {
+    for (const auto& button : qfSpButtons) button->SetActive(chapterIdx != kFiller && WorldProgress::IsSpeedWorld());
+}
+
+void MapGroup::SetButton(int index, int stageTotalIndex) {
+    qfSceneButtons[index]->SetButton(chapterIdx, index, StageIcons::OfStage(stageTotalIndex),
+                                     WorldProgress::Gap(stageTotalIndex), StagePick::OnButtonUP);
+    PlaceFriends(index, stageTotalIndex);
+}
+
+void MapGroup::SetSpButton(int stageStartIndex) {
+    const int progress = UserInfo::ClearedSpeedStage - stageStartIndex;
+    const std::array gaps{progress - Define::bigStageOpenIdx1, progress - Define::bigStageOpenIdx2};
+    const int count = static_cast<int>(qfSpButtons.size());
+    for (int i = 0; i < count; ++i) {
+        const int special = count * chapterIdx + i;
+        const SpecialLook look = LookOfSpecial(special, gaps[i]);
+        qfSpButtons[i]->SetSpButton(chapterIdx, special, look.ground, look.bubble, gaps[i], StagePick::OnSpButtonUP);
+    }
+}
+
+// One yarn stands on a stage, and carries the others there in its list.
+void MapGroup::PlaceFriends(int index, int stageTotalIndex) {
+    std::vector<FriendData> friends;
+    std::ranges::copy_if(UserInfo::friendDatas, std::back_inserter(friends),
+                         [&](const FriendData& data) { return WorldProgress::FriendStage(data) == stageTotalIndex; });
+    if (stageTotalIndex == WorldProgress::PlayerStage()) return worldmapScroll->playerYarn->SetCompany(friends);
+    if (friends.empty()) return;
+
+    WorldmapCharacter* character = worldmapScroll->characterPool.GetObject(worldmapScroll->characters, true);
+    character->SetActive(true);
+    character->node->SetWorldPosition(qfSceneButtons[index]->node->WorldPosition());
+    character->node->SetAsFirstSibling();
+    character->SetCharacter(friends.back());
+    character->SetCompany({friends.rbegin() + 1, friends.rend()});
+    yarnOverlapDic[index] = character;
+}
+
+void MapGroup::ReleaseFriends() {
+    for (const auto& [index, character] : std::exchange(yarnOverlapDic, {})) {
+        if (worldmapScroll) worldmapScroll->characterPool.RestoreComponent(character);
+    }
+}
+
+void MapGroup::PlaceClouds() {
+    const size_t key = chapterIdx % kArtCount;
+    if (key >= worldmapScroll->cloudPosDatas.size()) return;
+
+    const auto& layout = worldmapScroll->cloudPosDatas[key].data;
+    if (layout.empty()) return;
+    for (int i = 0; i < clouds.size(); ++i) {
+        const bool placed = i < std::ssize(layout);
+        clouds[i]->SetActive(placed);
+        if (placed) clouds[i]->SetPosition({layout[i].x, layout[i].y});
+    }
+}
+
+void MapGroup::QueueClears() {
+    if (UserInfo::chapterIdx == chapterIdx && UserInfo::stageIdx >= 0 && UserInfo::stageIdx < ButtonCount()) {
+        const int addMedalCount = std::max(UserInfo::AddMedalCount(), 0);
+        const bool isFirstClear = std::exchange(UserInfo::LastClearedStage, UserInfo::kNoStage) >= 0;
+        if (addMedalCount > 0 || isFirstClear) {
+            worldmapScroll->animations->QueueStageClear(chapterIdx, UserInfo::stageIdx, addMedalCount);
+        }
+    }
+
+    if (UserInfo::chapterIdx != Define::bigStageStartIdx) return;
+    for (const auto& button : qfSpButtons) {
+        if (button->stageIdx != UserInfo::LastClearedBigstage) continue;
+        if (!UserInfo::IsClearStage(Define::bigStageStartIdx + button->stageIdx)) continue;
+        UserInfo::LastClearedBigstage = UserInfo::kNoStage;
+        worldmapScroll->animations->QueueSpecialClear(button);
+    }
+}
+
+void MapGroup::SetPos(int pos, int height) {
+    const Vec2 bottom(0.5f, 0);
+    const float width = node->Size().x;
+    node->SetAnchors(bottom, bottom);
+    node->SetPivot(bottom);
+    node->SetPosition(Vec2(0, pos));
+    node->SetSize(Vec2(width, height));
+}
+
+void MapGroup::AddButton(QFSceneButton* button) {
+    qfSceneButtons.emplace_back(button);
+    button->SetParent(groupUI);
+}
+
+void MapGroup::ThrowButton(std::vector<Ref<QFSceneButton>>& into) {
+    for (const auto& button : std::exchange(qfSceneButtons, {})) {
+        button->SpriteClear();
+        into.push_back(button);
+    }
+}
+
+void MapGroup::DestroyButtons() {
+    for (const auto& button : std::exchange(qfSceneButtons, {})) button->node->Destroy();
+}

@@ -1,0 +1,25 @@
+// A yarn that stands on a stage of the world map: the player's own, or a friend's. It also stands for the other
+// friends on that stage, whom a small button lists.
+#pragma once
+
+#include "state/account/FriendData.h"
+#include "yarn/YarnAvatar.h"
+
+class WorldmapCharacter : public Component {
+public:
+    std::optional<FriendData> userData;
+    std::vector<FriendData> overlapDatas;
+    Ref<YarnAvatar> yarn;
+    Child<Button> btnFriendList{this, "btnFriendList"};
+
+    void SetCharacter(int yarnId);
+    void SetCharacter(const FriendData& data);
+    void SetCompany(std::vector<FriendData> friends);
+    // A new player's yarn is transparent until a tutorial presents it.
+    void SetRevealed(bool revealed);
+
+private:
+    void OnLoad() override;
+
+    Child<Node> stand{this, "stand"};
+};

@@ -1,0 +1,208 @@
+#include "lobby/map/WorldmapScroll.h"
+
+#include "assets/AssetManager.h"
+#include "data/DataMgr.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+#include "foundation/Json.h"
+#include "lobby/map/MapAnimations.h"
+#include "lobby/map/MapGroup.h"
+#include "lobby/map/WorldProgress.h"
+#include "lobby/map/Worldmap_InfiniteScroll.h"
+#include "state/UserInfo.h"
+#include "ui/IconMgr.h"
+#include "ui/UIMgr.h"
+
+REGISTER_COMPONENT(WorldmapScroll);
+
+namespace {
+
+constexpr float kSnapSeconds = 1;
+constexpr float kAnimationInterval = 0.5f;
+constexpr float kLongestRun = 20;  // seconds, for all the animations of a queue together
+
+}  // namespace
+
+WorldmapScroll::WorldmapScroll() = default;
+
+void WorldmapScroll::OnLoad() {
+    if (UIMgr::Instance) UIMgr::Instance->worldmapScroll = this;
+    characterPool = ComponentPool<WorldmapCharacter>(CharacterPrefab);
+    if (const auto table = AssetManager::LoadText("data/chapterClouds")) {
+        cloudPosDatas = JsonHelper::FromJson<CloudData>(*table);
+    }
+
+    btnScrollUp->onClick.Add(this, &WorldmapScroll::GoToYarnPosition);
+    btnScrollDown->onClick.Add(this, &WorldmapScroll::GoToYarnPosition);
+    scrollView->onValueChanged.Add(this, &WorldmapScroll::CheckYarnPos);
+    scrollView->onBeginDrag.Add(this, [this] { scrollCoroutine.Cancel(); });
+}
+
+void WorldmapScroll::OnDisable() {
+    BlockTouches(false);
+}
+
+void WorldmapScroll::SetContents(bool gotoChapter) {
+    animations->EndButtonAnimation();
+    if (std::exchange(initialSetup, false) || gotoChapter) {
+        StartListAt(WorldProgress::PlayerStage() / Define::kStagesPerChapter);
+        GotoStage(WorldProgress::PlayerStage(), true);
+    }
+
+    PlacePlayer();
+    worldmap_InfiniteScroll->Setting();
+    infiniteScroll->Setting(worldmap_InfiniteScroll->max);
+    characters->SetAsLastSibling();
+    animations->node->SetAsLastSibling();
+
+    disposable.Cancel();
+    disposable = Timers::NextFrame(this, [this] { FinishRebuild(); }, Phase::EndOfFrame);
+}
+
+void WorldmapScroll::StartListAt(int chapter) {
+    infiniteScroll->currentItemNo = chapter;
+    infiniteScroll->diffPreFramePosition = infiniteScroll->itemScale() * chapter;
+}
+
+void WorldmapScroll::PlacePlayer() {
+    playerYarn->node->SetPosition(StagePosition(WorldProgress::PlayerStage()));
+    playerYarn->SetCompany({});
+    playerYarn->SetCharacter(UserInfo::delegateYarn.id());
+    playerYarn->SetActive(true);
+    if (WorldProgress::Cleared() < 0 && !UserInfo::tutorialModule.IsTutoEnd(TutorialType::SpeedWorld_0)) {
+        playerYarn->SetRevealed(false);
+    }
+}
+
+void WorldmapScroll::FinishRebuild() {
+    if (UserInfo::ChapterInfoSetting()) Enqueue(SnapCoroutine(playerYarn->node, kSnapSeconds));
+    CheckYarnPos();
+    mainCoroutine.Cancel();
+    mainCoroutine = Start(DequeueCoroutines(kAnimationInterval));
+}
+
+MapGroup* WorldmapScroll::FindGroup(int chapter) const {
+    for (const Ref<Node>& cell : infiniteScroll->itemList) {
+        auto* group = cell->Get<MapGroup>();
+        if (cell->ActiveSelf() && group->chapterIdx == chapter) return group;
+    }
+    return nullptr;
+}
+
+// From the middle of the content's bottom edge.
+Vec2 WorldmapScroll::StagePosition(int stage) const {
+    const auto [chapter, index] = std::div(stage, Define::kStagesPerChapter);
+    return groupPrototype->qfSceneButtons.at(index)->node->Position() + Vec2(0, infiniteScroll->itemScale() * chapter);
+}
+
+void WorldmapScroll::GotoStage(int stageIdx, bool immediately) {
+    ScrollSnap(0, ViewHeight() / 2 - StagePosition(stageIdx).y, immediately ? 0 : kSnapSeconds);
+}
+
+void WorldmapScroll::GotoChapter(int chapterIdx) {
+    ScrollSnap(0, -infiniteScroll->itemScale() * chapterIdx, kSnapSeconds);
+}
+
+void WorldmapScroll::SetChapter(int chapter) {
+    ScrollSnap(0, -infiniteScroll->itemScale() * chapter, 0);
+}
+
+void WorldmapScroll::GoToYarnPosition() {
+    ScrollSnap(playerYarn->node, kSnapSeconds);
+    ShowScrollButtons(false, false);
+}
+
+void WorldmapScroll::ScrollSnap(const Node* target, float duration) {
+    ScrollSnap(0, ViewHeight() / 2 - infiniteScroll->node->WorldToLocal(target->WorldPosition()).y, duration);
+}
+
+void WorldmapScroll::ScrollSnap(float x, float y, float duration) {
+    scrollView->StopMovement();
+    scrollCoroutine.Cancel();
+    if (duration <= 0) return SetContentPosition({x, y});
+
+    // From afar the map jumps, and glides only the last of the way.
+    Vec2 start = infiniteScroll->node->Position();
+    if (std::abs(y - start.y) > 2 * ViewHeight()) start = {x, y + std::copysign(ViewHeight(), start.y - y)};
+    scrollCoroutine = Start(SmoothScroll(start, {x, y}, duration));
+}
+
+Routine WorldmapScroll::SmoothScroll(Vec2 start, Vec2 goal, float duration) {
+    co_await Animate(
+        duration, [=, this](float progress) { SetContentPosition(Lerp(start, goal, std::sin(progress * kPi / 2))); });
+    CheckYarnPos();
+}
+
+Routine WorldmapScroll::SnapCoroutine(Ref<Node> target, float duration) {
+    ScrollSnap(target, duration);
+    co_await Finished(scrollCoroutine);
+}
+
+void WorldmapScroll::SetContentPosition(Vec2 position) {
+    infiniteScroll->node->SetPosition({position.x, std::min(position.y, 0.f)});
+}
+
+void WorldmapScroll::CheckYarnPos() {
+    const Rect view = scrollView->Viewport()->WorldRect();
+    const Rect yarn = playerYarn->node->WorldRect();
+    const bool above = yarn.max.y > view.max.y;
+    const bool below = yarn.min.y < view.min.y;
+    playerYarn->SetActive(view.Overlaps(yarn));
+    if (!above && !below) return ShowScrollButtons(false, false);
+    if (scrollCoroutine.Active() || IsAnimating()) return;
+
+    (above ? txtScrollUp : txtScrollDown)->SetText(std::to_string(WorldProgress::PlayerStage() + 1));
+    ShowScrollButtons(above, !above);
+}
+
+void WorldmapScroll::ShowScrollButtons(bool up, bool down) {
+    btnScrollUp->SetActive(up);
+    btnScrollDown->SetActive(down);
+}
+
+void WorldmapScroll::Enqueue(Routine animation) {
+    coroutineQueue.push_back(std::move(animation));
+    // A chapter that scrolls into reach has no rebuild to start the queue for it.
+    if (mainCoroutine.Active() || disposable.Active()) return;
+    disposable = Timers::NextFrame(this, [this] { FinishRebuild(); }, Phase::EndOfFrame);
+}
+
+Routine WorldmapScroll::DequeueCoroutines(float interval) {
+    float elapsed = 0;
+    while (playingCoroutine.Active() || !coroutineQueue.empty()) {
+        BlockTouches(true);
+        if (!playingCoroutine.Active()) {
+            Routine next = std::move(coroutineQueue.front());
+            coroutineQueue.pop_front();
+            playingCoroutine = Start(std::move(next));
+        }
+        for (; playingCoroutine.Active() && elapsed <= kLongestRun; elapsed += Time::Delta()) co_await NextFrame();
+        playingCoroutine.Cancel();
+        if (!coroutineQueue.empty()) co_await Seconds(interval);
+    }
+    BlockTouches(false);
+}
+
+void WorldmapScroll::BlockTouches(bool block) {
+    if (!std::exchange(blocking, block) && !block) return;  // other screens use the layer too
+    if (!UIMgr::Instance) return;
+    UIMgr::Instance->statusBackGround->SetActive(block);
+    if (block) UIMgr::Instance->statusBackGround->SetAsLastSibling();
+}
+
+ChapterArt* WorldmapScroll::TakeArt(int key, Node* group) {
+    Ref<ChapterArt>& art = mapArtDic[key];
+    if (art) art->node->SetParent(group);
+    if (!art) Guarded([&] { art = DataMgr::GetChapterArt(key, group)->Get<ChapterArt>(); });
+    if (!art) art = DataMgr::GetChapterArt(0, group)->Get<ChapterArt>();
+    return art;
+}
+
+Routine WorldmapScroll::ClearWorldMap() {
+    for (const auto& [key, art] : std::exchange(mapArtDic, {})) {
+        if (art) art->node->Destroy();
+    }
+    IconMgr::ClearStageIcon();
+    AssetManager::UnloadUnusedAssets();
+    co_await NextFrame();
+}
