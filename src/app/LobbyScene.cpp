@@ -1,6 +1,8 @@
 #include "app/LobbyScene.h"
 
 #include "engine/input/Screen.h"
+#include "lobby/Panel_Lobby.h"
+#include "lobby/bars/QFMainTab.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
@@ -24,6 +26,8 @@ void LobbyScene::OnStart() {
 
 Routine LobbyScene::StartUp() {
     SystemUI::Log("UImgr Start Screen : {0}, {1}", Screen::resolution.x, Screen::resolution.y);
+    UIMgr::Instance->lobby->Open(true);
     co_await NextFrame();
+    UIMgr::MainTab->Move(UserInfo::VersusContinue ? LobbyPage::Versus : LobbyPage::WorldMap);
     SetFirstAlarms(*UIMgr::Instance);
 }

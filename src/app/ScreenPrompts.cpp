@@ -1,5 +1,7 @@
 #include "app/ScreenPrompts.h"
 
+#include "meta/ads/AdMgr.h"
+#include "meta/reward/Pop_Reward.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -14,4 +16,13 @@ void ScreenPrompts::ShowToast(const std::string& text, float seconds) {
 void ScreenPrompts::Ask(const std::string& title, const std::string& text, OnAnswer onAnswer) {
     SystemUI::ShowPopup({.buttonType = SystemPopup::Type::OkCancel, .title = title, .content = text},
                         [onAnswer](SystemPopup::Answer answer) { onAnswer(answer == SystemPopup::Answer::Ok); });
+}
+
+void ScreenPrompts::ShowRewardAd(const std::string& placement, OnAnswer onAnswer) {
+    AdMgr::ShowRewardAd(placement, [onAnswer] { onAnswer(true); }, [onAnswer] { onAnswer(false); });
+}
+
+void ScreenPrompts::ShowReward(const ItemContent& item, OnClose onClose) {
+    if (!UIMgr::Instance) return onClose();
+    UIMgr::Instance->reward->Open(item, true, false, std::move(onClose));
 }

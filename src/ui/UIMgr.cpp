@@ -188,7 +188,8 @@ void UIMgr::LobbyCheck() {
         if (reply.result() != OneMessage::RESULT_SUCCESS) return;
         UserInfo::SettingUserMail(reply.lobbycheck());
         if (!Instance) return;
-        if (DataMgr::GetString("_notice_title") != UserInfo::localData.noticeTitle) Instance->SetAlarm("notice", true);
+        const auto noticeTitle = DataMgr::FindString("_notice_title");
+        if (noticeTitle && noticeTitle != UserInfo::localData.noticeTitle) Instance->SetAlarm("notice", true);
         if (reply.lobbycheck().friendaddresponse() > 0) Instance->SetAlarm("friends", true);
     });
 }

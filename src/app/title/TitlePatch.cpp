@@ -9,6 +9,7 @@
 #include "engine/network/HttpRequest.h"
 #include "engine/text/Format.h"
 #include "foundation/Deployment.h"
+#include "meta/ads/AdMgr.h"
 #include "net/NWMgr.h"
 #include "ui/SystemUI.h"
 
@@ -87,6 +88,7 @@ Routine TitlePatch::PatchAnalysis() {
 
     if (!TryContent(AssetManager::Init)) co_return;
     DataMgr::Instance();
+    AdMgr::Instance();
     DataMgr::InitLangaugeTable();
     succeeded = true;
 }

@@ -7,6 +7,7 @@ REGISTER_COMPONENT(ScrollView);
 
 namespace {
 
+constexpr float kAcrossRatio = 2;  // a drag that goes this much further across the view is left to a pager
 constexpr float kRubberStiffness = 0.55f;
 constexpr float kSpringRate = 18;        // per second; of the return from beyond an end
 constexpr float kWheelRate = 20;         // per second; of the glide after a notch
@@ -110,7 +111,8 @@ void ScrollView::StopMovement() {
 
 bool ScrollView::WantsDrag(const PointerEvent& event) {
     const Vec2 travel = glm::abs(event.position - event.pressPosition);
-    return scrolls[travel.x > travel.y ? 0 : 1] || !HasDragHandlerAbove(*node);
+    const int across = 1 - MainAxis();
+    return scrolls[across] || travel[across] <= kAcrossRatio * travel[MainAxis()] || !HasDragHandlerAbove(*node);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

@@ -1,0 +1,172 @@
+#include "lobby/Panel_Lobby.h"
+
+#include "assets/AssetManager.h"
+#include "board/GamePlayInfo.h"
+#include "data/DataMgr.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Image.h"
+#include "foundation/SoundMgr.h"
+#include "lobby/bars/QFStateBar.h"
+#include "net/NWMgr.h"
+#include "net/NWMgrSender.h"
+#include "net/Request.h"
+#include "state/UserInfo.h"
+#include "ui/IconMgr.h"
+#include "ui/SystemUI.h"
+#include "ui/UIMgr.h"
+#include "ui/popups/Pop_Loading.h"
+
+REGISTER_COMPONENT(Panel_Lobby);
+
+namespace {
+
+constexpr float kStageStartPatience = 5;
+constexpr std::array kPagesWithPictures{LobbyPage::PhotoFrame, LobbyPage::WorldMap};
+
+bool IsCollectionGiftReady(const CollectionInfo& equipped) {
+    const auto collection = UserInfo::TryGetUserCollection(equipped.id());
+    const AbilityData* ability = collection ? collection->GetAbility() : nullptr;
+    if (!ability) return false;
+    const bool creates =
+        ability->abilityType == AbilityType::CreateItem || ability->abilityType == AbilityType::CreateBox;
+    return creates && UserInfo::nowServerMs() - equipped.installtime() >= ability->timeMs;
+}
+
+bool IsMainYarnGiftReady() {
+    const auto yarn = UserInfo::TryGetUserYarn(UserInfo::delegateYarn.id());
+    return yarn && yarn->HaveCreateAbility() && UserInfo::MainYarnTimeMs() >= yarn->createAbility->timeMs;
+}
+
+std::string ResumeOffer() {
+    const bool isSaved = UserInfo::ContinueWorld == LocalData::StageModeValue::WoolMode;
+    return fmt::format("{}\n\n<color={}>{}</color>",
+                       DataMgr::GetString(isSaved ? "_stage_reconnect_guide_1" : "_stage_reconnect_guide_0"),
+                       isSaved ? "#0000ff" : "#ff0000",
+                       DataMgr::GetString(isSaved ? "_stage_reconnect_saved" : "_stage_reconnect_warning"));
+}
+
+void GiveUpStage() {
+    UserInfo::GameContinue = false;
+    NWMgr::senderM->PlayedStageReset(std::exchange(UserInfo::ContinueStageId, UserInfo::kNoStage));
+    UserInfo::CheckAttendanceAndNotice();
+}
+
+int& LastStageOfWorld(int stage) {
+    if (stage >= Define::lineStageStartIdx) return UserInfo::LineLastStage;
+    return stage >= Define::itemStageStartIdx ? UserInfo::ItemLastStage : UserInfo::PuzzleLastStage;
+}
+
+}  // namespace
+
+void Panel_Lobby::OnLoad() {
+    for (int index = 0; index < pageSlots.size(); ++index) {
+        if (Lobby_TabPanel* page = TabPanel(index)) page->node->visible = index == LobbyPage::WorldMap;
+    }
+}
+
+bool Panel_Lobby::Open(bool mustOpen) {
+    const LocalData::StageModeValue world = UserInfo::StageModeValue();
+    const bool wasShown = !Activate();
+    UIMgr::Instance->mainBG->SetActive(true);
+    QFStateBar::LobbyOpen.Raise(world, true);
+    if (wasShown && !mustOpen) return false;
+
+    UIMgr::Instance->BGColorChange(UIMgr::BGColorType::Normal, false);
+    UIMgr::StateBar->SetWorldCheckIcon(world);
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->SetFadeBgmVolume(1);
+    UIMgr::Instance->OpenPanel(this);
+
+    UIMgr::StateBar->Replace();
+    for (const int index : kPagesWithPictures) {
+        if (Lobby_TabPanel* page = TabPanel(index)) page->Replace();
+    }
+
+    if (UserInfo::GameContinue) {
+        ReConnectStage();
+    } else {
+        UserInfo::CheckAttendanceAndNotice();
+    }
+    return true;
+}
+
+void Panel_Lobby::LobbyAlarmCheck() {
+    UIMgr::Instance->SetAlarm("collection", std::ranges::any_of(UserInfo::collectionInfos, IsCollectionGiftReady));
+    UIMgr::Instance->SetAlarm("yarnbook", IsMainYarnGiftReady());
+}
+
+void Panel_Lobby::OnVisibleTab(int index) {
+    if (Lobby_TabPanel* page = TabPanel(index); page && !page->IsVisible()) page->OnVisible();
+}
+
+void Panel_Lobby::OnNotVisibleTab(int index) {
+    if (Lobby_TabPanel* page = TabPanel(index); page && page->IsVisible()) page->OnNotVisible();
+}
+
+void Panel_Lobby::GameStart(GameMode gameMode, Action /*onClose*/) {
+    GamePlayInfo::GameMode = gameMode;
+    Close();
+}
+
+void Panel_Lobby::ReConnectStage() {
+    if (!UserInfo::GameContinue) return;
+    SystemUI::ShowPopup(ResumeOffer(), SystemPopup::Type::OkCancel, WhileAlive(this, [this](SystemUI::Answer answer) {
+                            if (answer == SystemUI::Answer::Ok) ResumeStage();
+                            if (answer == SystemUI::Answer::Cancel) GiveUpStage();
+                        }));
+}
+
+void Panel_Lobby::ResumeStage() {
+    const ChapterStage place = DataMgr::GetChapterStageValue(UserInfo::ContinueStageId);
+    UserInfo::chapterIdx = place.chapter;
+    UserInfo::stageIdx = place.stage;
+    const StagePtr stageData = DataMgr::GetStageData(UserInfo::ContinueStageId);
+    GamePlayInfo::SetStageData(*stageData);
+    GamePlayInfo::SetFrameDatas({stageData->frameData}, true);
+
+    Request(NWMgr::senderM->StageStart(UserInfo::ContinueStageId, false))
+        .Within(kStageStartPatience)
+        .Then([self = Ref(this)](const OneMessage& reply) {
+            const int stage = reply.stagestart().stageid();
+            UserInfo::ContinueStageId = LastStageOfWorld(stage) = stage;
+            if (self && self->IsActive()) self->LoadAndStartStage();
+        });
+}
+
+void Panel_Lobby::LoadAndStartStage() {
+    UIMgr::Instance->loading->OpenWithAction(
+        WhileAlive(this, [this] { Routine::Run(this, LoadingRoutine(kLoadingSeconds)); }));
+}
+
+Routine Panel_Lobby::LoadingRoutine(float baseTime) {
+    const double end = Time::Now() + baseTime;
+    co_await NextFrame();
+    ReleaseCaches();
+    co_await Until([end] { return Time::Now() >= end; });
+    UIMgr::Instance->loading->FadeAndClose();
+    GameStart(OneMessage::Stage);
+}
+
+void Panel_Lobby::RemoveAllPooling() {
+    for (const int index : kPagesWithPictures) {
+        if (Lobby_TabPanel* page = TabPanel(index)) page->RemoveAllPooling();
+    }
+}
+
+void Panel_Lobby::ReleaseCaches() {
+    RemoveAllPooling();
+    IconMgr::ClearStageIcon();
+    AssetManager::UnloadUnusedAssets();
+}
+
+Sprite Panel_Lobby::ReduceSprite(const Sprite& sprite, float percent) {
+    const Bitmap source = sprite.Pixels();
+    const Vec2i size(Vec2(source.Size()) * percent);
+    Bitmap reduced(size.x, size.y);
+    for (int x = 0; x < source.Width(); ++x) {
+        for (int y = 0; y < source.Height(); ++y) {
+            const Vec2i to(glm::ceil(Vec2(x, y) * percent));
+            if (reduced.Contains(to.x, to.y)) reduced.At(to.x, to.y) = source.At(x, y);
+        }
+    }
+    return Sprite(Texture::Create(std::move(reduced), percent == 1 ? Filter::Smooth : Filter::Point));
+}

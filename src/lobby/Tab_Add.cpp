@@ -1,0 +1,40 @@
+#include "lobby/Tab_Add.h"
+
+#include "engine/scene/Templates.h"
+#include "ui/AddContent.h"
+#include "ui/SystemUI.h"
+#include "ui/UIMgr.h"
+
+REGISTER_COMPONENT(Tab_Add);
+
+namespace {
+constexpr int kFramesToLoad = 2;
+}
+
+void Tab_Add::OnLoad() {
+    UIMgr::Instance->addTab = this;
+}
+
+void Tab_Add::OnNotVisible() {
+    Lobby_TabPanel::OnNotVisible();
+    if (openContent) openContent->Close(false);
+}
+
+void Tab_Add::OpenPage(std::string templateName) {
+    Routine::Run(this, LoadAddContent(std::move(templateName)));
+}
+
+Routine Tab_Add::LoadAddContent(std::string templateName) {
+    SystemUI::SetLoading(true);
+    co_await Frames(kFramesToLoad);
+    SystemUI::SetLoading(false);
+
+    if (openContent) openContent->Close();
+    openContent = Templates::Instantiate<AddContent>("prefab_ui/" + templateName, node);
+    rootObject->SetActive(false);
+    openContent->Init(node, WhileAlive(this, [this] { OnCloseAddContent(); }));
+}
+
+void Tab_Add::OnCloseAddContent() {
+    rootObject->SetActive(true);
+}

@@ -1,0 +1,113 @@
+#include "meta/ads/RewardedAds.h"
+
+#include "data/DataMgr.h"
+#include "engine/device/Device.h"
+#include "engine/time/Time.h"
+#include "meta/ads/AdReports.h"
+#include "ui/SystemUI.h"
+#include "ui/system/AnalyticsEvents.h"
+
+namespace {
+constexpr double kCloseReportSeconds = 3;
+}
+
+RewardedAds::RewardedAds() {
+    for (const char* key :
+         {Define::AD_KEY_REWARD_STORE_ITEM, Define::AD_KEY_REWARD_FURNITURE, Define::AD_KEY_REWARD_YARN,
+          Define::AD_KEY_REWARD_STAGE_PLAY, Define::AD_KEY_REWARD_ITEM_CHARGE, Define::AD_KEY_REWARD_CAMPER_RESULT,
+          Define::AD_KEY_REWARD_USER_STAGE}) {
+        rewardedAds.try_emplace(key);
+    }
+}
+
+void RewardedAds::LoadMainAds() {
+    for (const auto& [key, content] : rewardedAds) LoadMainAd(key);
+}
+
+void RewardedAds::LoadVideoAds() {
+    for (const auto& [key, content] : rewardedAds) LoadVideoAd(key);
+}
+
+void RewardedAds::LoadMainAd(const std::string& key) {
+    Device::MainAds().Load(AdKind::Rewarded, AdReports::UnitOf(key),
+                           WhileAlive(this, [this, key](bool loaded) { rewardedAds.at(key).mainLoaded = loaded; }));
+}
+
+void RewardedAds::LoadVideoAd(const std::string& key) {
+    rewardedAds.at(key).videoState = VideoAdState::Loading;
+    Device::VideoAds().Load(AdKind::Rewarded, key, WhileAlive(this, [this, key](bool loaded) {
+                                if (loaded) rewardedAds.at(key).videoState = VideoAdState::Loaded;
+                            }));
+}
+
+void RewardedAds::Show(Wish wish) {
+    pending = std::move(wish);
+    const std::string key = pending.key;
+    const bool shown =
+        rewardedAds.contains(key) &&
+        (currentAdType == AdType::Main ? ShowMainAd(key) || ShowVideoAd(key) : ShowVideoAd(key) || ShowMainAd(key));
+    if (!shown) AdNone();
+}
+
+bool RewardedAds::ShowMainAd(const std::string& key) {
+    if (!std::exchange(rewardedAds.at(key).mainLoaded, false)) return false;
+    Device::MainAds().Show(AdKind::Rewarded, AdReports::UnitOf(key),
+                           WhileAlive(this, [this, key](AdResult result) { OnMainAdEnded(key, result); }));
+    return true;
+}
+
+bool RewardedAds::ShowVideoAd(const std::string& key) {
+    if (rewardedAds.at(key).videoState != VideoAdState::Loaded) return false;
+    Device::VideoAds().Show(AdKind::Rewarded, key,
+                            WhileAlive(this, [this, key](AdResult result) { OnVideoAdEnded(key, result); }));
+    return true;
+}
+
+void RewardedAds::OnMainAdEnded(const std::string& key, AdResult result) {
+    LoadMainAd(key);
+    if (result == AdResult::Failed) {
+        if (!ShowVideoAd(key)) AdNone();
+        return;
+    }
+    if (result == AdResult::Completed) return Reward();
+    AdRewardCancel();
+    Skip();
+}
+
+void RewardedAds::OnVideoAdEnded(const std::string& key, AdResult result) {
+    if (result == AdResult::Failed) return AdNone();
+    LoadVideoAd(key);
+    result == AdResult::Completed ? Reward() : Skip();
+}
+
+void RewardedAds::AdNone() {
+    SystemUI::ShowToast(DataMgr::GetString("_ad_none"));
+    Skip();
+}
+
+void RewardedAds::Reward() {
+    if (!pending.callBack) return;
+    CheckMaxAdViewCount();
+    Call(std::exchange(pending, {}).callBack);
+}
+
+void RewardedAds::Skip() {
+    Call(std::exchange(pending, {}).skippedCallBack);
+}
+
+void RewardedAds::AdRewardCancel() {
+    Timers::After(this, kCloseReportSeconds, [closed = AdReports::LocalDateTime(Time::UnixMs())] {
+        AnalyticsEvents::AE_AdRewardCloseEvent(closed);
+    });
+}
+
+void RewardedAds::CheckMaxAdViewCount() {
+    if (++rewardAdViewCount < GetMaxCount(currentAdType)) return;
+    rewardAdViewCount = 0;
+    const AdType next = currentAdType == AdType::Main ? AdType::Video : AdType::Main;
+    if (GetMaxCount(next) > 0) currentAdType = next;
+}
+
+int RewardedAds::GetMaxCount(AdType type) {
+    return type == AdType::Main ? DataMgr::RuleData.firstAdViewCount : DataMgr::RuleData.secondAdViewCount;
+}
