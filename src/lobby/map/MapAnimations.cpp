@@ -3,10 +3,12 @@
 #include "data/DataMgr.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundMgr.h"
+#include "lobby/bars/QFStateBar.h"
 #include "lobby/map/MapGroup.h"
 #include "lobby/map/StageIcons.h"
 #include "lobby/map/WorldProgress.h"
 #include "lobby/map/WorldmapScroll.h"
+#include "meta/reward/Pop_Reward.h"
 #include "state/UserInfo.h"
 #include "ui/UIMgr.h"
 #include "ui/effects/EffectAmtCtrl.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr float kClearSeconds = 1.5f;
 constexpr float kFlipDelay = 0.3f;
 constexpr float kTrailSeconds = 0.5f;
+constexpr float kMedalInterval = 0.2f;
+constexpr float kMedalSwerve = 200;
 constexpr float kSpecialSwerve = 100;
 constexpr int kFirstSightOfChapter = 4;
 constexpr float kPause = 1;
@@ -26,6 +30,14 @@ constexpr float kReturnSeconds = 1.5f;
 void PlayAt(Particles& effect, const Component& place) {
     effect.node->SetWorldPosition(place.node->WorldPosition());
     effect.Play();
+}
+
+void ShowMedalTotal(int stillToCome) {
+    UIMgr::StateBar->txtMedal->SetText(std::to_string(UserInfo::TotalMedal() - stillToCome));
+}
+
+void GiveChapterReward() {
+    if (UserInfo::ChapterOpenReward) UIMgr::Instance->reward->Open(UserInfo::ChapterOpenRewardItem, true);
 }
 
 }  // namespace
@@ -69,8 +81,12 @@ Routine MapAnimations::StageClear(int chapter, int stageIdx, int gained) {
     if (const MapGroup* group = map->FindGroup(chapter)) {
         OpenSpecialAfter(*group, stageIdx);
         FlipButton(*group->qfSceneButtons[stageIdx], medals);
+        if (!WorldProgress::IsLineWorld()) Start(SendMedals(gained));
     }
     co_await Seconds(kClearSeconds - kFlipDelay);
+
+    // No chapter opens after the last one to bring its reward.
+    if (stage == WorldProgress::StageCount() - 1) GiveChapterReward();
 }
 
 void MapAnimations::FlipButton(QFSceneButton& button, int medals) {
@@ -118,6 +134,32 @@ Routine MapAnimations::SPTrail(Ref<QFSceneButton> special) {
     SoundMgr::Play("specialOpen");
 }
 
+Routine MapAnimations::SendMedals(int count) {
+    ShowMedalTotal(medalsOnTheirWay += count);
+    for (int i = 0; i < count; ++i) {
+        co_await Seconds(kMedalInterval);
+        Start(MedalTrail(fxStageClear->node->WorldPosition()));
+    }
+}
+
+Routine MapAnimations::MedalTrail(Vec2 from) {
+    Node* counter = UIMgr::StateBar->btnMedals->node;
+    const Vec2 to = counter->WorldPosition();
+    const Vec2 middle = from + Vec2(Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)) * kMedalSwerve;
+    const Ref<Particles> trail = fxMedalTrailPool.GetObject(counter, true);
+    trail->node->SetWorldPosition(from);
+    trail->SetActive(true);
+    trail->Play();
+    co_await Animate(kTrailSeconds, [=](float progress) {
+        trail->node->SetWorldPosition(EffectAmtCtrl::BezierCurve(progress, from, middle, to));
+    });
+
+    fxMedalTrailPool.RestoreComponent(trail);
+    UIMgr::StateBar->fxMedal->Play();
+    SoundMgr::Play("medalGet");
+    ShowMedalTotal(--medalsOnTheirWay);
+}
+
 Routine MapAnimations::SpecialClear(Ref<QFSceneButton> special) {
     if (!special) co_return;
     special->imgGround->SetSprite(StageIcons::Get(StageIcons::SPOPEN));
@@ -137,4 +179,5 @@ Routine MapAnimations::ChapterOpen(int chapter) {
 
     map->ScrollSnap(map->playerYarn->node, kReturnSeconds);
     co_await Seconds(kPause);
+    GiveChapterReward();
 }

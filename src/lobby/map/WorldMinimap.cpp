@@ -1,6 +1,7 @@
 #include "lobby/map/WorldMinimap.h"
 
 #include "engine/scene/Attributes.h"
+#include "lobby/bars/QFStateBar.h"
 #include "lobby/map/WorldProgress.h"
 #include "lobby/map/WorldmapScroll.h"
 
@@ -19,6 +20,7 @@ void WorldMinimap::Configure(Attributes& attributes) {
 }
 
 void WorldMinimap::OnLoad() {
+    QFStateBar::updateStageMode.Add(this, &WorldMinimap::SetStageCount);
     stageMapBtnObj->onClick.Add(this, &WorldMinimap::Open);
     outside->onClick.Add(this, &WorldMinimap::DragCheck);
     scrollView->onBeginDrag.Add(this, [this] { moveScrolling.Cancel(); });
