@@ -1,17 +1,17 @@
 #include "lobby/Panel_Lobby.h"
 
-#include "assets/AssetManager.h"
 #include "board/GamePlayInfo.h"
 #include "data/DataMgr.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
 #include "foundation/SoundMgr.h"
 #include "lobby/bars/QFStateBar.h"
+#include "lobby/map/WorldProgress.h"
+#include "lobby/map/WorldmapScroll.h"
 #include "net/NWMgr.h"
 #include "net/NWMgrSender.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
-#include "ui/IconMgr.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_Loading.h"
@@ -49,11 +49,6 @@ void GiveUpStage() {
     UserInfo::GameContinue = false;
     NWMgr::senderM->PlayedStageReset(std::exchange(UserInfo::ContinueStageId, UserInfo::kNoStage));
     UserInfo::CheckAttendanceAndNotice();
-}
-
-int& LastStageOfWorld(int stage) {
-    if (stage >= Define::lineStageStartIdx) return UserInfo::LineLastStage;
-    return stage >= Define::itemStageStartIdx ? UserInfo::ItemLastStage : UserInfo::PuzzleLastStage;
 }
 
 }  // namespace
@@ -127,7 +122,7 @@ void Panel_Lobby::ResumeStage() {
         .Within(kStageStartPatience)
         .Then([self = Ref(this)](const OneMessage& reply) {
             const int stage = reply.stagestart().stageid();
-            UserInfo::ContinueStageId = LastStageOfWorld(stage) = stage;
+            UserInfo::ContinueStageId = WorldProgress::LastStarted(stage) = stage;
             if (self && self->IsActive()) self->LoadAndStartStage();
         });
 }
@@ -154,8 +149,7 @@ void Panel_Lobby::RemoveAllPooling() {
 
 void Panel_Lobby::ReleaseCaches() {
     RemoveAllPooling();
-    IconMgr::ClearStageIcon();
-    AssetManager::UnloadUnusedAssets();
+    Routine::Run(this, UIMgr::Instance->worldmapScroll->ClearWorldMap());
 }
 
 Sprite Panel_Lobby::ReduceSprite(const Sprite& sprite, float percent) {

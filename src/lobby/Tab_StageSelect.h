@@ -2,9 +2,18 @@
 #pragma once
 
 #include "lobby/Lobby_TabPanel.h"
+#include "lobby/map/WorldmapScroll.h"
+#include "state/local/LocalData.h"
 
 class Tab_StageSelect : public Lobby_TabPanel {
 public:
     void OnVisible() override;
     void OnNotVisible() override;
+    void Replace() override { worldmapScroll->SetContents(false); }
+
+private:
+    void OnCreate() override;
+    void SetStageMode(LocalData::StageModeValue world, bool change);
+
+    Child<WorldmapScroll> worldmapScroll{this, "WorldMap"};
 };

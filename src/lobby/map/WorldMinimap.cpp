@@ -48,7 +48,7 @@ void WorldMinimap::Open() {
 }
 
 void WorldMinimap::SetScrollPosition() {
-    const bool hasPlayed = WorldProgress::LastStarted() >= WorldProgress::StageId(0);
+    const bool hasPlayed = WorldProgress::LastStarted(WorldProgress::StageId(0)) != -1;
     const int stage = hasPlayed ? 0 : WorldProgress::Cleared();
     const float y = std::min(scrollView->ItemSize() * (kRowsBelowPlayer - stage), 0.f);
     moveScrolling.Cancel();

@@ -44,6 +44,7 @@ int WorldProgress::Medals(int stage) {
     return IsLineWorld() ? 0 : UserInfo::GetStageMedal(StageId(stage));
 }
 
-int& WorldProgress::LastStarted() {
-    return *UserInfo::StageModeReturn(&UserInfo::PuzzleLastStage, &UserInfo::ItemLastStage, &UserInfo::LineLastStage);
+int& WorldProgress::LastStarted(int stageId) {
+    if (stageId >= Define::lineStageStartIdx) return UserInfo::LineLastStage;
+    return stageId >= Define::itemStageStartIdx ? UserInfo::ItemLastStage : UserInfo::PuzzleLastStage;
 }

@@ -19,6 +19,6 @@ public:
     // Positive for a cleared stage, 0 for the next one to play, negative for those after it.
     static int Gap(int stage) { return Cleared() - stage + 1; }
 
-    // The global number of the stage last started in this run, or -1.
-    static int& LastStarted();
+    // The stage last started in this run in the world of the given one, or -1. Both are global numbers.
+    static int& LastStarted(int stageId);
 };
