@@ -23,12 +23,12 @@ void SnapShot::AddTime(float deltaTime) {
 }
 
 std::filesystem::path SnapShot::PathOf(const std::string& name) {
-    const std::string key = "SnapShot/" + name;
-    return Storage::DataFolder() / AssetNames::GetEncryptPathName(UserInfo::MakeRegistryKey(key).value_or(key));
+    const std::optional<std::string> key = UserInfo::MakeRegistryKey(name);
+    return key ? Storage::DataFolder() / AssetNames::GetEncryptPathName("SnapShot/" + *key) : "";
 }
 
 Bytes SnapShot::Open(const std::string& name, size_t length) {
-    file = SeekableFile(PathOf(name));
+    if (const std::filesystem::path path = PathOf(name); !path.empty()) file = SeekableFile(path);
     if (!file.IsOpen()) return {};
 
     Bytes bytes(length);

@@ -22,7 +22,7 @@ public:
 
     void AddTime(float deltaTime);
 
-    // Where the signed-in player's file of that name lies.
+    // Where the signed-in player's file of that name lies; empty when the player can have none.
     static std::filesystem::path PathOf(const std::string& name);
 
     int64_t playTime = 0;  // ms
