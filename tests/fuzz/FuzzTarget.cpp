@@ -1,0 +1,175 @@
+#include "tests/fuzz/FuzzTarget.h"
+
+#include <fstream>
+
+#include <google/protobuf/text_format.h>
+
+#include "assets/PatchList.h"
+#include "board/resume/GameSnapShot.h"
+#include "board/resume/LineModeSnapShot.h"
+#include "data/DataMgr.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
+#include "foundation/DataCompresser.h"
+#include "foundation/TavikConverter.h"
+#include "net/account/LinkRequests.h"
+#include "protocol/Frame.h"
+#include "state/UserInfo.h"
+#include "ui/system/BoardMessage.h"
+
+namespace {
+
+using Seeds = std::vector<Bytes>;
+
+constexpr int kSpecialStage = 7000;
+constexpr int kLineStage = 20005;
+constexpr auto kDeflate = DataCompresser::CompressionType::Deflate;
+
+// The packed texts of the servers, one to a line, in the order in which EnvelopeWithTexts takes them.
+constexpr std::string_view kPackedTexts = R"(8,20500,20600
+30001,2/30003,0
+20004,1773499600000/30001,1773499600000
+40121,1/40201,0
+20500,20600|120001,20002,1
+1/0:1,2:1
+110000:2,110001:1
+1773489500000,80001,20001,100,_mailtitle_80001,_mailcontent_80001
+7f3a,Bobbin,110000,1,12,30,1773489500000
+maintenance,1773489600000/1773493200000)";
+
+OneMessage EnvelopeWithTexts(std::string_view lines) {
+    const std::vector<std::string_view> texts = Split(lines, '\n');
+    auto take = [&, index = size_t{0}]() mutable { return std::string(index < texts.size() ? texts[index++] : ""); };
+    OneMessage envelope;
+    OneMessage::DailyRefresh& refresh = *envelope.mutable_dailyrefresh();
+    refresh.set_day(20526);
+    refresh.add_itemsellschedule(take());
+    refresh.set_dailyshop(take());
+    refresh.set_useunlimiteditem(take());
+    refresh.set_campingcarshopbuy(take());
+    refresh.set_furnituresellschedule(take());
+    refresh.set_dailyfavorabilitydata(take());
+    refresh.set_dailyfavorabilitygiftdata(take());
+    envelope.mutable_lobbycheck()->add_maillist(take());
+    envelope.mutable_accountcheck2()->add_friendlist(take());
+    envelope.mutable_notice()->set_message(take());
+    return envelope;
+}
+
+void ApplyToPlayer(const OneMessage& envelope) {
+    if (envelope.has_accountcheck()) UserInfo::SetAccount(envelope.accountcheck());
+    if (envelope.has_accountcheckextend()) UserInfo::SetAccountCheckExtend(envelope.accountcheckextend());
+    if (envelope.has_dailyrefresh()) UserInfo::DailyRefresh(envelope.dailyrefresh());
+    if (envelope.has_accountcheck2()) UserInfo::SetAccount2(envelope.accountcheck2());
+    if (envelope.has_lobbycheck()) UserInfo::SettingUserMail(envelope.lobbycheck());
+    if (envelope.has_shopbuy()) UserInfo::AddItems(envelope.shopbuy().buyitem());
+    if (envelope.has_notice()) BoardMessage::Decode(envelope.notice().message());
+}
+
+Seeds FrameSeeds() {
+    OneMessage envelope = EnvelopeWithTexts(kPackedTexts);
+    *envelope.mutable_accountcheck() = UserInfo::account;
+    envelope.mutable_accountcheck()->set_stageinfo("\x77\x13\x05");
+    const bool parsed = google::protobuf::TextFormat::MergeFromString(R"(
+        accountCheckExtend { campingCarInfo { size: 9 } furnitureInfo { uuid: "a" id: 120001 posX: -1 posY: -1 } }
+        shopBuy { buyItem { id: 40001 number: 1 item { id: 110002 number: 1 } } buyItem { id: 20001 number: -5 } })",
+                                                                      &envelope);
+    if (!parsed) throw std::logic_error("the seed no longer fits the schema");
+    return {Frame{.payload = ToBytes(envelope.SerializeAsString())}.Encode()};
+}
+
+void ReadFrames(ByteView input) {
+    FrameReader reader;
+    reader.Append(input);
+    while (const std::optional<Frame> frame = reader.Next()) {
+        OneMessage envelope;
+        if (envelope.ParseFromArray(frame->payload.data(), static_cast<int>(frame->payload.size())))
+            ApplyToPlayer(envelope);
+    }
+}
+
+Seeds RecordSeeds() {
+    return {TavikConverter::Serialize(UserInfo::localData), TavikConverter::Serialize(DataMgr::tables.stageStruct),
+            TavikConverter::Serialize(DataMgr::tables.shopDatas)};
+}
+
+template <class Record>
+void ReadLike(const Record&, ByteView input) {
+    Record record;
+    TavikConverter::Deserialize(input, record);
+}
+
+void ReadRecords(ByteView input) {
+    ReadLike(UserInfo::localData, input);
+    ReadLike(DataMgr::tables.stageStruct, input);
+    ReadLike(DataMgr::tables.shopDatas, input);
+}
+
+Seeds PictureSeeds() {
+    Bytes picture;
+    DataMgr::GetStageData(kLineStage)->frameData.WriteStream(picture);
+    return {picture, DataCompresser::ByteCompression(kDeflate, picture, picture.size())};
+}
+
+void ReadPicture(ByteView input) {
+    try {
+        FrameData(input).ToColorGrid();
+    } catch (const FormatError&) {  // what a damaged picture is to end in
+    }
+    try {
+        FrameDataReader().BinaryToImageFormat(DataCompresser::ByteDecompression(kDeflate, input));
+    } catch (const FormatError&) {
+    }
+}
+
+void ReadPatchList(ByteView input) {
+    try {
+        PatchList::ParseBody(PatchList::ParseHeader(AsText(input), "1.0.0").body);
+    } catch (const std::runtime_error&) {  // what a malformed header is to end in
+    }
+}
+
+std::vector<std::filesystem::path> ResumeFiles() {
+    return {SnapShot::PathOf(std::to_string(kSpecialStage)), SnapShot::PathOf("LM")};
+}
+
+Seeds ResumeSeeds() {
+    GameSnapShot special;
+    special.LoadSnapShot(kSpecialStage);
+    special.Save();
+    LineModeSnapShot line;
+    line.LoadSnapShot(kLineStage);
+    line.Save();
+    Seeds seeds;
+    for (const auto& file : ResumeFiles()) seeds.push_back(Files::Read(file).value());
+    return seeds;
+}
+
+void ReadResumeFiles(ByteView input) {
+    for (const auto& file : ResumeFiles()) std::ofstream(file, std::ios::binary) << AsText(input);
+    GameSnapShot().LoadSnapShot(kSpecialStage);
+    LineModeSnapShot().LoadSnapShot(kLineStage);
+}
+
+}  // namespace
+
+const std::vector<FuzzTarget>& FuzzTarget::All() {
+    static const std::vector<FuzzTarget> targets{
+        {"frames", FrameSeeds, ReadFrames},
+        {"texts", [] { return Seeds{ToBytes(kPackedTexts)}; },
+         [](ByteView input) { ApplyToPlayer(EnvelopeWithTexts(AsText(input))); }},
+        {"records", RecordSeeds, ReadRecords},
+        {"pictures", PictureSeeds, ReadPicture},
+        {"patch_list", [] { return Seeds{Files::Read(Resources::PackageFolder() / "cdn/Patch.txt").value()}; },
+         ReadPatchList},
+        {"resume", ResumeSeeds, ReadResumeFiles},
+        {"links",
+         [] {
+             return Seeds{ToBytes("tasselkin://open?userUuid=7f%33a&code=12"),
+                          ToBytes("tasselkin://open?type=coupon&code=WOOL")};
+         },
+         [](ByteView input) { LinkRequests::Parse(AsText(input)); }},
+    };
+    return targets;
+}
