@@ -1,0 +1,34 @@
+// The bars above and below the board. A mode shows those that it needs and names the one that keeps its combo.
+#pragma once
+
+#include "stageflow/bars/TKBottomUI_Basic.h"
+#include "stageflow/bars/TKTopUI_Basic.h"
+#include "stageflow/bars/TKTopUI_Big.h"
+#include "stageflow/bars/TKTopUI_Common.h"
+#include "stageflow/bars/TKTopUI_Line.h"
+
+class PlayBars : public Component {
+public:
+    Child<TKTopUI_Common> topUI_Common{this, "topUI_Common"};
+    Child<TKTopUI_Basic> topUI_Basic{this, "topUI_Basic"};
+    Child<TKTopUI_Big> topUI_Big{this, "topUI_Big"};
+    Child<TKTopUI_Line> topUI_Line{this, "topUI_Line"};
+    Child<TKBottomUI_Basic> bottomUI_Basic{this, "bottomUI_Basic"};
+
+    // Never null once the bars are loaded. It need not be a bar that is shown.
+    IComboCountChecker* comboCountChecker = nullptr;
+
+    std::vector<TopBar*> TopBars() const { return topUI_Common->node->GetAllInChildren<TopBar>(); }
+
+    // Hides every bar and empties its gauges, its items and the score.
+    void Reset();
+    // Lifts the bottom bars above a banner ad of that height.
+    void MakeRoomForBanner(float height);
+
+private:
+    void OnLoad() override { comboCountChecker = topUI_Basic; }
+
+    Child<Node> bottomGroup{this, "bottomGroup"};
+    Child<Node> bottomBars{this, "bottomBars"};
+    Child<Node> adbgObj{this, "adbgObj"};
+};
