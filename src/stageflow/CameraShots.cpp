@@ -34,6 +34,6 @@ void CameraShots::Closing(Component& owner, Board& board) {
     StartZoom(owner, *board.camera, 1, BoardCamera::kClosestCells);
     owner.Start(Animate(kShrinkSeconds, [&board](float t) {
         board.gameImage->SetScale(1 - t);
-        board.camera->lookAt *= 1 - t;
+        board.camera->position *= 1 - t;
     }));
 }

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "data/DataMgr.h"
+#include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
 #include "net/NWMgr.h"
 #include "stageflow/Panel_Game.h"
@@ -16,7 +17,7 @@ constexpr std::pair<int, const char*> kMilestones[] = {{1, "clear_stage_2"}, {19
 
 void WorldClearFlow::Report(int medal) {
     for (const auto& [milestone, event] : kMilestones) {
-        if (stage == milestone) LOGEVENT(event);
+        if (stage == milestone) Device::GetAnalytics().LogEvent(event, {});
     }
     // Only the stages without a countdown keep their play time, so none has gone beyond its limit.
     const int64_t extendPlayTime = 0;

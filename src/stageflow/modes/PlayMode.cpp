@@ -16,11 +16,11 @@ PlayMode* PlayMode::Create(GameMode gameMode, Panel_Game& panel) {
     Node* host = panel.node->AddChild("mode");
     host->FillParent();
     switch (gameMode) {
-        case OneMessage::STAGE:
+        case OneMessage::Stage:
             if (UserInfo::isLineMap()) return host->Add<LineStageMode>(panel);
             if (UserInfo::isSpecialMap()) return host->Add<SpecialStageMode>(panel);
             return host->Add<NormalStageMode>(panel);
-        case OneMessage::MY_STAGE:
+        case OneMessage::MyStage:
             if (UserInfo::IsPrevPlay() || UserInfo::IsMyGallery()) return host->Add<OwnStageMode>(panel);
             return host->Add<UserStageMode>(panel);
         default: return host->Add<PlayMode>(panel);

@@ -18,6 +18,7 @@ void Pop_PhotoInfo::Configure(Attributes& attributes) {
 }
 
 void Pop_PhotoInfo::OnLoad() {
+    photoSimpleNameText->SetMarkup(false);
     originRect = photoImage->node->Size();
     frameMargin = frameRect->Size() - originRect;
     for (Button* button : {closeBtn.Get(), background.Get(), cardBackground.Get()}) {

@@ -1,0 +1,107 @@
+#include "stageflow/tutorials/Lesson.h"
+
+#include "board/Board.h"
+#include "data/DataMgr.h"
+#include "engine/scene/Templates.h"
+#include "stageflow/Panel_Game.h"
+#include "stageflow/tutorials/Signal.h"
+#include "state/UserInfo.h"
+#include "ui/TalkBox.h"
+#include "ui/effects/EffectAmtCtrl.h"
+#include "ui/popups/Pop_GraphicTuto.h"
+
+Lesson::Lesson(Panel_Game& panel, TutorialType type)
+    : panel(panel), board(*panel.board), hooks(board.tutorial), type(type) {}
+
+Routine Lesson::Run(Script script) {
+    panel.SetPlaying(false);
+    co_await script(this);
+    UserInfo::tutorialModule.UpdateTutorial(type);
+    Hush();
+    ClearMarks();
+    hooks = {};
+    panel.setPlayingBan = false;
+    panel.SetPlaying(true);
+}
+
+TalkBox& Lesson::Box() {
+    if (!talkBox) talkBox = TalkBox::Create(node);
+    return *talkBox;
+}
+
+void Lesson::Hush() {
+    if (const Ref box = std::exchange(talkBox, nullptr)) box->SelfDestroy();
+}
+
+Routine Lesson::Say(std::string key, Screen screen) {
+    const Signal tapped;
+    Box().SetTalk(DataMgr::GetString(key), screen == Screen::Dimmed);
+    Box().AddListner(tapped);
+    co_await tapped.Awaited();
+}
+
+Routine Lesson::Say(std::string stem, int first, int last, Screen screen) {
+    for (int number = first; number <= last; ++number) co_await Say(stem + std::to_string(number), screen);
+}
+
+Routine Lesson::ShowPictures(std::string templateName) {
+    const Signal closed;
+    Pop_GraphicTuto::Present(templateName, closed);
+    co_await closed.Awaited();
+}
+
+void Lesson::Mark(Coordinate cell) {
+    marks.emplace_back(board.PlaceOnCell("help/pf_PixelHighLight", cell));
+}
+
+Node* Lesson::Show(std::string_view templateName, Vec2 canvasPoint) {
+    Node* shown = Templates::Instantiate(fmt::format("help/{}", templateName), node);
+    shown->SetWorldPosition(canvasPoint);
+    return marks.emplace_back(shown);
+}
+
+void Lesson::ClearMarks() {
+    for (const Ref<Node>& mark : std::exchange(marks, {})) {
+        if (mark) mark->Destroy();
+    }
+}
+
+void Lesson::ShowWholePicture() {
+    board.camera->autoCameraSize.Cancel();
+    board.camera->ShowWholePicture();
+}
+
+void Lesson::HandOver(bool firmly) {
+    Hush();
+    panel.SetPlaying(true);
+    panel.playing = false;
+    panel.setPlayingBan = firmly;
+}
+
+Routine Lesson::Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* hook, std::function<bool()> done) {
+    co_await Finished(board.camera->autoCameraSize);
+    ClearMarks();
+    HandOver();
+    const std::vector<Vec2> path = board.NodeToPath(cells, true);
+    Show("pf_Hand", path.front())->Get<EffectAmtCtrl>()->MovePath(path);
+
+    const Signal called;
+    hooks.*hook = called;
+    hooks.OnTouchDown = [this, admits](LineNode* line, Coordinate cell) {
+        hooks.dragBan = !admits(line, cell);
+        return !hooks.dragBan;
+    };
+    co_await called.Awaited();
+    if (done) co_await Until(done);
+
+    hooks = {};
+    ClearMarks();
+    panel.SetPlaying(false);
+}
+
+Routine Lesson::GuideLine(LineNode* line) {
+    board.dragInfo.nowNode = line;
+    return Guide(
+        line->lineData, [line](const LineNode* touched, Coordinate) { return touched == line; },
+        &TutorialHooks::OnSuccessLine);
+}

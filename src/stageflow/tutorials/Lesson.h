@@ -1,0 +1,60 @@
+// Runs one scripted tutorial on the play panel, and gives its script the means: the talk box, markers, the guiding
+// hand and the board's hooks. The clock stands still until the script has ended.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/rules/TutorialHooks.h"
+#include "engine/scene/Component.h"
+#include "state/account/TutorialModule.h"
+
+class Board;
+class Panel_Game;
+class TalkBox;
+
+class Lesson : public Component {
+public:
+    using Script = Routine (*)(Lesson*);
+    using TouchFilter = std::function<bool(const LineNode* line, Coordinate cell)>;
+    enum class Screen { Bright, Dimmed };
+
+    Lesson(Panel_Game& panel, TutorialType type);
+
+    Panel_Game& panel;
+    Board& board;
+    TutorialHooks& hooks;
+
+    // When the script has ended, the lesson is reported as finished and play begins.
+    void Teach(Script script) { Start(Run(script)); }
+
+    // The talk box, which is built when there is none, and takes every press until Hush.
+    TalkBox& Box();
+    void Hush();
+    // Each text stays until it is tapped. The second form says the keys "<stem><first>" to "<stem><last>".
+    Routine Say(std::string key, Screen screen = Screen::Bright);
+    Routine Say(std::string stem, int first, int last, Screen screen = Screen::Bright);
+    // A template of "help/", until it is closed.
+    Routine ShowPictures(std::string templateName);
+
+    void Mark(Coordinate cell);
+    // A template of "help/" at a point of the canvas, which goes with the markers.
+    Node* Show(std::string_view templateName, Vec2 canvasPoint);
+    void ClearMarks();
+
+    void ShowWholePicture();
+    // Takes the talk box away and opens the board to the pointer. With `firmly` the board can't switch play on.
+    void HandOver(bool firmly = false);
+    // Lets the player draw, from the presses that the filter admits, while a hand runs along the cells from the last to
+    // the first; until the hook is called and `done`, if given, holds.
+    Routine Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* hook, std::function<bool()> done = {});
+    // The same for a line of the picture, until it is drawn.
+    Routine GuideLine(LineNode* line);
+
+private:
+    Routine Run(Script script);
+
+    const TutorialType type;
+    Ref<TalkBox> talkBox;
+    std::vector<Ref<Node>> marks;
+};
