@@ -4,6 +4,7 @@
 #include "lobby/Panel_Lobby.h"
 #include "lobby/bars/QFMainTab.h"
 #include "state/UserInfo.h"
+#include "ui/IconMgr.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -21,6 +22,9 @@ void SetFirstAlarms(UIMgr& manager) {
 }  // namespace
 
 void LobbyScene::OnStart() {
+    IconMgr::Empty = Sprite::Get("ui/empty");
+    IconMgr::SpExit = Sprite::Get("ui/icon_exit");
+    IconMgr::SpRetry = Sprite::Get("ui/icon_retry");
     Start(StartUp());
 }
 

@@ -11,6 +11,7 @@
 #include "net/NWMgr.h"
 #include "net/NWMgrSender.h"
 #include "net/Request.h"
+#include "stageflow/Panel_Game.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
@@ -97,9 +98,11 @@ void Panel_Lobby::OnNotVisibleTab(int index) {
     if (Lobby_TabPanel* page = TabPanel(index); page && page->IsVisible()) page->OnNotVisible();
 }
 
-void Panel_Lobby::GameStart(GameMode gameMode, Action /*onClose*/) {
+void Panel_Lobby::GameStart(GameMode gameMode, Action onClose) {
     GamePlayInfo::GameMode = gameMode;
     Close();
+    UIMgr::Instance->game->Open();
+    UIMgr::Instance->game->onClose = std::move(onClose);
 }
 
 void Panel_Lobby::ReConnectStage() {

@@ -1,7 +1,6 @@
 // The two automatic moves over the board: in at the start of a stage, and away from the completed picture.
 #pragma once
 
-
 class Board;
 class Component;
 

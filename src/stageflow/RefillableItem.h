@@ -11,9 +11,9 @@ struct IngameItemAvailable;
 
 struct RefillableItem {
     int id;
-    int most;     // no refill is offered from this count on
-    int perAd;    // what one refill gives
-    int beads;    // the price of a refill in the middle of a stage
+    int most;   // no refill is offered from this count on
+    int perAd;  // what one refill gives
+    int beads;  // the price of a refill in the middle of a stage
     const char* questionKey;
 
     static RefillableItem AutoDrawer();

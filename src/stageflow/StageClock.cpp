@@ -61,25 +61,27 @@ void StageClock::OnOfferAnswered(SystemPopup::ConsumeAnswer answer) {
 }
 
 void StageClock::UseOwnedTime() {
-    if (UserInfo::GetItemCnt(ItemID::InItem_2_Time) <= 0) return SystemUI::ShowToast(DataMgr::GetString("_info_lackItem"));
+    if (UserInfo::GetItemCnt(ItemID::InItem_2_Time) <= 0)
+        return SystemUI::ShowToast(DataMgr::GetString("_info_lackItem"));
     panel.board->items.SelfItemButtonUp(ItemID::InItem_2_Time);
     panel.SetPlaying(true);
     CloseOffer();
 }
 
 void StageClock::BuyTime() {
-    if (UserInfo::Beads() < Define::buyTime_need_Beads) return SystemUI::ShowToast(DataMgr::GetString("_info_lackBeads"));
+    if (UserInfo::Beads() < Define::buyTime_need_Beads)
+        return SystemUI::ShowToast(DataMgr::GetString("_info_lackBeads"));
     NWMgr::senderM->Stageitemuse(NWMgrSender::SIProcessType::Beads, ItemID::InItem_2_Time, 1);
     panel.SetPlaying(true);
 }
 
 void StageClock::WatchAdForTime() {
     AdMgr::ShowRewardAd(Define::AD_KEY_REWARD_STAGE_PLAY, WhileAlive(&panel, [this] {
-        NWMgr::senderM->Stageitemuse(NWMgrSender::SIProcessType::AD, ItemID::InItem_2_Time, 1);
-        panel.SetPlaying(true);
-        ++UserInfo::localAdViewCount.timeOverAd;
-        UserInfo::SaveLocalAdViewCount();
-    }));
+                            NWMgr::senderM->Stageitemuse(NWMgrSender::SIProcessType::AD, ItemID::InItem_2_Time, 1);
+                            panel.SetPlaying(true);
+                            ++UserInfo::localAdViewCount.timeOverAd;
+                            UserInfo::SaveLocalAdViewCount();
+                        }));
 }
 
 void StageClock::CloseOffer() {

@@ -6,7 +6,9 @@
 REGISTER_COMPONENT(QFItemToogle);
 
 void QFItemToogle::OnLoad() {
-    button->onClick.Add(this, [this] { SystemUI::ShowTooltip(DataMgr::GetString(itemBubbleKey), SystemPopup::ToolTipAnchor::Auto, kTooltipWidth); });
+    button->onClick.Add(this, [this] {
+        SystemUI::ShowTooltip(DataMgr::GetString(itemBubbleKey), SystemPopup::ToolTipAnchor::Auto, kTooltipWidth);
+    });
 }
 
 void QFItemToogle::SetCount(std::string count) {

@@ -22,7 +22,9 @@ public:
     void AddLineTime(int drawCount);
 
     int FullSegments() const;
-    float SegmentFill(int segment, float atTime) const { return Clamp01(atTime / PartTime() - static_cast<float>(segment)); }
+    float SegmentFill(int segment, float atTime) const {
+        return Clamp01(atTime / PartTime() - static_cast<float>(segment));
+    }
 
 private:
     float PartTime() const { return rules.comboTime / kSegments; }

@@ -60,6 +60,7 @@ int TKTopUI_Basic::AddComboCount(int add, int drawCount) {
     combo.count += add;
     maxCombo = std::max(maxCombo, combo.count);
     combo.AddLineTime(drawCount);
+    SetComboGauge(combo.time);
     return combo.count;
 }
 
@@ -119,7 +120,8 @@ void TKTopUI_Basic::YarnBonus() {
                                  [this, itemIdx] { RePlaceStageItemCount(itemIdx); });
 }
 
-void TKTopUI_Basic::UseRequestStageItem(int itemIdx, int consumCount, float remainTime, bool mapHackRuns, bool mustUse) {
+void TKTopUI_Basic::UseRequestStageItem(int itemIdx, int consumCount, float remainTime, bool mapHackRuns,
+                                        bool mustUse) {
     const IngameItemAvailable* slot = SlotAt(itemIdx);
     if (!slot) return;
     if (!mustUse && slot->UseAbleCount() < consumCount) return Toast("_info_lackItem");
@@ -133,7 +135,8 @@ void TKTopUI_Basic::SetItemUseEffect(int btnIdx) {
 }
 
 void TKTopUI_Basic::RePlaceStageItemCount(int itemIdx) {
-    if (itemIdx >= 0 && itemIdx < ButtonCount()) tkInItembuttons[itemIdx]->SetItemCount(SlotAt(itemIdx)->UseAbleCount());
+    if (itemIdx >= 0 && itemIdx < ButtonCount())
+        tkInItembuttons[itemIdx]->SetItemCount(SlotAt(itemIdx)->UseAbleCount());
 }
 
 void TKTopUI_Basic::RePlaceStageItemCount() {

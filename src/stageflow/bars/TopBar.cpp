@@ -12,7 +12,8 @@ void TopBar::SetActive(bool active) {
 }
 
 IngameItemAvailable* TopBar::SlotAt(int itemIdx) {
-    return itemIdx >= 0 && itemIdx < std::ssize(UserInfo::useInGameItems) ? &UserInfo::useInGameItems[itemIdx] : nullptr;
+    return itemIdx >= 0 && itemIdx < std::ssize(UserInfo::useInGameItems) ? &UserInfo::useInGameItems[itemIdx]
+                                                                          : nullptr;
 }
 
 void TopBar::Toast(const char* key) {

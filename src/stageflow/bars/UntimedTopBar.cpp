@@ -39,7 +39,8 @@ void UntimedTopBar::SetUseAbleInItemCount() {
 }
 
 void UntimedTopBar::ShowCount(int addCount) {
-    if (const IngameItemAvailable* slot = Item().Slot()) btnItem->SetItemCount(slot->UseAbleCount() + addCount, Item().most);
+    if (const IngameItemAvailable* slot = Item().Slot())
+        btnItem->SetItemCount(slot->UseAbleCount() + addCount, Item().most);
 }
 
 void UntimedTopBar::UseRequestStageItem(int itemIdx, int consumCount) {

@@ -19,7 +19,7 @@ WorldStageMode::WorldStageMode(Panel_Game& panel)
 PlayMode::Reserves WorldStageMode::SetUpBars() {
     AdPacing::CountStage();
     ShowBars();
-    const float banner = lessonDue ? 0 : AdMgr::ShowBanner();
+    const float banner = lessonDue ? 0 : AdMgr::ShowBanner(true);
     bars.MakeRoomForBanner(banner);
     return {kTopReserve, std::max(std::trunc(banner + kRoomAboveBanner), Reserves().bottom)};
 }

@@ -2,6 +2,7 @@
 
 #include "net/NWMgr.h"
 #include "net/Request.h"
+#include "stageflow/popups/ReadyPopup.h"
 #include "stageflow/popups/StageFriendData.h"
 #include "state/UserInfo.h"
 
@@ -29,13 +30,16 @@ void SetTopStages(FriendData& player, std::span<const int> stages) {
 
 // Keeps what a reply tells of the friends' progress and of the player's own score.
 void Learn(int stage, std::span<const std::string> texts) {
+    bool friendsMoved = false;
     for (const StageFriendData& entry : StageFriendData::ParseAll(texts)) {
         if (FriendData* player = FindFriend(entry.uuid)) {
             SetTopStages(*player, entry.topStages);
+            friendsMoved |= !entry.topStages.empty();
         } else if (entry.uuid == UserInfo::Uuid() && entry.score > 0) {
             UserInfo::SetStageScore(stage, entry.score);
         }
     }
+    if (friendsMoved) ReadyPopup::RedrawMap();
 }
 
 }  // namespace

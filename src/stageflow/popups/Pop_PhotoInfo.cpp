@@ -1,9 +1,9 @@
 #include "stageflow/popups/Pop_PhotoInfo.h"
 
+#include "board/StagePreview.h"
 #include "data/DataMgr.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
-#include "board/StagePreview.h"
 #include "stageflow/StageLabels.h"
 #include "stageflow/popups/StageFriendData.h"
 #include "state/UserInfo.h"

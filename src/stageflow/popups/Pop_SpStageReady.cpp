@@ -35,13 +35,17 @@ void BookPurchase(const OneMessage::ExStageBuy& purchase) {
     if (paid.id() == ItemID::Vorava) UserInfo::AddVorava(paid.number());
     UserInfo::userStageInfoDic[purchase.stageid()] = {.stageId = purchase.stageid(), .isBuy = true};
     SystemUI::ShowToast(DataMgr::GetString("_buy_complete"));
+    ReadyPopup::RedrawMap();
 }
 
 }  // namespace
 
 void Pop_SpStageReady::OnLoad() {
     ReadyPopup::OnLoad();
-    btnSPItemRemain->onClick.Add(this, [] { SystemUI::ShowTooltip(DataMgr::GetString("_stageready_item_autodrawer"), SystemPopup::ToolTipAnchor::Auto, kTooltipWidth); });
+    btnSPItemRemain->onClick.Add(this, [] {
+        SystemUI::ShowTooltip(DataMgr::GetString("_stageready_item_autodrawer"), SystemPopup::ToolTipAnchor::Auto,
+                              kTooltipWidth);
+    });
 }
 
 void Pop_SpStageReady::OnDisable() {
@@ -74,7 +78,8 @@ void Pop_SpStageReady::OfferForSale(int stageTotalIdx) {
     PopupSetting(PopupState::BUY);
     imgBuyRect->SetSprite(imgSpRect->GetSprite());
     imgBuyIcon->SetSprite(imgSpIcon->GetSprite());
-    txtBuyUpper->SetText(Format("{0}{1}", DataMgr::GetString("_stageReady_buy_upper"), StageLabels::Number(stageTotalIdx)));
+    txtBuyUpper->SetText(
+        Format("{0}{1}", DataMgr::GetString("_stageReady_buy_upper"), StageLabels::Number(stageTotalIdx)));
     txtBuyTitle->SetText(txtSpTitle->Text());
     txtBuyVorava->SetText(std::to_string(PriceOf(false)));
     txtBuyBeads->SetText(std::to_string(PriceOf(true)));

@@ -22,7 +22,8 @@ constexpr int kSecondsPerMinute = 60;
 void Pop_StageReady::OnLoad() {
     ReadyPopup::OnLoad();
     btnhelp->onClick.Add(this, [] {
-        Pop_GraphicTuto::Present(UserInfo::SelectedWorld() == World::Line ? "Pop_Help_LineStage_hint" : "Pop_Help_Item");
+        Pop_GraphicTuto::Present(UserInfo::SelectedWorld() == World::Line ? "Pop_Help_LineStage_hint"
+                                                                          : "Pop_Help_Item");
     });
     UserInfo::onStageScoreChanged.Add(this, &Pop_StageReady::ResetCooldown);
 }

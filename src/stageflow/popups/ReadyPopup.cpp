@@ -1,8 +1,9 @@
 #include "stageflow/popups/ReadyPopup.h"
 
-#include "data/DataMgr.h"
-#include "meta/reward/Pop_Reward.h"
 #include "board/StagePreview.h"
+#include "data/DataMgr.h"
+#include "lobby/map/WorldmapScroll.h"
+#include "meta/reward/Pop_Reward.h"
 #include "stageflow/RefillableItem.h"
 #include "stageflow/popups/Pop_PhotoInfo.h"
 #include "state/UserInfo.h"
@@ -35,6 +36,10 @@ void ReadyPopup::OnIconClick() {
     Pop_PhotoInfo* card = UIMgr::Instance->photoInfo.Get();
     card->Open(stage);
     card->onClose = StagePreview::Dispose_Preview;
+}
+
+void ReadyPopup::RedrawMap() {
+    if (UIMgr::Instance && UIMgr::Instance->worldmapScroll) UIMgr::Instance->worldmapScroll->SetContents(false);
 }
 
 std::string ReadyPopup::SizeText(const FrameData& picture) {

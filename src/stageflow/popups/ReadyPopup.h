@@ -19,6 +19,9 @@ public:
     bool Close() override { return Close_Fade(false); }
     using PopupBase::Close;
 
+    // After a reply has changed what the world map shows.
+    static void RedrawMap();
+
 protected:
     void OnLoad() override;
 

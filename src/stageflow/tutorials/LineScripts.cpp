@@ -118,7 +118,8 @@ Routine Scripts::HintsAndZoom(Lesson* lesson) {
     co_await lesson->Say("그림을 작게 보고 싶으면 양 손가락을 모아봐.");
     co_await lesson->ShowPictures("Pop_Help_Stage_9_0");
     co_await lesson->Say("화면 이동은 숫자 블록이 없는 공간을 드래그하거나 양 손가락을 이용해 드래그하면 돼!");
-    co_await lesson->Say("양 손가락을 사용해 드래그하면 숫자 블록이 선택될 일이 없으니 조금 더 정확하게 화면을 이동할 수 있어!");
+    co_await lesson->Say(
+        "양 손가락을 사용해 드래그하면 숫자 블록이 선택될 일이 없으니 조금 더 정확하게 화면을 이동할 수 있어!");
     co_await lesson->ShowPictures("Pop_Help_Stage_9_1");
     co_await lesson->Say("이제 그림을 완성시켜봐!");
 }

@@ -1,0 +1,43 @@
+// Short cuts from the lobby to a built-in stage, by its global number, whether or not the map would let the player in.
+#include "data/DataMgr.h"
+#include "lobby/Panel_Lobby.h"
+#include "lobby/map/StagePick.h"
+#include "stageflow/StageEntry.h"
+#include "state/UserInfo.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Step.h"
+#include "ui/UIMgr.h"
+
+namespace drive {
+namespace {
+
+LocalData::StageModeValue ModeOf(int stage) {
+    using enum LocalData::StageModeValue;
+    if (stage >= Define::lineStageStartIdx) return WoolMode;
+    return stage >= Define::itemStageStartIdx ? ItemMode : SpeedMode;
+}
+
+void OpenReadyPopup(Session& session, Arguments& arguments) {
+    const auto stage = static_cast<int>(arguments.Integer());
+    session.See("Panel_Lobby");
+    UserInfo::SetStageModeValue(ModeOf(stage));
+    const int gap = UserInfo::IsClearStage(stage) ? 1 : 0;
+    if (StageLibrary::IsBigStage(stage)) return StagePick::OnSpButtonUP(0, stage - Define::bigStageStartIdx, gap);
+    const ChapterStage place = DataMgr::GetChapterStageValue(stage);
+    StagePick::OnButtonUP(place.chapter, place.stage, gap);
+}
+
+// Without a start request, a play point or the loading screen.
+void Play(Session& session, Arguments& arguments) {
+    OpenReadyPopup(session, arguments);
+    StageEntry::MarkUnlimitedItems();
+    UIMgr::Instance->ClosePopupAll();
+    UIMgr::Instance->lobby->GameStart(OneMessage::Stage);
+    session.Step();
+}
+
+const Step ready("ready", OpenReadyPopup);
+const Step play("play", Play);
+
+}  // namespace
+}  // namespace drive
