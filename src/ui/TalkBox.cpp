@@ -16,6 +16,13 @@ constexpr float kBubbleMargins = 40;
 constexpr float kBlindAlpha = 0.25f;
 constexpr float kBelowTop = 281;
 constexpr float kBelowCenter = 140;
+constexpr int kLiftedOrder = 1;
+constexpr int kFrontOrder = 2;
+
+int OrderOf(const Node* node) {
+    while (node && !node->sortOrder) node = node->Parent();
+    return node ? *node->sortOrder : 0;
+}
 }  // namespace
 
 TalkBox::TalkBox()
@@ -81,17 +88,21 @@ void TalkBox::SetPos(EPos pos) {
 }
 
 void TalkBox::SetFrontTarget(Node* target) {
-    if (target->Parent() == imgBackBlock->node) return;
+    if (std::ranges::any_of(lifted, [&](const Lifted& entry) { return entry.target.Get() == target; })) return;
     if (!lifted.empty()) Log::Warning("cachingParent Overlap.");
-    lifted.push_back({target, target->Parent()});
-    target->SetParent(imgBackBlock->node, true);
+    lifted.push_back({target, std::exchange(target->sortOrder, OrderOf(node) + kLiftedOrder)});
+    BringToFront(rtfCharacter);
+}
+
+void TalkBox::BringToFront(Node* marker) const {
+    marker->sortOrder = OrderOf(node) + kFrontOrder;
 }
 
 void TalkBox::RestoreTarget() {
     if (lifted.empty()) return;
     const Lifted last = lifted.back();
     lifted.pop_back();
-    if (last.target && last.parent) last.target->SetParent(last.parent, true);
+    if (last.target) last.target->sortOrder = last.sortOrder;
 }
 
 void TalkBox::SelfDestroy() {

@@ -37,11 +37,14 @@ public:
     void SetBlock(bool block);  // false lets the pointer through to the screen below
     void ShowIcon(bool show);
     void ShowTalkBox(bool show);
+    void ShowNextMark(bool show) { nextMark->SetActive(show); }
     void SetPos(EPos pos);
 
     // Lifts an element above the blocker, where it stays bright and can be pressed; RestoreTarget puts the last back.
     void SetFrontTarget(Node* target);
     void RestoreTarget();
+    // Draws a marker above the lifted elements.
+    void BringToFront(Node* marker) const;
 
     void AddDestroy(Node* other) { destroyList.emplace_back(other); }
     // At the end of the frame, with what was added. Elements that are still lifted go back first.
@@ -50,7 +53,7 @@ public:
 private:
     struct Lifted {
         Ref<Node> target;
-        Ref<Node> parent;
+        std::optional<int> sortOrder;
     };
 
     void OnCreate() override;
