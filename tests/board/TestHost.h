@@ -6,6 +6,7 @@
 
 #include "board/GamePlayInfo.h"
 #include "board/rules/BoardRules.h"
+#include "data/DataMgr.h"
 #include "state/UserInfo.h"
 
 inline void PrintTo(Coordinate cell, std::ostream* out) {
@@ -84,13 +85,11 @@ inline FrameData Rows(int width, int height) {
 // As if the player had chosen that stage on the world map.
 inline void SelectStage(int stage) {
     using enum LocalData::StageModeValue;
-    constexpr int kStagesPerChapter = 20;
     GamePlayInfo::Clear();
     UserInfo::localData.stageModeValue = stage >= Define::lineStageStartIdx   ? WoolMode
                                          : stage >= Define::itemStageStartIdx ? ItemMode
                                                                               : SpeedMode;
-    const int index = stage % Define::itemStageStartIdx;
-    const bool special = index >= Define::bigStageStartIdx;
-    UserInfo::chapterIdx = special ? Define::bigStageStartIdx : index / kStagesPerChapter;
-    UserInfo::stageIdx = special ? index - Define::bigStageStartIdx : index % kStagesPerChapter;
+    const ChapterStage place = DataMgr::GetChapterStageValue(stage);
+    UserInfo::chapterIdx = place.chapter;
+    UserInfo::stageIdx = place.stage;
 }

@@ -1,0 +1,46 @@
+#include "board/EditorPicture.h"
+#include "board/StagePreview.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Storage.h"
+#include "tests/board/TestHost.h"
+#include "tests/support/PlatformTest.h"
+
+namespace {
+
+using StagePreviewTest = PlatformTest;
+
+TEST_F(StagePreviewTest, KnitsThePictureOnItsStagesBackdrop) {
+    const Bitmap preview = StagePreview::GetPreview(Picture(3, 2, {"00 10"}), 1).Pixels();
+    ASSERT_EQ(preview.Size(), Vec2i(96, 64));
+    EXPECT_NEAR(preview.At(8, 16).r, kRed.r, 15);
+    EXPECT_LT(preview.At(0, 0).r, preview.At(8, 16).r) << "the ground of a stitch is darker";
+    EXPECT_GT(preview.At(72, 16).b, preview.At(72, 16).r);
+}
+
+TEST_F(StagePreviewTest, ASharedFileStaysInTheCacheFolderWhateverItsName) {
+    StagePreview::GetPreview(Rows(3, 2), 0);
+    for (const std::string& name :
+         {std::string("../../up"), std::string("/etc/x"), std::string(), std::string(999, 'a')}) {
+        const std::filesystem::path file = StagePreview::GetPreviewFilePath(name);
+        EXPECT_TRUE(std::filesystem::equivalent(file.parent_path(), Storage::CacheFolder())) << name;
+        EXPECT_EQ(Bitmap::Decode(Files::Read(file).value())->Width(), 96);
+    }
+    EXPECT_TRUE(StagePreview::GetPreviewFilePath("수박 1.5").ends_with("/수박 1.5.png"));
+}
+
+TEST_F(StagePreviewTest, TheEditorGetsItsLatestPictureOnly) {
+    std::vector<Color32> besideTheYarn;
+    const auto keep = [&](const Sprite& picture) {
+        besideTheYarn.push_back(Color32::From(picture.Pixels().Sample({0.42f, 0.58f})));
+    };
+    EditorPicture::PictureSetting(Rows(3, 3), false, keep);
+    EditorPicture::PictureSetting(Rows(3, 3), true, keep);
+    Step();
+    EditorPicture::PictureSetting(Rows(3, 3), false, keep);
+    Step();
+    ASSERT_EQ(besideTheYarn.size(), 2u);
+    EXPECT_NEAR(besideTheYarn[1].r, kRed.r, 40);
+    EXPECT_NE(besideTheYarn[0], besideTheYarn[1]);
+}
+
+}  // namespace
