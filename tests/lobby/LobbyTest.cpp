@@ -1,0 +1,74 @@
+#include "engine/scene/Scenes.h"
+#include "engine/time/Scheduler.h"
+#include "lobby/Panel_Lobby.h"
+#include "lobby/bars/QFStateBar.h"
+#include "lobby/photos/PhotoWall.h"
+#include "net/NWMgr.h"
+#include "state/UserInfo.h"
+#include "tests/support/ClientTest.h"
+#include "ui/UIMgr.h"
+
+namespace {
+
+using LobbyTest = ClientTest;
+
+TEST_F(LobbyTest, ReturnsToTheTitleLeaveNothingBehind) {
+    const auto visit = [&] {
+        Play("lobby\ntap tabFrames\ntap moreInfoBtn\nsee Pop_PhotoFrame_MoreInfo\nrun 1");
+        UserInfo::AddVorava(600);  // still counting up as the scene ends
+        NWMgr::GotoTitle(false);
+        Play("gone Panel_Lobby\nlobby\nrun 10");
+        return std::pair(Node::LiveCount(), Scheduler::LiveCount());
+    };
+    Play("server set 20004 3");  // so that the play points' timer runs
+    const auto afterFirst = visit();
+    visit();
+    EXPECT_EQ(visit(), afterFirst);
+
+    // What the earlier lobbies listened to must reach only this one.
+    UserInfo::AddBeads(1);
+    QFStateBar::SetStaggMode(LocalData::StageModeValue::ItemMode);
+    Play("see btnGem 101\nsee worldName Item");
+}
+
+TEST_F(LobbyTest, ARefusedResumeKeepsItsStage) {
+    constexpr int kStage = 20002;
+    Play("server progress line 2\nserver tutorials\nserver interrupted 20002\nserver strip StageStart");
+    Play("lobby as-is\ntap SystemUI/btnOk\nrun 2");
+    EXPECT_TRUE(UserInfo::GameContinue);
+    EXPECT_EQ(UserInfo::ContinueStageId, kStage);
+    Play("tap tabAdd");
+}
+
+TEST_F(LobbyTest, AGainCountsUpAndALossShowsAtOnce) {
+    Play("lobby\nrun 2");
+    const auto shown = [] { return UIMgr::StateBar->gem->node->GetInChildren<Label>()->Text(); };
+    UserInfo::AddBeads(600);
+    session.Step(3);
+    EXPECT_EQ(shown(), "130");
+    UserInfo::AddBeads(-650);
+    session.Step(1);
+    EXPECT_EQ(shown(), "50");
+}
+
+TEST(PhotoWallTest, EveryRowBelongsToOneChapter) {
+    const PhotoWall both;
+    const std::vector<int> ids = both.StageIds(3);
+    ASSERT_EQ(ids.size(), 66u);
+    EXPECT_EQ(std::vector(ids.begin() + 41, ids.begin() + 45), (std::vector{39, 7002, 7003, 40}));
+
+    const auto chaptersAt = [](const PhotoWall& wall, int row) {
+        std::vector<int> chapters;
+        for (int chapter = 0; chapter < 6; ++chapter) {
+            if (wall.IsInView(chapter, row)) chapters.push_back(chapter);
+        }
+        return chapters;
+    };
+    for (const auto& [row, chapter] : {std::pair(0, 0), {2, 0}, {3, 1}, {8, 1}, {9, 2}}) {
+        EXPECT_EQ(chaptersAt(both, row), std::vector{chapter}) << row;
+    }
+    EXPECT_EQ(chaptersAt({.showsSpecial = false}, 8), std::vector{2});
+    EXPECT_EQ(chaptersAt({.showsNormal = false}, 1), std::vector{2});
+}
+
+}  // namespace
