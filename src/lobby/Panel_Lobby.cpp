@@ -81,6 +81,7 @@ bool Panel_Lobby::Open(bool mustOpen) {
         ReConnectStage();
     } else {
         UserInfo::CheckAttendanceAndNotice();
+        lobbyTutorial->LobbyTutorialCheck(world, true);
     }
     return true;
 }

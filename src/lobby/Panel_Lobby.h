@@ -5,6 +5,7 @@
 #include "engine/graphics/Sprite.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/Lobby_TabPanel.h"
+#include "lobby/tutorial/LobbyTutorial.h"
 #include "protocol/Protocol.h"
 #include "ui/PanelBase.h"
 
@@ -48,5 +49,6 @@ private:
     void ResumeStage();
     Routine LoadingRoutine(float baseTime);
 
+    Child<LobbyTutorial> lobbyTutorial{this, "lobbyTutorial"};
     Children<Node> pageSlots{this, "pageSlot"};
 };

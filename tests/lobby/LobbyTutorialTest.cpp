@@ -1,6 +1,6 @@
-#include "lobby/tutorial/LobbyTutorial.h"
-
 #include <gtest/gtest.h>
+
+#include "lobby/tutorial/LobbyTutorial.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "meta/ads/AdMgr.h"
-
 #include "data/Define.h"
 #include "engine/device/AdsService.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Device.h"
 #include "engine/time/Time.h"
+#include "meta/ads/AdMgr.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
 #include "tools/drive/Finder.h"

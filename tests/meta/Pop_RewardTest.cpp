@@ -1,6 +1,5 @@
-#include "meta/reward/Pop_Reward.h"
-
 #include "engine/widgets/Label.h"
+#include "meta/reward/Pop_Reward.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
 #include "ui/UIMgr.h"

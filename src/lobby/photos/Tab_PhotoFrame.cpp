@@ -4,6 +4,7 @@
 #include "data/DataMgr.h"
 #include "lobby/photos/PhotoItem.h"
 #include "lobby/photos/Pop_PhotoFrame_MoreInfo.h"
+#include "stageflow/popups/Pop_PhotoInfo.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
@@ -107,4 +108,6 @@ void Tab_PhotoFrame::MarkChapterInView() {
     previewBar->Highlight([&](int chapter) { return wall.IsInView(chapter, row); });
 }
 
-void Tab_PhotoFrame::PhotoTouchEvnet(int /*stageIndex*/) {}
+void Tab_PhotoFrame::PhotoTouchEvnet(int stageIndex) {
+    UIMgr::Instance->photoInfo->Open(stageIndex);
+}
