@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kArtCount = 15;  // the scenery and the clouds repeat after so many chapters
 constexpr int kStepsPerBend = 5;
+constexpr Vec2 kFriendAside(52, -14);
 
 // A curve through all the points but the first and the last, which only give its ends their direction.
 std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
@@ -125,13 +126,20 @@ void MapGroup::PlaceFriends(int index, int stageTotalIndex) {
     if (stageTotalIndex == WorldProgress::PlayerStage()) return worldmapScroll->playerYarn->SetCompany(friends);
     if (friends.empty()) return;
 
-    WorldmapCharacter* character = worldmapScroll->characterPool.GetObject(worldmapScroll->characters, true);
+    WorldmapCharacter* character = worldmapScroll->characterPool.GetObject(worldmapScroll->characters, false);
     character->SetActive(true);
-    character->node->SetWorldPosition(qfSceneButtons[index]->node->WorldPosition());
+    character->node->SetWorldPosition(FriendPlace(index));
     character->node->SetAsFirstSibling();
     character->SetCharacter(friends.back());
     character->SetCompany({friends.rbegin() + 1, friends.rend()});
     yarnOverlapDic[index] = character;
+}
+
+// On the side away from the next stage, whose button the friend's name would otherwise cover.
+Vec2 MapGroup::FriendPlace(int index) const {
+    const Vec2 here = qfSceneButtons[index]->node->WorldPosition();
+    const Node* next = index + 1 < ButtonCount() ? qfSceneButtons[index + 1]->node : node;
+    return here + Vec2(std::copysign(kFriendAside.x, here.x - next->WorldPosition().x), kFriendAside.y);
 }
 
 void MapGroup::ReleaseFriends() {

@@ -40,6 +40,7 @@ private:
     void SetButton(int index, int stageTotalIndex);
     void SetSpButton(int stageStartIndex);
     void PlaceFriends(int index, int stageTotalIndex);
+    Vec2 FriendPlace(int index) const;
     void ReleaseFriends();
     void PlaceClouds();
     void QueueClears();

@@ -1,0 +1,133 @@
+#include "lobby/bars/QFStateBar.h"
+#include "lobby/map/MapGroup.h"
+#include "lobby/map/WorldMinimap.h"
+#include "lobby/map/WorldmapScroll.h"
+#include "state/UserInfo.h"
+#include "tests/support/ClientTest.h"
+#include "ui/UIMgr.h"
+
+namespace {
+
+class WorldMapTest : public ClientTest {
+protected:
+    void EnterSpeedWorld(int cleared, int medals) {
+        Play(fmt::format("server progress line 5\nserver progress speed {} {}\nlobby\ntap btnPuzzleMode\nrun 2",
+                         cleared, medals));
+    }
+
+    // As the play panel leaves things when the player comes back.
+    static void ComeBackFrom(int stage, int medals) {
+        UserInfo::chapterIdx = stage / Define::kStagesPerChapter;
+        UserInfo::stageIdx = stage % Define::kStagesPerChapter;
+        UserInfo::SetStageInfo(true, stage, medals, 100);
+        Map().SetContents(false);
+    }
+
+    static WorldmapScroll& Map() { return *UIMgr::Instance->worldmapScroll; }
+    static bool TouchesBlocked() { return UIMgr::Instance->statusBackGround->ActiveSelf(); }
+};
+
+Routine Pause(float seconds, int* finished) {
+    co_await Seconds(seconds);
+    ++*finished;
+}
+
+TEST_F(WorldMapTest, AClearCountsItsMedalsInAndOpensTheSpecialStage) {
+    EnterSpeedWorld(9, 3);
+    EXPECT_EQ(Map().FindGroup(0)->qfSpButtons[0]->gap, -1);
+
+    ComeBackFrom(9, 2);
+    const Label& medals = *UIMgr::StateBar->txtMedal;
+    Play("run 0.5");
+    EXPECT_TRUE(TouchesBlocked());
+    EXPECT_EQ(medals.Text(), "27");
+    Play("run 0.65");
+    EXPECT_EQ(medals.Text(), "28");
+    Play("run 1");
+    EXPECT_EQ(medals.Text(), "29");
+    EXPECT_FALSE(TouchesBlocked());
+
+    const MapGroup& group = *Map().FindGroup(0);
+    EXPECT_TRUE(group.qfSceneButtons[9]->imgGround->Enabled());
+    EXPECT_EQ(group.qfSpButtons[0]->gap, 0);
+    EXPECT_TRUE(UserInfo::userBigstageInfoDic[0]);
+}
+
+TEST_F(WorldMapTest, AChapterOpensOnceWhenItHasBothItsStageAndItsMedals) {
+    EnterSpeedWorld(19, 1);
+    for (int stage = 0; stage < 5; ++stage) UserInfo::userStageInfoDic[stage].medalCount = 3;
+    const Node& clouds = *Map().FindGroup(1)->node->Find("groupLockCloud");
+
+    ComeBackFrom(19, 1);  // the thirtieth medal
+    Play("run 4");
+    EXPECT_TRUE(clouds.IsShown());
+    Play("run 10");
+    EXPECT_FALSE(clouds.IsShown());
+
+    Map().SetContents(false);
+    EXPECT_FALSE(Map().IsAnimating());
+}
+
+TEST_F(WorldMapTest, TheQueueAlwaysGivesTheTouchesBack) {
+    Play("lobby");
+    int finished = 0;
+    Map().Enqueue(Pause(2, &finished));
+    Play("run 1");
+    Map().SetContents(false);
+    Play("run 0.5");
+    EXPECT_TRUE(TouchesBlocked());
+    Play("run 1");
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(TouchesBlocked());
+
+    Map().Enqueue(Pause(30, &finished));
+    Map().Enqueue(Pause(1, &finished));
+    Play("run 21");
+    EXPECT_EQ(finished, 1) << "both are cut off once the run has lasted 20 seconds";
+    EXPECT_FALSE(TouchesBlocked());
+}
+
+TEST_F(WorldMapTest, OneYarnStandsForAllTheFriendsOnAStage) {
+    EnterSpeedWorld(3, 1);
+    UserInfo::friendDatas = {{.uuid = "a", .topStageId = 2}, {.uuid = "b", .topStageId = 2},
+                             {.uuid = "c", .topStageId = 5}, {.uuid = "d", .topStageId = 5},
+                             {.uuid = "e", .topStageId = 5}, {.uuid = "f", .topStageId = 6}};
+    Map().SetContents(false);
+    Map().SetContents(false);
+
+    std::map<std::string, size_t> company;
+    for (const WorldmapCharacter* character : Map().characters->GetAllInChildren<WorldmapCharacter>()) {
+        if (!character->ActiveSelf()) continue;
+        const std::string name = character->userData ? character->userData->uuid : "player";
+        EXPECT_TRUE(company.emplace(name, character->overlapDatas.size()).second);
+        EXPECT_EQ(character->btnFriendList->ActiveSelf(), !character->overlapDatas.empty());
+    }
+    EXPECT_EQ(company, (std::map<std::string, size_t>{{"player", 2}, {"e", 2}, {"f", 0}}));
+}
+
+TEST_F(WorldMapTest, RecycledGroupsKeepTheirSceneryAndCentreTheStageAskedFor) {
+    EnterSpeedWorld(70, 3);
+    for (const int stage : {25, 119, 0, 64}) {
+        Map().GotoStage(stage, false);
+        Play("run 1.2");
+        Map().SetContents(false);
+        const MapGroup& group = *Map().FindGroup(stage / 20);
+        EXPECT_NEAR(group.qfSceneButtons[stage % 20]->node->WorldPosition().y, 0, 0.1) << stage;
+        EXPECT_TRUE(group.mapArt->node->IsShown() && group.mapArt->node->Parent() == group.node) << stage;
+    }
+}
+
+TEST_F(WorldMapTest, MinimapPagesAddUpWhileItMoves) {
+    EnterSpeedWorld(1, 1);
+    Play("tap btnMinimap\nrun 1");
+    WorldMinimap& minimap = *WorldMinimap::Instance();
+    for (int press = 0; press < 3; ++press) minimap.ScrollUp();
+    Play("run 1");
+    EXPECT_EQ(minimap.CheckPage(), 3);
+    minimap.ScrollUp();
+    minimap.ScrollDown();
+    Play("run 1");
+    EXPECT_EQ(minimap.CheckPage(), 2);
+}
+
+}  // namespace
