@@ -130,6 +130,7 @@ void WorldmapScroll::ScrollSnap(float x, float y, float duration) {
 Routine WorldmapScroll::SmoothScroll(Vec2 start, Vec2 goal, float duration) {
     co_await Animate(
         duration, [=, this](float progress) { SetContentPosition(Lerp(start, goal, std::sin(progress * kPi / 2))); });
+    scrollCoroutine = {};
     CheckYarnPos();
 }
 
