@@ -24,6 +24,17 @@ const Step tapAt("tap-at", [](Session& session, Arguments& arguments) {
     session.TapAt(arguments.Point());
 });
 
+const Step tapThrough("tap-through", [](Session& session, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const Vec2 middle = session.See(path).WorldRect().Center();
+    for (int second = 0; second < Session::kPatience; ++second) {
+        session.RunFor(1);
+        if (!FindVisible(path)) return;
+        session.TapAt(middle);
+    }
+    session.WaitUntil(path + " to be gone", [&] { return !FindVisible(path); }, 1);
+});
+
 const Step hold("hold", [](Session& session, Arguments& arguments) {
     const Vec2 point = session.Reach(arguments.Word());
     session.Finger(TouchPhase::Began, point);
