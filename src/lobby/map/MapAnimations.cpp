@@ -36,10 +36,6 @@ void ShowMedalTotal(int stillToCome) {
     UIMgr::StateBar->txtMedal->SetText(std::to_string(UserInfo::TotalMedal() - stillToCome));
 }
 
-void GiveChapterReward() {
-    if (UserInfo::ChapterOpenReward) UIMgr::Instance->reward->Open(UserInfo::ChapterOpenRewardItem, true);
-}
-
 }  // namespace
 
 void MapAnimations::OnLoad() {
@@ -84,9 +80,6 @@ Routine MapAnimations::StageClear(int chapter, int stageIdx, int gained) {
         if (!WorldProgress::IsLineWorld()) Start(SendMedals(gained));
     }
     co_await Seconds(kClearSeconds - kFlipDelay);
-
-    // No chapter opens after the last one to bring its reward.
-    if (stage == WorldProgress::StageCount() - 1) GiveChapterReward();
 }
 
 void MapAnimations::FlipButton(QFSceneButton& button, int medals) {
@@ -179,5 +172,5 @@ Routine MapAnimations::ChapterOpen(int chapter) {
 
     map->ScrollSnap(map->playerYarn->node, kReturnSeconds);
     co_await Seconds(kPause);
-    GiveChapterReward();
+    if (UserInfo::ChapterOpenReward) UIMgr::Instance->reward->Open(UserInfo::ChapterOpenRewardItem, true);
 }
