@@ -1,6 +1,7 @@
 #include "board/KnitPicture.h"
 
 #include "board/model/Backdrop.h"
+#include "board/view/Wool.h"
 #include "engine/graphics/Painter.h"
 
 REGISTER_COMPONENT(KnitPicture);
@@ -30,7 +31,7 @@ void KnitPicture::Paint(Painter& painter) {
         for (int x = 0; x < cells.width; ++x) {
             if (!background && cells.At(x, y).a == 0) continue;
             const Rect cell{area.At(Vec2(x, y) / count), area.At(Vec2(x + 1, y + 1) / count)};
-            painter.DrawSprite(stitch, cell, backdrop.Behind(cells.At(x, y), y) * color);
+            painter.DrawSprite(stitch, cell, Wool(backdrop.Behind(cells.At(x, y), y)) * color);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/view/PathOutline.h"
+#include "board/view/Wool.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 
@@ -89,7 +90,7 @@ void BoardPainter::PaintCells() {
         painter.state.material = knitted ? Material::Knit() : Material::Plain();
         ForEachCellInView([&](Vec2i cell, const Rect& rect) {
             const CellLook look = lookAt(cell);
-            if ((look.kind == CellLook::Kind::Knit) == knitted) painter.DrawSprite(sprite, rect, look.color);
+            if ((look.kind == CellLook::Kind::Knit) == knitted) painter.DrawSprite(sprite, rect, Wool(look.color));
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "board/view/KnitAnimation.h"
 
 #include "board/Board.h"
+#include "board/view/Wool.h"
 #include "engine/graphics/Painter.h"
 #include "engine/time/Time.h"
 #include "foundation/SoundMgr.h"
@@ -100,6 +101,6 @@ void KnitAnimation::Paint(Painter& painter) {
     for (const Leg& leg : legs) {
         const size_t frame = std::min(static_cast<size_t>(leg.age / kFrameSeconds), leg.frames->size() - 1);
         const Rect rect = Rect::Around(board->model.CoordinateToPosition(leg.cell), Vec2(kFrameSize));
-        painter.DrawSprite((*leg.frames)[frame], rect, leg.color);
+        painter.DrawSprite((*leg.frames)[frame], rect, Wool(leg.color));
     }
 }

@@ -1,153 +1,89 @@
-// Steps that play the board. They read the picture's lines from it, and change it only through the pointer.
+// Steps that play the board, and look at what it draws without nodes.
 #include <algorithm>
 
-#include "board/Board.h"
-#include "board/input/BombControl.h"
-#include "engine/core/Strings.h"
-#include "engine/input/EventSystem.h"
-#include "tools/drive/Session.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Files.h"
+#include "state/UserInfo.h"
 #include "tools/drive/Step.h"
+#include "tools/drive/board/BoardPlayer.h"
+#include "tools/drive/board/CellNames.h"
 
 namespace drive {
 namespace {
 
-constexpr float kSmallestCell = 24;  // canvas units
-constexpr float kViewMargin = 80;
-constexpr int kMostWheelNotches = 40;
-
-class Player {
-public:
-    explicit Player(Session& session) : session(session), board(*session.See("gameImage").GetInParents<Board>()) {}
-
-    void WaitForTurn() {
-        session.WaitUntil("the board to take the pointer", [this] {
-            const Node* hit = EventSystem::Hit(Middle());
-            const bool free = board.IsInputEnabled() && EventSystem::Enabled() && hit && hit->IsWithin(board.gameImage);
-            return IsDone() || (free && !board.camera->autoCameraSize.Active() && !board.bombControl->IsExploding() &&
-                                board.gameImage->Scale() == Vec2(1));
-        });
-    }
-
-    bool IsDone() const { return board.model.currentData && std::ranges::all_of(board.model.remainNodes, Joined()); }
-
-    // Presses the first cell, drags over the others, and lets go unless the path is to be held.
-    void Draw(const Cells& cells, bool hold = false) {
-        BringIntoView(cells.front());
-        session.Finger(TouchPhase::Began, board.CellToCanvas(cells.front()));
-        for (size_t i = 1; i < cells.size(); ++i) {
-            session.Finger(TouchPhase::Moved, board.CellToCanvas(cells[i]));
-            WaitForCamera();
-        }
-        if (!hold) Lift();
-    }
-
-    void Lift() {
-        session.Finger(TouchPhase::Ended, Input::PointerPosition());
-        session.Step();
-    }
-
-    void SolveLine(const LineNode& line) {
-        const Ref<const LineNode> drawn = &line;
-        Draw(Cells(line.lineData));
-        if (drawn && !drawn->success && !Joined()(drawn)) throw Failure("a line was drawn and did not count");
-    }
-
-    // Null when none can be drawn.
-    const LineNode* NextLine() const {
-        const auto& lines = board.model.remainNodes;
-        const auto isOpen = [this](Coordinate cell) {
-            return !board.model.Pixel(cell)->HasRock() && !board.model.Pixel(cell)->IsConnected();
-        };
-        const auto next = std::ranges::find_if(
-            lines, [&](const LineNode* line) { return std::ranges::all_of(line->lineData, isOpen); });
-        return next == lines.end() ? nullptr : *next;
-    }
-
-    Session& session;
-    Board& board;
-
-private:
-    std::function<bool(const LineNode*)> Joined() const {
-        return [this](const LineNode* line) {
-            return std::ranges::all_of(line->lineData, &PixelNode::IsConnected,
-                                       [this](Coordinate cell) -> PixelNode& { return *board.model.Pixel(cell); });
-        };
-    }
-
-    Vec2 Middle() const { return board.gameImage->WorldPosition(); }
-    float CellSize() const { return BoardModel::pixelSizeWorld / board.camera->WorldPerCanvasUnit(); }
-
-    void BringIntoView(Coordinate cell) {
-        for (int notch = 0; notch < kMostWheelNotches && CellSize() < kSmallestCell; ++notch) {
-            Input::Post(Input::WheelEvent{Middle(), 1});
-            session.Step();
-        }
-        if (board.gameImage->WorldRect().Grown(-kViewMargin).Contains(board.CellToCanvas(cell))) return;
-        Input::Post(Input::PanEvent{Middle(), Middle() - board.CellToCanvas(cell)});
-        session.Step();
-    }
-
-    // Near the board's edge the view scrolls along with the path.
-    void WaitForCamera() {
-        if (board.dragInfo.edgeMovePos == Vec2(0)) return;
-        for (Vec2 before(NAN); before != board.camera->position; session.Step()) before = board.camera->position;
-    }
-};
-
-const LineNode& LineNumbered(const Board& board, int64_t index) {
-    if (index < 0 || index >= std::ssize(board.model.lineNodes)) throw Failure("the picture has no such line");
-    return *board.model.lineNodes[index];
-}
-
-Coordinate ParseCell(const std::string& word) {
-    const size_t comma = word.find(',');
-    const auto x = ParseNumber<int>(word.substr(0, comma));
-    const auto y = comma == std::string::npos ? std::nullopt : ParseNumber<int>(word.substr(comma + 1));
-    if (!x || !y) throw Failure("a cell is written x,y and not " + word);
-    return {*x, *y};
-}
-
-void Solve(Session& session, Arguments& arguments) {
-    Player player(session);
-    for (int64_t left = arguments.Empty() ? INT64_MAX : arguments.Integer(); left > 0;) {
-        player.WaitForTurn();
-        if (player.IsDone()) return;
-        const LineNode* line = player.NextLine();
-        if (player.board.bombControl->IsBombReady()) {
-            player.Draw({(line ? line : player.board.model.remainNodes.front())->GetPoint(false)});
-        } else if (line) {
-            player.SolveLine(*line);
-            --left;
-        } else {
-            throw Failure("lines are left, and none can be drawn");
-        }
-    }
-}
-
 void Draw(Session& session, Arguments& arguments) {
+    BoardPlayer player(session);
+    player.WaitForTurn();
     Cells cells;
     bool hold = false;
     while (!arguments.Empty()) {
         const std::string word = arguments.Word();
         hold = word == "hold";
-        if (!hold) cells.push_back(ParseCell(word));
+        if (!hold) std::ranges::copy(CellsNamed(player.board.model, word), std::back_inserter(cells));
     }
     if (cells.empty()) throw Failure("a path needs cells");
-    Player player(session);
-    player.WaitForTurn();
     player.Draw(cells, hold);
 }
 
 void DrawLine(Session& session, Arguments& arguments) {
-    Player player(session);
+    BoardPlayer player(session);
     player.WaitForTurn();
-    player.SolveLine(LineNumbered(player.board, arguments.Integer()));
+    player.SolveLine(LineNamed(player.board.model, arguments.Word()));
 }
 
-const Step solve("solve", Solve);
+int64_t PathCells(const BoardModel& model) {
+    int64_t cells = 0;
+    for (const LineNode* line : model.remainNodes) cells += std::ssize(line->draws);
+    for (const auto& path : model.drawInfos) cells += path->isConnected ? 0 : std::ssize(path->draws);
+    return cells;
+}
+
+int64_t Measure(const BoardPlayer& player, const std::string& fact) {
+    const Board& board = player.board;
+    const auto& lines = board.model.lineNodes;
+    if (fact == "done") return std::ranges::count_if(lines, [&](const LineNode* line) { return player.IsDone(*line); });
+    if (fact == "path") return PathCells(board.model);
+    if (fact == "coins") return board.tally.obtainHartCoin;
+    if (fact == "rocks") return std::ssize(board.model.rockBlocks);
+    if (fact == "hints") return std::ranges::count_if(lines, &LineNode::hintShown);
+    if (fact == "revealed") return board.items.mapHackTimer.Active() ? std::ssize(board.model.remainNodes) : 0;
+    if (fact == "cell") return RoundToInt(player.CellSize());
+    if (fact == "x") return RoundToInt(board.camera->position.x / BoardModel::pixelSizeWorld);
+    throw Failure("the board has no fact called " + fact);
+}
+
+void ExpectFact(Session& session, Arguments& arguments) {
+    const BoardPlayer player(session);
+    const std::string fact = arguments.Word();
+    const int64_t least = arguments.Integer();
+    const int64_t most = arguments.Empty() ? least : arguments.Integer();
+    const auto holds = [&] { return std::clamp(Measure(player, fact), least, most) == Measure(player, fact); };
+    session.WaitUntil(fmt::format("{} to be {} to {}; it was {}", fact, least, most, Measure(player, fact)), holds);
+}
+
+void SpoilResumeFile(Session&, Arguments& arguments) {
+    const auto file = SnapShot::PathOf(UserInfo::isLineMap() ? "LM" : std::to_string(UserInfo::stageTotalIdx()));
+    std::optional<Bytes> bytes = Files::Read(file);
+    if (!bytes) throw Failure("the stage has no resume file");
+
+    if (arguments.Word() == "cut") {
+        bytes->resize(bytes->size() / 2);
+    } else {
+        // The first field stays, so that the file still passes for this stage's.
+        const int first = UserInfo::isLineMap() ? sizeof(int32_t) : sizeof(int16_t);
+        std::generate(bytes->begin() + first, bytes->end(), [] { return static_cast<uint8_t>(Random::Bits()); });
+    }
+    Files::Write(file, *bytes);
+}
+
+const Step solve("solve", [](Session& session, Arguments& arguments) {
+    BoardPlayer(session).Solve(arguments.Empty() ? INT64_MAX : arguments.Integer());
+});
 const Step draw("draw", Draw);
 const Step drawLine("draw-line", DrawLine);
-const Step lift("lift", [](Session& session, Arguments&) { Player(session).Lift(); });
+const Step lift("lift", [](Session& session, Arguments&) { BoardPlayer(session).Lift(); });
+const Step boardFact("board", ExpectFact);
+const Step spoilResume("spoil-resume", SpoilResumeFile);
 
 }  // namespace
 }  // namespace drive
