@@ -87,6 +87,15 @@ TEST_F(WorldMapTest, TheQueueAlwaysGivesTheTouchesBack) {
     EXPECT_FALSE(TouchesBlocked());
 }
 
+TEST_F(WorldMapTest, ARefusedStartLeavesNoStageToResume) {
+    Play("server progress line 5\nlobby\ntap stage_6\nserver refuse StageStart 113\ntap Pop_StageReady/btnStart");
+    Play("see pfPopup");
+    EXPECT_EQ(UserInfo::ContinueStageId, UserInfo::kNoStage);
+
+    Play("tap pfPopup/btnOk\ntap Pop_StageReady/btnStart\nsee Panel_Game");
+    EXPECT_EQ(UserInfo::ContinueStageId, 20005);
+}
+
 TEST_F(WorldMapTest, OneYarnStandsForAllTheFriendsOnAStage) {
     EnterSpeedWorld(3, 1);
     UserInfo::friendDatas = {{.uuid = "a", .topStageId = 2}, {.uuid = "b", .topStageId = 2},
