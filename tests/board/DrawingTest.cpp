@@ -132,6 +132,13 @@ TEST_F(DrawingTest, AConnectedPathIsUndoneFromEitherEndButNotFromItsMiddle) {
     for (const Coordinate cell : Line(0).lineData) EXPECT_FALSE(model.Pixel(cell)->drawInfo);
 }
 
+TEST_F(DrawingTest, AnUndoSurvivesAStrayStepAtItsStart) {
+    Begin(Picture(4, 3, {"11 21 31", "00 01 02"}), kLineStage);
+    Draw("11 31");
+    Hold(Path("11 01 21"));
+    EXPECT_EQ(board.dragInfo.nowDraw->draws, Path("31 21"));
+}
+
 TEST_F(DrawingTest, TheUndoLessonGoesOnWhereItWasLetGo) {
     Begin(Rows(4, 2), kLineStage);
     Draw("00 30");

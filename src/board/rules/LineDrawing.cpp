@@ -73,7 +73,8 @@ LineDrawing::Step LineDrawing::Enter(Coordinate cell) {
 
     DrawInfo& path = *dragInfo.nowDraw;
     if (pixel->IsConnected()) {
-        if (pixel->drawInfo != &path || pixel == dragInfo.nowPixel) return Step::Blocked;
+        if (pixel->drawInfo != &path) return Step::Blocked;
+        if (pixel == dragInfo.nowPixel) return Step::Moved;
         Reopen(path);
     } else if (pixel->IsPoint()) {
         const bool stepsBackToStart = cell == path.draws.front() && path.draws.size() <= 2;
