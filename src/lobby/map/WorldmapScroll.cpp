@@ -69,7 +69,7 @@ void WorldmapScroll::PlacePlayer() {
     playerYarn->SetCompany({});
     playerYarn->SetCharacter(UserInfo::delegateYarn.id());
     playerYarn->SetActive(true);
-    if (WorldProgress::Cleared() < 0 && !UserInfo::tutorialModule.IsTutoEnd(TutorialType::SpeedWorld_0)) {
+    if (WorldProgress::Cleared() < 0 && !UserInfo::tutorialModule.IsTutoEnd(TutorialType::LineWorld_0)) {
         playerYarn->SetRevealed(false);
     }
 }

@@ -14,7 +14,6 @@ TalkBox& TutorialGuide::Bubble() {
 void TutorialGuide::Show(const std::string& key) {
     Bubble().SetTalk(DataMgr::GetString(key), dims);
     bubble->ShowTalkBox(true);
-    bubble->SetPos(position);
     bubble->onNext = nullptr;
 }
 

@@ -15,9 +15,7 @@ public:
     TutorialGuide(const TutorialGuide&) = delete;
     ~TutorialGuide() { Leave(); }
 
-    // Both stay until they are set again.
-    bool dims = true;
-    TalkBox::EPos position = TalkBox::EPos::Bottom;
+    bool dims = true;  // whether it darkens the screen while it talks
 
     // Shows the text of a key, and waits for a tap.
     Routine Say(std::string key);

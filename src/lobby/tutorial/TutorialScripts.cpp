@@ -75,7 +75,6 @@ Routine AwaitReadyPopup(TutorialGuide* guide) {
 
 Routine AskToStart(TutorialGuide* guide, std::string key) {
     guide->dims = true;
-    guide->position = TalkBox::EPos::Center;
     guide->Frame(StageReady().btnStart->node, kFrameMargin);
     co_await guide->AskToPress(StageReady().btnStart.Get(), key);
 }
@@ -131,7 +130,6 @@ Routine TutorialScripts::World1Tutorial() {
     co_await AwaitReadyPopup(&guide);
     guide.Frame(StageReady().timeLabelRect, kFrameMargin);
     co_await guide.Say("_new_tuto_speed_1_0");
-    guide.position = TalkBox::EPos::Top;
     guide.Frame(StageReady().itemViewRect, kFrameMargin);
     co_await guide.Say("_new_tuto_speed_1", 1, 2);
     co_await guide.ShowPicture("Pop_Help_Item");
@@ -197,7 +195,6 @@ Routine TutorialScripts::LineWorld_1() {
     co_await AskToOpenStage(&guide, 1, "_new_tuto_1_6");
 
     co_await AwaitReadyPopup(&guide);
-    guide.position = TalkBox::EPos::Top;
     guide.Frame(StageReady().itemRect, kFrameMargin);
     co_await guide.Say("_new_tuto_2_0");
     co_await guide.ShowPicture("Pop_Help_LineStage_hint");

@@ -11,7 +11,7 @@ public:
     // What the lobby's tutorials point at.
     Child<Node> timeLabelRect{this, "timeLabelRect"};
     Child<Node> itemViewRect{this, "itemViewRect"};
-    Child<Node> itemRect{this, "itemRect"};
+    Child<Node> itemRect{this, "lineItemPanel"};
 
     // The opener has selected the stage in UserInfo and GamePlayInfo.
     void Open(Sprite icon, Sprite ground, int stageTotalIdx, const StageData& stageData, Action startAction);

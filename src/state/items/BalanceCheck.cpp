@@ -86,10 +86,10 @@ void BalanceCheck::CheckHavePoint(int id, int needCount, std::function<void(Chec
 }
 
 void BalanceCheck::CheckHavePoint_AfterAD(int id, int needCount, Action onOk, Action onFailed) {
-    if (CheckHavePoint(id, needCount, true)) return Call(onOk);
-
     constexpr int kAd = PlayerShop::kRedPointAd;
-    if (PlayerShop::adViewCount[kAd] >= Define::adViewMaxCount[kAd]) return Call(onFailed);
+    const bool hasAd = PlayerShop::adViewCount[kAd] < Define::adViewMaxCount[kAd];
+    if (CheckHavePoint(id, needCount, !hasAd)) return Call(onOk);  // a toast would cover the offer
+    if (!hasAd) return Call(onFailed);
 
     const std::string text = ShortageText(ItemID::RedFuzzet) + " \n " + DataMgr::GetString("_info_request_showads");
     PlayerPrompts::Current().Ask(DataMgr::GetString("_common_help", "도움말"), text,
