@@ -77,5 +77,7 @@ const Step lobby("lobby", [](Session& session, Arguments& arguments) {
     if (!asIs) ClosePopups(session);
 });
 
+const Step dismiss("dismiss", [](Session& session, Arguments&) { ClosePopups(session); });
+
 }  // namespace
 }  // namespace drive
