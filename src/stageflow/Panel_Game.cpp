@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "board/Board.h"
 #include "board/GamePlayInfo.h"
+#include "engine/time/Timers.h"
 #include "foundation/SoundMgr.h"
 #include "lobby/Panel_Lobby.h"
 #include "meta/ads/AdMgr.h"
@@ -114,8 +115,12 @@ void Panel_Game::GameClear() {
     if (!mode || std::exchange(cleared, true)) return;
     setPlayingBan = false;
     SetPlaying(false);
-    bars->topUI_Basic->SetTimeGauge(clock.remainingTime, clock.basePlayTime);
+    // A blast completes several lines at once, and the last of them have yet to pay their points and coins.
+    Timers::AtFrameEnd(mode, [this] { Celebrate(); });
+}
 
+void Panel_Game::Celebrate() {
+    bars->topUI_Basic->SetTimeGauge(clock.remainingTime, clock.basePlayTime);
     board->EffectDestroy();
     CameraShots::Closing(*mode, *board);
     mode->PlayEffect("effect/singleClear");

@@ -50,6 +50,7 @@ private:
     void OnLoad() override;
     void MainReady();
     void TearDown();
+    void Celebrate();
     Routine UnloadAfterLobbyOpen();
 
     Child<Particles> clearEffect;

@@ -17,6 +17,7 @@ void PlayBars::Reset() {
     for (TopBar* bar : TopBars()) bar->SetActive(false);
     for (const Ref<Node>& bar : bottomBars->ChildrenSnapshot()) bar->SetActive(false);
     bottomGroup->SetY(kBottomOffset);
+    ShowBottom(true);
     adbgObj->SetActive(false);
 }
 

@@ -24,6 +24,8 @@ public:
     void Reset();
     // Lifts the bottom bars above a banner ad of that height.
     void MakeRoomForBanner(float height);
+    // A lesson's talk box takes their place.
+    void ShowBottom(bool shown) { bottomGroup->visible = shown; }
 
 private:
     void OnLoad() override { comboCountChecker = topUI_Basic; }

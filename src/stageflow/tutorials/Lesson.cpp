@@ -4,6 +4,7 @@
 #include "data/DataMgr.h"
 #include "engine/scene/Templates.h"
 #include "stageflow/Panel_Game.h"
+#include "stageflow/bars/PlayBars.h"
 #include "stageflow/tutorials/Signal.h"
 #include "state/UserInfo.h"
 #include "ui/TalkBox.h"
@@ -15,7 +16,9 @@ Lesson::Lesson(Panel_Game& panel, TutorialType type)
 
 Routine Lesson::Run(Script script) {
     panel.SetPlaying(false);
+    panel.bars->ShowBottom(false);
     co_await script(this);
+    panel.bars->ShowBottom(true);
     UserInfo::tutorialModule.UpdateTutorial(type);
     Hush();
     ClearMarks();

@@ -1,9 +1,13 @@
-// Short cuts from the lobby to a built-in stage, by its global number, whether or not the map would let the player in.
+// Short cuts from the lobby to a built-in stage, by its global number, whether or not the map would let the player in;
+// and the step that follows a stage's lesson.
+#include "board/Board.h"
 #include "data/DataMgr.h"
 #include "lobby/Panel_Lobby.h"
 #include "lobby/map/StagePick.h"
+#include "stageflow/Panel_Game.h"
 #include "stageflow/StageEntry.h"
 #include "state/UserInfo.h"
+#include "tools/drive/Finder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
 #include "ui/UIMgr.h"
@@ -36,6 +40,16 @@ void Play(Session& session, Arguments& arguments) {
     session.Step();
 }
 
+// Does what a lesson's hand shows: a tap where it stands, or a drag along the line that the lesson has lit.
+void FollowHand(Session& session, Arguments&) {
+    session.WaitUntil("a lesson's hand", [] { return FindVisible("pf_Hand") || FindVisible("pf_HandAni"); });
+    if (const Node* hand = FindVisible("pf_HandAni")) return session.TapAt(hand->WorldPosition());
+    const LineNode* line = UIMgr::Instance->game->board->dragInfo.nowNode;
+    if (!line) throw Failure("the lesson has lit no line");
+    Step::Run(session, fmt::format("draw-line {}", line->lineIndex));
+}
+
+const Step followHand("follow-hand", FollowHand);
 const Step ready("ready", OpenReadyPopup);
 const Step play("play", Play);
 
