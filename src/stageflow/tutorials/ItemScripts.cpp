@@ -18,7 +18,7 @@ Routine ArmBomb(Lesson* lesson, const BombBlock* bomb) {
 
 Routine SetOffAnywhere(Lesson* lesson) {
     const Signal wentOff;
-    lesson->HandOver(true);
+    lesson->HandOver();
     lesson->hooks.OnPointDown = [lesson](Coordinate) { lesson->hooks.touchBan = lesson->board.IsBombAreaShown(); };
     lesson->hooks.OnBombAction = wentOff;
     co_await wentOff.Awaited();
@@ -28,7 +28,7 @@ Routine SetOffOn(Lesson* lesson, Coordinate target) {
     TutorialHooks& hooks = lesson->hooks;
     const Signal exploded;
     const Signal resolved;
-    lesson->HandOver(true);
+    lesson->HandOver();
     lesson->Show("pf_HandAni", lesson->board.CellToCanvas(target));
     lesson->Mark(target);
     hooks.dragBan = hooks.touchBan = hooks.lightOffBan = true;

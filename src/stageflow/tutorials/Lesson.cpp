@@ -15,7 +15,6 @@ Lesson::Lesson(Panel_Game& panel, TutorialType type)
     : panel(panel), board(*panel.board), hooks(board.tutorial), type(type) {}
 
 Routine Lesson::Run(Script script) {
-    panel.SetPlaying(false);
     panel.bars->ShowBottom(false);
     co_await script(this);
     panel.bars->ShowBottom(true);
@@ -38,6 +37,7 @@ void Lesson::Hush() {
 
 Routine Lesson::Say(std::string key, Screen screen) {
     const Signal tapped;
+    SetPointer(false);
     Box().SetTalk(DataMgr::GetString(key), screen == Screen::Dimmed);
     Box().AddListner(tapped);
     co_await tapped.Awaited();
@@ -74,11 +74,17 @@ void Lesson::ShowWholePicture() {
     board.camera->ShowWholePicture();
 }
 
-void Lesson::HandOver(bool firmly) {
+void Lesson::HandOver() {
     Hush();
-    panel.SetPlaying(true);
+    SetPointer(true);
+}
+
+// The ban keeps a bomb from switching play back on behind the lesson.
+void Lesson::SetPointer(bool on) {
+    panel.setPlayingBan = false;
+    panel.SetPlaying(on);
     panel.playing = false;
-    panel.setPlayingBan = firmly;
+    panel.setPlayingBan = true;
 }
 
 Routine Lesson::Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* hook, std::function<bool()> done) {
@@ -99,7 +105,6 @@ Routine Lesson::Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* h
 
     hooks = {};
     ClearMarks();
-    panel.SetPlaying(false);
 }
 
 Routine Lesson::GuideLine(LineNode* line) {

@@ -43,8 +43,8 @@ public:
     void ClearMarks();
 
     void ShowWholePicture();
-    // Takes the talk box away and opens the board to the pointer. With `firmly` the board can't switch play on.
-    void HandOver(bool firmly = false);
+    // Takes the talk box away and opens the board to the pointer. The next text closes it again.
+    void HandOver();
     // Lets the player draw, from the presses that the filter admits, while a hand runs along the cells from the last to
     // the first; until the hook is called and `done`, if given, holds.
     Routine Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* hook, std::function<bool()> done = {});
@@ -53,6 +53,7 @@ public:
 
 private:
     Routine Run(Script script);
+    void SetPointer(bool on);
 
     const TutorialType type;
     Ref<TalkBox> talkBox;
