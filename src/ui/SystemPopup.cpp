@@ -68,7 +68,7 @@ void SystemPopup::SetButtons() {
     btnStart->SetActive(type == Type::Start);
 
     // A plain message has one way out, its OK; a popup that must be answered has no other either.
-    btnClose->SetActive(setting.isBackGroundClose && !hasOk);
+    btnClose->SetActive(setting.isBackGroundClose && (!hasOk || hasAction));
 }
 
 void SystemPopup::SetButton(Button& button, const ButtonLook& look) const {

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "data/DataMgr.h"
 #include "lobby/Panel_Lobby.h"
+#include "lobby/bars/QFStateBar.h"
 #include "lobby/map/StagePick.h"
 #include "stageflow/Panel_Game.h"
 #include "stageflow/StageEntry.h"
@@ -24,7 +25,11 @@ LocalData::StageModeValue ModeOf(int stage) {
 void OpenReadyPopup(Session& session, Arguments& arguments) {
     const auto stage = static_cast<int>(arguments.Integer());
     session.See("Panel_Lobby");
-    UserInfo::SetStageModeValue(ModeOf(stage));
+    if (UserInfo::StageModeValue() != ModeOf(stage)) {
+        UserInfo::SetStageModeValue(ModeOf(stage));
+        UserInfo::ReplaceMedal();
+        QFStateBar::SetStaggMode(ModeOf(stage));
+    }
     const int gap = UserInfo::IsClearStage(stage) ? 1 : 0;
     if (StageLibrary::IsBigStage(stage)) return StagePick::OnSpButtonUP(0, stage - Define::bigStageStartIdx, gap);
     const ChapterStage place = DataMgr::GetChapterStageValue(stage);

@@ -1,0 +1,78 @@
+#include "board/GamePlayInfo.h"
+#include "data/DataMgr.h"
+#include "lobby/Panel_Lobby.h"
+#include "stageflow/AdPacing.h"
+#include "stageflow/Panel_Game.h"
+#include "state/UserInfo.h"
+#include "tests/support/ClientTest.h"
+#include "ui/UIMgr.h"
+
+namespace {
+
+class PlayPanel : public ClientTest {
+protected:
+    PlayPanel() { Play("lobby"); }
+
+    void StartUserStage(std::shared_ptr<GalleryItem> item) {
+        UserInfo::GalleryItem_ = std::move(item);
+        GamePlayInfo::SetFrameDatas({DataMgr::GetStageData(4)->frameData}, true);
+        UIMgr::Instance->lobby->GameStart(OneMessage::MyStage, [this] { closed = true; });
+    }
+
+    bool closed = false;
+};
+
+TEST_F(PlayPanel, ATestPlayHasNoClockAndEndsWithItsPicture) {
+    UserInfo::tempPlayStageName = "<My melon>";
+    StartUserStage(nullptr);
+    Play("see topUI_Big Test play\ngone btnItem\nrun 100\nsolve\nsee Pop_PhotoInfo <My melon>\ntap closeBtn");
+    Play("see Panel_Lobby");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(PlayPanel, AnotherPlayersStageIsTimedEvenFromTheLineWorldAndPaysInFlights) {
+    UserInfo::SetStageModeValue(LocalData::StageModeValue::WoolMode);
+    const auto item = std::make_shared<GalleryItem>();
+    item->uuid = "melon";
+    item->name = "Melon";
+    UserInfo::CustomStageDetail.set_name(item->name);
+    const int64_t vorava = UserInfo::VorAva();
+
+    StartUserStage(item);
+    EXPECT_TRUE(UIMgr::Instance->game->IsPlaying());
+    EXPECT_EQ(UIMgr::Instance->game->clock.remainingTime,
+              DataMgr::RuleData.GetPuzzleWorldGameTime(GamePlayInfo::FrameData()));
+    Play(R"(server drop CustomStageClear
+            solve
+            run 0.5
+            server push type: CUSTOMSTAGECLEAR customStageClear { getExp: 100 item { id: 20001 number: 50 } }
+            tap closeBtn
+            see Pop_CustomResult/"0"
+            see Pop_CustomResult/txtGetFuzzetPassPoint 100
+            see Pop_CustomResult/txtVorava 50
+            tap Pop_CustomResult/btnOk
+            see Panel_Lobby)");
+    EXPECT_EQ(UserInfo::VorAva(), vorava + 50);
+    EXPECT_THAT(UserInfo::cleardUserStageUuid, testing::Contains("melon"));
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(PlayPanel, AnInterstitialAdNeverFallsOnAStageWithTheDoubleReward) {
+    UserInfo::PlayGameCnt = UserInfo::DoublePointCnt = 0;
+    Play("ready 9");
+    AdPacing::CountStage();
+    EXPECT_EQ(UserInfo::PlayGameCnt, 0);
+    EXPECT_FALSE(AdPacing::IsDoubleRewardDue());
+
+    Play("ready 10");
+    int offers = 0;
+    for (int stage = 0; stage < Define::popADCycle * Define::DoublePointCycle(); ++stage) {
+        AdPacing::CountStage();
+        if (!AdPacing::IsDoubleRewardDue()) continue;
+        ++offers;
+        EXPECT_NE(UserInfo::PlayGameCnt % Define::popADCycle, 0);
+    }
+    EXPECT_EQ(offers, Define::popADCycle);
+}
+
+}  // namespace
