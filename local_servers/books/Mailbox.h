@@ -16,6 +16,7 @@ struct Mail {
     static constexpr int kGift = 81001;
     static constexpr int kAttendance = 81002;
     static constexpr int kNoRoom = 81003;
+    static constexpr int kDailyPackage = 81010;
 
     int64_t receivedMs = 0;  ///< also its identity
     int mailId = 0;

@@ -1,7 +1,9 @@
 #include "app/ScreenPrompts.h"
 
 #include "meta/ads/AdMgr.h"
+#include "meta/attendance/Pop_Attendance.h"
 #include "meta/reward/Pop_Reward.h"
+#include "meta/shop/Tab_Shop.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -25,4 +27,14 @@ void ScreenPrompts::ShowRewardAd(const std::string& placement, OnAnswer onAnswer
 void ScreenPrompts::ShowReward(const ItemContent& item, OnClose onClose) {
     if (!UIMgr::Instance) return onClose();
     UIMgr::Instance->reward->Open(item, true, false, std::move(onClose));
+}
+
+void ScreenPrompts::GoShop(int itemId) {
+    if (!Tab_Shop::Instance) return;
+    UIMgr::Instance->ClosePopupAll();
+    Tab_Shop::Instance->GoShop(itemId);
+}
+
+void ScreenPrompts::ShowAttendance() {
+    Pop_Attendance::Present();
 }

@@ -10,4 +10,6 @@ public:
     void Ask(const std::string& title, const std::string& text, OnAnswer onAnswer) override;
     void ShowRewardAd(const std::string& placement, OnAnswer onAnswer) override;
     void ShowReward(const ItemContent& item, OnClose onClose) override;
+    void GoShop(int itemId) override;
+    void ShowAttendance() override;
 };

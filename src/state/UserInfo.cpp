@@ -66,6 +66,7 @@ void UserInfo::RemoveUserData() {
 
 void UserInfo::SetAccount(const OneMessage::AccountCheck& reply) {
     account = reply;
+    isPatternKnown = false;
     PlayerWallet::LoadFromAccount();
     buffEffect.Clear();
     OpenedLineChapterIdx = account.linechapterinfo();
@@ -92,7 +93,7 @@ void UserInfo::SetAccount2(const OneMessage::AccountCheck2& reply) {
 
 void UserInfo::DailyRefresh(const OneMessage::DailyRefresh& refresh) {
     PlayerShop::StartDay(refresh);
-    passPatternIndex = refresh.passpatternindex();
+    PlayerSeason::StartDay(refresh.passpatternindex());
     AddUnlimitedItem(refresh.useunlimiteditem());
     PlayerMissions::StartDay(refresh);
     PlayerFriends::StartDay(refresh);

@@ -19,8 +19,25 @@ struct EventShopData;
 struct ShopData {
     using RecordSubclass = EventShopData;
 
+    // What an entry is follows from the thousands of its shop id.
+    static constexpr int kGems = 50;
+    static constexpr int kGold = 51;
+    static constexpr int kBoxes = 52;
+    static constexpr int kDaily = 53;
+    static constexpr int kPackages = 54;
+    static constexpr int kEvents = 55;
+    static constexpr int kEntitlements = 56;
+    static constexpr int kFurniturePackages = 58;
+    static constexpr int kArtPackages = 59;
+
+    static constexpr int kPackageDaysAfterPurchase = 29;
+
     virtual ~ShopData() = default;
 
+    int Group() const { return shopID / 1000; }
+    virtual bool IsOnceOnly() const { return false; }
+    int FirstCount() const { return itemIDs.empty() ? 0 : itemIDs.front().number; }
+    int FirstPurchaseBonus() const { return (FirstCount() + 4) / 5; }  // a fifth, rounded up
     int GetItemImageID() const { return imageID != 0 || itemIDs.empty() ? imageID : itemIDs.front().itemID; }
 
     bool isEvent = false;
@@ -42,6 +59,8 @@ struct EventShopData : ShopData {
         price = cost;
         itemIDs = std::move(items);
     }
+
+    bool IsOnceOnly() const override { return eventStoreType == EventStoreType::FIRST; }
 
     EventStoreType eventStoreType = EventStoreType::NORMAL;
     RECORD("EventShopData", eventStoreType, isEvent, shopID, imageID, moneyID, price, productIds, itemIDs)

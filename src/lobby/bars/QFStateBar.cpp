@@ -6,6 +6,7 @@
 #include "lobby/Tab_Add.h"
 #include "lobby/bars/CanvasGroupEffect.h"
 #include "lobby/bars/QFMainTab.h"
+#include "meta/pass/Pop_BattlePass.h"
 #include "state/PlayerPrompts.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
@@ -56,6 +57,7 @@ void QFStateBar::WireShortcuts() {
     LeadToShop(*fuzzet, ItemID::RedFuzzet);
     LeadToShop(*gold, ItemID::Vorava);
     LeadToShop(*gem, ItemID::Beads);
+    btnBattlePass->onClick.Add(this, [] { Pop_BattlePass::Create(); });
 
     btnMyStage->onClick.Add(this, [this] { OpenAddContent(*UIMgr::Instance->addTab->btnMyStage); });
     btnBest->onClick.Add(this, [this] { OpenAddContent(*UIMgr::Instance->addTab->btnGrandPrix); });

@@ -93,6 +93,15 @@ bool PlayerSeason::isGrandprixChanged() {
     return true;
 }
 
+void PlayerSeason::StartDay(int patternIndex) {
+    const bool hasTurned = isPatternKnown && patternIndex != passPatternIndex;
+    isPatternKnown = true;
+    passPatternIndex = patternIndex;
+    if (!hasTurned) return;
+    ResetSeason();
+    PlayerPrompts::Current().SetAlarm("pass", IsNewPass());
+}
+
 void PlayerSeason::LoadNewPass() {
     LocalRecords::ReadRegistry(kNewPassKey, newPass);
     if (newPass.curSeason != seasonInfo().seasonid()) newPass.Clear();

@@ -51,4 +51,8 @@ private:
     friend class UserInfo;
 
     static void LoadNewPass();
+    static void StartDay(int patternIndex);
+
+    // A daily refresh has come since the account's record, so passPatternIndex is that of the record's season.
+    static inline bool isPatternKnown = false;
 };

@@ -1,0 +1,65 @@
+#include "meta/attendance/Pop_Attendance.h"
+#include "state/UserInfo.h"
+#include "tests/support/ClientTest.h"
+
+namespace {
+
+class ShopTest : public ClientTest {
+protected:
+    void SetUp() override { Play("lobby"); }
+};
+
+TEST_F(ShopTest, OnlyOffersThatRunTodayTakeCells) {
+    const int today = UserInfo::nowDay();
+    UserInfo::eventShop.assign(4, {55001, today - 9, today - 1});
+    UserInfo::eventShop.push_back({55999, today, today});
+    UserInfo::eventShop.push_back({55003, today, today});
+    UserInfo::dailyShop.clear();
+    Play(
+        "tap tabShop\n"
+        "see event_Items Sweet Treats\n"
+        "gone event_Items[1]\n"
+        "gone daily_Items");
+}
+
+TEST_F(ShopTest, AClaimForAnEndedSeasonStartsTheNextOneOnce) {
+    const int season = UserInfo::seasonInfo().seasonid();
+    const int pattern = UserInfo::passPatternIndex;
+    Play(
+        "server refuse ExpReward 32\n"
+        "tap btnBattlePass\n"
+        "tap level_1/getFreeBtn\n"
+        "see SystemUI A new season has begun\n"
+        "tap SystemUI/btnOk\n"
+        "run 3");
+    EXPECT_EQ(UserInfo::seasonInfo().seasonid(), season + 1);
+    EXPECT_NE(UserInfo::passPatternIndex, pattern);
+
+    Play(
+        "skip 420\n"
+        "run 3\n"
+        "server agrees");
+}
+
+TEST_F(ShopTest, TheAttendanceBoardStampsItsDaysAndBonuses) {
+    UserInfo::attendance.set_checkcount(10);
+    UserInfo::attendanceCheck.set_sendaccruedreward(10);
+    Pop_Attendance::Create();
+    Play(
+        "see day[9]/imgTodayRect\n"
+        "see SystemUI sent by mail\n"
+        "gone day[10]/imgChecks\n"
+        "see continue10/imgChecks\n"
+        "gone continue20/imgChecks\n"
+        "tap Pop_Attendance/btnClose\n"
+        "gone Pop_Attendance");
+
+    UserInfo::attendance.set_checkcount(20);
+    Pop_Attendance::Create();
+    Play(
+        "see completeObject\n"
+        "see continue20/imgChecks\n"
+        "gone imgTodayRect");
+}
+
+}  // namespace
