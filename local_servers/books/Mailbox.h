@@ -13,10 +13,13 @@ namespace servers {
 struct Mail {
     // Clients show the texts "_mailtitle_ID" and "_mailcontent_ID" for ids from 81001 on, and from 82001 on fill them
     // with the arguments.
+    static constexpr int kWelcome = 80001;  ///< described by the mail table
     static constexpr int kGift = 81001;
     static constexpr int kAttendance = 81002;
     static constexpr int kNoRoom = 81003;
+    static constexpr int kCoupon = 81004;
     static constexpr int kDailyPackage = 81010;
+    static constexpr int kFromFriend = 82001;
 
     int64_t receivedMs = 0;  ///< also its identity
     int mailId = 0;

@@ -6,6 +6,8 @@
 #include "meta/shop/Tab_Shop.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
+#include "meta/notices/Pop_Notice.h"
+#include "meta/notices/Pop_Notice_Banner.h"
 
 void ScreenPrompts::SetAlarm(const std::string& name, bool on) {
     if (UIMgr::Instance) UIMgr::Instance->SetAlarm(name, on);
@@ -18,6 +20,14 @@ void ScreenPrompts::ShowToast(const std::string& text, float seconds) {
 void ScreenPrompts::Ask(const std::string& title, const std::string& text, OnAnswer onAnswer) {
     SystemUI::ShowPopup({.buttonType = SystemPopup::Type::OkCancel, .title = title, .content = text},
                         [onAnswer](SystemPopup::Answer answer) { onAnswer(answer == SystemPopup::Answer::Ok); });
+}
+
+void ScreenPrompts::ShowBanner(int group) {
+    Pop_Notice_Banner::Present(group);
+}
+
+void ScreenPrompts::ShowNotice(OnClose onClose) {
+    Pop_Notice::Present(std::move(onClose));
 }
 
 void ScreenPrompts::ShowRewardAd(const std::string& placement, OnAnswer onAnswer) {

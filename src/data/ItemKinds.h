@@ -12,6 +12,8 @@ public:
     }
     static constexpr bool IsRewardBox(int id) { return Within(id, ItemID::BoxBronz, ItemID::BoxSpecial); }
     static constexpr bool IsPlayPoint(int id) { return Within(id, ItemID::RedFuzzet, ItemID::BluFuzzet); }
+    // What a mailbox gives up in one go: the currencies and the play points.
+    static constexpr bool IsMailedInBulk(int id) { return Within(id, 20000, ItemID::YarnPick); }
     // Includes 110999, the stand-in for a missing character.
     static constexpr bool IsYarn(int id) { return Within(id, ItemID::YarnBegin, ItemID::YarnEnd); }
     static constexpr bool IsFurniture(int id) {

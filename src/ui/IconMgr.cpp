@@ -135,6 +135,10 @@ Sprite IconMgr::GetAbilityIcon(const AbilityData& abilityData) {
     return Named(Sheet("img_icon/ic_ability"), AbilitySpriteName(abilityData));
 }
 
+Sprite IconMgr::GetBannerImg(const std::string& sheetPath, int index) {
+    return At(Sheet(sheetPath), index);
+}
+
 Sprite IconMgr::GetSkillIcon(int id) {
     if (id == kNoSkill) return Empty;
     const int offset = id - ItemID::SkillFrist;

@@ -66,6 +66,8 @@ public:
     static Sprite GetBubble(int id) { return Indexed("ic_yarnbubble", id); }
     static Sprite GetStageButtonIcon(int id) { return Indexed("ic_stage", id); }
 
+    static Sprite GetBannerImg(const std::string& sheetPath, int index);
+
     // Stage pictures; these fall back on Empty.
     static Sprite GetStageIcon(int chapterIdx, int stageIdx);
     static Sprite GetItemStageIcon(int chapterIdx, int stageIdx);

@@ -43,7 +43,13 @@ TEST_F(ServersBooks, AdsHaveDailyAndStockLimits) {
     EXPECT_EQ(watch(20001).result(), OneMessage::RESULT_SUCCESS);
 }
 
+void EmptyMailbox(const Account& account) {
+    Mailbox(account).Mails().clear();
+}
+
 TEST_F(ServersBooks, BoxesWithoutRoomBecomeMailThatLastsFifteenDays) {
+    Arrange(EmptyMailbox);
+    ++nowMs;
     Arrange([](const Account& account) {
         EXPECT_EQ(Inventory(account).Give(40102, 30).boxes.size(), 28u);
         const Furniture::Plays plays = Furniture(account).CountPlays(7);
@@ -126,6 +132,7 @@ TEST_F(ServersBooks, CheckInsWalkThePatternAndMailTheirBonuses) {
     OneMessage request;
     request.set_type(OneMessage::ATTENDANCECHECK);
 
+    Arrange(EmptyMailbox);
     for (int day = 0; day <= 20; ++day, nowMs += Define::dayToMs) {
         Arrange([&](const Account& real) {
             WithTables(tables, real, [&](const Account& account) {

@@ -11,6 +11,8 @@
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
+#include "meta/missions/Pop_Achievement.h"
+#include "meta/settings/Pop_SubMenu.h"
 
 REGISTER_COMPONENT(QFStateBar);
 
@@ -59,6 +61,11 @@ void QFStateBar::WireShortcuts() {
     LeadToShop(*gem, ItemID::Beads);
     btnBattlePass->onClick.Add(this, [] { Pop_BattlePass::Create(); });
 
+    btnQuest->onClick.Add(this, [] { UIMgr::Instance->quest->Open(); });
+    btnSubMenu->onClick.Add(this, [] {
+        Pop_SubMenu* menu = UIMgr::Instance->subMenu.Get();
+        menu->IsActive() ? menu->Close() : menu->Open(Dim::Clear);
+    });
     btnMyStage->onClick.Add(this, [this] { OpenAddContent(*UIMgr::Instance->addTab->btnMyStage); });
     btnBest->onClick.Add(this, [this] { OpenAddContent(*UIMgr::Instance->addTab->btnGrandPrix); });
     btnBest->SetActive(UserInfo::grandprixId() > 0);

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kMinLength = 2;
-constexpr int kMaxLength = 8;
-
 struct Range {
     char32_t first;
     char32_t last;
@@ -24,12 +21,12 @@ constexpr Range kAllowedRanges[] = {
 };
 constexpr std::u32string_view kOtherVietnamese = U"àÀãÃáÁăĂâÂđĐèÈéÉêÊìÌĩĨíÍòÒõÕóÓôÔơƠùÙũŨúÚưƯýÝ";
 
-bool IsAllowed(char32_t character) {
+}  // namespace
+
+bool NicknameFilter::IsAllowed(char32_t character) {
     const auto holds = [character](Range range) { return character >= range.first && character <= range.last; };
     return std::ranges::any_of(kAllowedRanges, holds) || kOtherVietnamese.find(character) != std::u32string_view::npos;
 }
-
-}  // namespace
 
 NicknameFilter NicknameFilter::Load() {
     const auto file = Resources::Read("data/name_filter_kr");

@@ -1,6 +1,8 @@
 // The operator's pages, opened in the browser.
 #pragma once
 
+#include <string>
+
 class WebPages {
 public:
     static constexpr int kTerms = 1453;
@@ -8,4 +10,9 @@ public:
 
     // False when the deployment has no pages, or the device no browser.
     static bool Open(int pageId);
+
+    // These tell the player when the page cannot be shown.
+    static void Visit(int pageId);
+    static void VisitForum();                      // of the current language
+    static void VisitUrl(const std::string& url);  // http or https only
 };

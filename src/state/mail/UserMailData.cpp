@@ -9,11 +9,10 @@ namespace {
 
 constexpr int64_t kKeepMs = 15 * Define::dayToMs;
 
-// The first three are ranges: the 999 ids after the number.
+// Ranges: the 999 ids after the number.
 constexpr int kTableMails = 80000;
 constexpr int kKeyedMails = 81000;
 constexpr int kKeyedMailsWithArguments = 82000;
-constexpr int kTranslatedMail = 83001;
 
 bool IsAmong(int mailID, int range) {
     return mailID > range && mailID < range + 1000;

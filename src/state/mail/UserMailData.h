@@ -6,6 +6,9 @@
 
 // One mail in the player's mailbox.
 struct UserMailData {
+    // Its title and content are finished texts, and no keys.
+    static constexpr int kTranslatedMail = 83001;
+
     int64_t receiveTime = 0;
     int mailID = 0;
     std::string titleKey;  // a text key or the text itself, like contentKey

@@ -2,6 +2,7 @@
 #include "tools/drive/Finder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
+#include "engine/device/DeepLinks.h"
 
 namespace drive {
 namespace {
@@ -74,6 +75,8 @@ const Step erase("erase", [](Session& session, Arguments& arguments) {
 });
 
 const Step enter("enter", [](Session& session, Arguments&) { session.Press(Key::Enter); });
+
+const Step deepLink("link", [](Session&, Arguments& arguments) { Device::GetDeepLinks().Deliver(arguments.Text()); });
 
 const Step back("back", [](Session& session, Arguments&) {
     WaitForInput(session);

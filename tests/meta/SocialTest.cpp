@@ -1,0 +1,137 @@
+// What the journeys of tests/journeys/social cannot see or arrange.
+#include "data/DataMgr.h"
+#include "engine/device/RecordingDesktop.h"
+#include "engine/scene/Scenes.h"
+#include "lobby/bars/QFMainTab.h"
+#include "meta/friends/FriendSearchBar.h"
+#include "meta/friends/Pop_FriendList.h"
+#include "meta/notices/Banners.h"
+#include "meta/notices/Pop_Notice_Banner.h"
+#include "meta/settings/Pop_SubMenu.h"
+#include "state/UserInfo.h"
+#include "tests/support/ClientTest.h"
+#include "ui/UIMgr.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class SocialTest : public ClientTest {
+protected:
+    void SetUp() override { Play("lobby"); }
+};
+
+TEST(FriendSearchTest, NamesWhatIsWrongWithAText) {
+    const std::pair<const char*, const char*> cases[] = {{"", "_friends_search_empty"},
+                                                         {"ab#", "_friends_search_spchar"},
+                                                         {"a b", "_friends_search_spchar"},
+                                                         {"a", "_friends_search_check_count"},
+                                                         {"abcdefghi", "_friends_search_check_count"},
+                                                         {"a#b", nullptr},
+                                                         {"뜨개질하는사람들", nullptr}};
+    for (const auto& [text, key] : cases) EXPECT_STREQ(FriendSearchBar::ProblemWith(text), key) << text;
+}
+
+TEST(BannerTest, IsDueFromItsOpeningToItsClosingTimeInUtcPlusNine) {
+    const Banner banner{.openDateTime = "20260314110000", .closeDateTime = "20260314120000"};
+    const int64_t closesMs = 1773457200000;  // 2026-03-14T03:00:00Z
+    EXPECT_FALSE(Banners::IsDue(banner, closesMs - Define::hourToMs - 1));
+    EXPECT_TRUE(Banners::IsDue(banner, closesMs - Define::hourToMs));
+    EXPECT_TRUE(Banners::IsDue(banner, closesMs));
+    EXPECT_FALSE(Banners::IsDue(banner, closesMs + 1));
+    EXPECT_TRUE(Banners::IsDue({}, closesMs));
+}
+
+TEST_F(SocialTest, BannersLeadOnlyToWebPagesKnownScenesAndRealPages) {
+    const auto follow = [&](LinkType type, const char* path) {
+        Banners::Follow({.linkType = type, .path = path}, *UIMgr::Instance->subMenu.Get());
+        Play("run 1");
+    };
+    follow(LinkType::URL, "file:///etc/passwd");
+    follow(LinkType::URL, "https://example.org/news");
+    EXPECT_THAT(RecordingDesktop::Get().launched, ElementsAre("https://example.org/news"));
+
+    follow(LinkType::SCENE, "../samples/Parts");
+    EXPECT_EQ(Scenes::ActiveName(), "Lobby");
+
+    follow(LinkType::TAB, "3");
+    for (const char* path : {"5", "-1", "two"}) follow(LinkType::TAB, path);
+    EXPECT_EQ(UIMgr::MainTab->CursorIndex(), 3);
+}
+
+TEST_F(SocialTest, TheEntryChainPassesOverStoppedAndEmptySets) {
+    const auto setOf = [](const char* name, const char* closeDateTime = "") {
+        return BannerData{true, {{.name = name, .closeDateTime = closeDateTime}}};
+    };
+    UserInfo::bannerDatas = {setOf("shop"), setOf("frame"), setOf("frame", "20200101000000"), setOf("battles")};
+    UserInfo::localData.eventStopDatas = {false, true, false, false};
+    UserInfo::noticeCheck = true;
+
+    Pop_Notice_Banner::Present(0);
+    Play(R"(see Pop_Notice_Banner/caption shop
+            tap Pop_Notice_Banner/toggle_show
+            see Pop_Notice_Banner/caption battle
+            back
+            tap Pop_Notice/toggle_show
+            run 1)");
+    EXPECT_FALSE(UIMgr::Instance->HasPopup());
+
+    UserInfo::LoadLocalData();
+    EXPECT_THAT(UserInfo::localData.eventStopDatas, ElementsAre(true, true, false, false));
+    EXPECT_TRUE(UserInfo::localData.noticeStop);
+}
+
+TEST_F(SocialTest, MissionsOpenWhateverBecomesOfTheProgressReport) {
+    const std::pair<const char*, const char*> cases[] = {{"server refuse MissionProgress 9", "0/100"},
+                                                         {"server drop MissionProgress", "0/100"},
+                                                         {"server delay MissionProgress 2", "7/100"}};
+    for (const auto& [fault, progress] : cases) {
+        SCOPED_TRACE(fault);
+        DataMgr::AchieveCheck(AchievementType::LINE_SUCCESS, 0, 7, true);
+        Play(fmt::format("{}\ntap btnQuest\nsee Pop_Achievement/\"{}\"\ntap Pop_Achievement/btnClose", fault, progress));
+    }
+}
+
+TEST_F(SocialTest, ARefusedConsentIsUndone) {
+    Play(R"(tap btnSubMenu
+            tap btnSetting
+            server refuse PushInfo 9
+            tap tggNnws_On
+            run 1
+            see tggNnws_On/whenOff
+            tap tggAd_On
+            see SystemUI/pfToast You agreed to receive offers)");
+    UserInfo::LoadLocalData();
+    EXPECT_FALSE(UserInfo::localData.newsNotice);
+    EXPECT_TRUE(UserInfo::localData.adsNotice);
+    EXPECT_THAT(UserInfo::pushDatas, ElementsAre(UserInfo::kPushRefused, testing::Gt(0)));
+}
+
+TEST_F(SocialTest, AVolumeAtTheLeftEndIsStoredAsOff) {
+    Play(R"(tap btnSubMenu
+            tap btnSetting
+            drag bgm/slider -200 0
+            see bgm/soundOff
+            tap sfx/slider
+            see sfx/soundOn
+            tap Pop_Setting/btnClose
+            gone Pop_Setting)");
+    UserInfo::LoadLocalData();
+    EXPECT_EQ(UserInfo::localData.bgmVolume, -80);
+    EXPECT_NEAR(UserInfo::localData.sfxVolume, -20, 0.5);
+}
+
+TEST_F(SocialTest, TheMapsFriendListShowsOnlyThoseItWasLastGiven) {
+    const auto show = [](const std::vector<FriendData>& friends) {
+        UIMgr::Instance->friendList->SetFriendList(friends);
+        UIMgr::Instance->friendList->Open();
+    };
+    show(UserInfo::friendDatas);
+    Play("see Pop_FriendList/txtUsername[3] Mohair\nback\ngone Pop_FriendList");
+    show({{.uuid = "gone", .nickname = "Stranger", .yarnId = 5}});
+    Play(R"(gone Pop_FriendList/txtUsername[2]
+            tap Pop_FriendList/portrait
+            see Pop_FriendDetail/txtUsername Stranger)");
+}
+
+}  // namespace
