@@ -127,9 +127,9 @@ TEST_F(SocialTest, TheMapsFriendListShowsOnlyThoseItWasLastGiven) {
         UIMgr::Instance->friendList->Open();
     };
     show(UserInfo::friendDatas);
-    Play("see Pop_FriendList/txtUsername[3] Mohair\nback\ngone Pop_FriendList");
+    Play("see Pop_FriendList/txtUsername[2] Mohair\nback\ngone Pop_FriendList");
     show({{.uuid = "gone", .nickname = "Stranger", .yarnId = 5}});
-    Play(R"(gone Pop_FriendList/txtUsername[2]
+    Play(R"(gone Pop_FriendList/txtUsername[1]
             tap Pop_FriendList/portrait
             see Pop_FriendDetail/txtUsername Stranger)");
 }

@@ -1,7 +1,9 @@
 #include "lobby/map/WorldmapCharacter.h"
 
-#include "state/UserInfo.h"
 #include "ui/IconMgr.h"
+#include "ui/UIMgr.h"
+#include "meta/friends/Pop_FriendDetail.h"
+#include "meta/friends/Pop_FriendList.h"
 
 REGISTER_COMPONENT(WorldmapCharacter);
 
@@ -13,6 +15,10 @@ constexpr float kFigureScale = 0.5f;
 
 void WorldmapCharacter::OnLoad() {
     SetCompany({});
+    btnFriendList->onClick.Add(this, [this] {
+        UIMgr::Instance->friendList->SetFriendList(overlapDatas);
+        UIMgr::Instance->friendList->Open();
+    });
 }
 
 void WorldmapCharacter::SetCharacter(int yarnId) {
@@ -25,8 +31,8 @@ void WorldmapCharacter::SetCharacter(int yarnId) {
 void WorldmapCharacter::SetCharacter(const FriendData& data) {
     userData = data;
     SetCharacter(data.yarnId);
-    const bool ownsPass = data.seasonpass == UserInfo::seasonInfo().seasonid();
-    yarn->SetBubble(ownsPass ? YarnAvatar::BATTLEPASS : YarnAvatar::NORMAL, data.nickname);
+    yarn->SetBubble(FriendPortrait::OwnsPass(data) ? YarnAvatar::BATTLEPASS : YarnAvatar::NORMAL, data.nickname);
+    yarn->SetClick([data] { Pop_FriendDetail::Present(data); });
 }
 
 void WorldmapCharacter::SetCompany(std::vector<FriendData> friends) {
