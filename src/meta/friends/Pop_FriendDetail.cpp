@@ -5,6 +5,7 @@
 #include "engine/text/Format.h"
 #include "meta/friends/FriendActions.h"
 #include "state/UserInfo.h"
+#include "lobby/photos/Pop_PhotoFrame_MoreInfo.h"
 
 REGISTER_COMPONENT(Pop_FriendDetail);
 
@@ -22,6 +23,7 @@ void Pop_FriendDetail::Present(const FriendData& player, FriendNode::FriendNodeT
 }
 
 void Pop_FriendDetail::OnLoad() {
+    btnMoreInfo->onClick.Add(this, &Pop_FriendDetail::OpenMoreInfo);
     btnShare->onClick.Add(this, FriendActions::Invite);
     btnSendFuzzet->onClick.Add(this, [this] { FriendActions::SendVorava(friendData.uuid, "_result_alreadyprocessed"); });
     FriendActions::changed.Add(this, &Pop_FriendDetail::ShowGiftButton);
@@ -37,6 +39,14 @@ void Pop_FriendDetail::Init() {
     ShowGiftButton();
     btnShare->SetActive(friendData.uuid == UserInfo::Uuid());
     btnGallery->SetActive(friendData.uuid != UserInfo::Uuid());
+}
+
+void Pop_FriendDetail::OpenMoreInfo() {
+    Pop_PhotoFrame_MoreInfo::Craete([player = friendData](Pop_PhotoFrame_MoreInfo* popup) {
+        popup->SetTotalStageInfo(TKUtility::StageIdToCount(player.topStageId + 1),
+                                 TKUtility::StageIdToCount(player.topItemStageId + 1),
+                                 TKUtility::StageIdToCount(player.topLineStageId + 1), player.specialCount);
+    });
 }
 
 void Pop_FriendDetail::ShowYarn() {
