@@ -82,7 +82,8 @@ void Search(const Account& account, const OneMessage::FriendSearch& request, One
     const auto consider = [&](const Account& player) {
         const std::string& name = Profile::Of(player).name;
         const bool isStranger = !Friends(account).Includes(player.uuid) && !HasAsked(player, account);
-        const bool isWanted = byName ? name == request.findvalue() : isStranger && reply.result_size() < kRecommendations;
+        const bool isWanted =
+            byName ? name == request.findvalue() : isStranger && reply.result_size() < kRecommendations;
         if (!isWanted || name.empty() || player.uuid == account.uuid) return;
         reply.add_result(Friends::Describe(player));
         if (HasAsked(account, player)) reply.add_request(player.uuid);

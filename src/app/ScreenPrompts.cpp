@@ -2,12 +2,12 @@
 
 #include "meta/ads/AdMgr.h"
 #include "meta/attendance/Pop_Attendance.h"
+#include "meta/notices/Pop_Notice.h"
+#include "meta/notices/Pop_Notice_Banner.h"
 #include "meta/reward/Pop_Reward.h"
 #include "meta/shop/Tab_Shop.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
-#include "meta/notices/Pop_Notice.h"
-#include "meta/notices/Pop_Notice_Banner.h"
 
 void ScreenPrompts::SetAlarm(const std::string& name, bool on) {
     if (UIMgr::Instance) UIMgr::Instance->SetAlarm(name, on);

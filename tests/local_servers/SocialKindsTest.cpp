@@ -20,8 +20,9 @@ protected:
 
     static ResultCode Act(BareClient& from, const char* action, const BareClient& to, const std::string& code = "") {
         return from
-            .Ask(OneMessage::FRIENDACTION, fmt::format("actionType: FRIEND_ACTION_{} targetUuid: '{}' inviteValue: '{}'",
-                                                       action, to.account.uuid(), code))
+            .Ask(OneMessage::FRIENDACTION,
+                 fmt::format("actionType: FRIEND_ACTION_{} targetUuid: '{}' inviteValue: '{}'", action,
+                             to.account.uuid(), code))
             .result();
     }
 
@@ -40,7 +41,8 @@ TEST_F(SocialKinds, TwoPlayersBecomeFriendsAndSendOneGiftADay) {
 
     EXPECT_EQ(Act(*client, "SEND_POINT", other), OneMessage::RESULT_SUCCESS);
     EXPECT_EQ(Act(*client, "SEND_POINT", other), OneMessage::RESULT_ALREADY_PROCESSED);
-    EXPECT_THAT(other.Ask(OneMessage::LOBBYCHECK).lobbycheck().maillist(), Contains(HasSubstr(",82001,20001,100,Anna,")));
+    EXPECT_THAT(other.Ask(OneMessage::LOBBYCHECK).lobbycheck().maillist(),
+                Contains(HasSubstr(",82001,20001,100,Anna,")));
     nowMs += Define::dayToMs;
     EXPECT_EQ(Act(*client, "SEND_POINT", other), OneMessage::RESULT_SUCCESS);
 
@@ -64,7 +66,8 @@ TEST_F(SocialKinds, ARewardIsPaidOnceAndOnlyWhenEarned) {
     };
     const int today = other.refresh.day();
     EXPECT_EQ(claim(1001, today), OneMessage::RESULT_ERROR_REQUIREMENT);
-    Arrange([](const servers::Account& account) { servers::Missions(account).Count(AchievementType::STAGE_CLEAR, 0, 5); });
+    Arrange(
+        [](const servers::Account& account) { servers::Missions(account).Count(AchievementType::STAGE_CLEAR, 0, 5); });
 
     EXPECT_EQ(claim(1001, today - 1), OneMessage::RESULT_ERROR_DATE);
     EXPECT_EQ(claim(1001, today), OneMessage::RESULT_SUCCESS);

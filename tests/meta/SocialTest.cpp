@@ -88,7 +88,8 @@ TEST_F(SocialTest, MissionsOpenWhateverBecomesOfTheProgressReport) {
     for (const auto& [fault, progress] : cases) {
         SCOPED_TRACE(fault);
         DataMgr::AchieveCheck(AchievementType::LINE_SUCCESS, 0, 7, true);
-        Play(fmt::format("{}\ntap btnQuest\nsee Pop_Achievement/\"{}\"\ntap Pop_Achievement/btnClose", fault, progress));
+        Play(
+            fmt::format("{}\ntap btnQuest\nsee Pop_Achievement/\"{}\"\ntap Pop_Achievement/btnClose", fault, progress));
     }
 }
 

@@ -101,6 +101,8 @@ TEST_F(NWMgrTest, ALinkedAccountCanBeLoadedByAnotherGuest) {
     EXPECT_TRUE(UserInfo::IsConnectAccount(OneMessage::LOGIN_GOOGLE));
 
     NWMgr::GotoTitle(true);
+    Play("see Title\nlobby as-is");
+    NWMgr::GotoTitle(false);  // the servers know the new guest now, and can finish the tutorials
     Play("see Title\nlobby");
     ASSERT_EQ(UserInfo::Name(), "Mitten");
     LinkAccount();

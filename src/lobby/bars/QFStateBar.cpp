@@ -6,13 +6,13 @@
 #include "lobby/Tab_Add.h"
 #include "lobby/bars/CanvasGroupEffect.h"
 #include "lobby/bars/QFMainTab.h"
+#include "meta/missions/Pop_Achievement.h"
 #include "meta/pass/Pop_BattlePass.h"
+#include "meta/settings/Pop_SubMenu.h"
 #include "state/PlayerPrompts.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
-#include "meta/missions/Pop_Achievement.h"
-#include "meta/settings/Pop_SubMenu.h"
 
 REGISTER_COMPONENT(QFStateBar);
 

@@ -1,9 +1,9 @@
 #include "lobby/map/WorldmapCharacter.h"
 
-#include "ui/IconMgr.h"
-#include "ui/UIMgr.h"
 #include "meta/friends/Pop_FriendDetail.h"
 #include "meta/friends/Pop_FriendList.h"
+#include "ui/IconMgr.h"
+#include "ui/UIMgr.h"
 
 REGISTER_COMPONENT(WorldmapCharacter);
 

@@ -7,13 +7,13 @@
 #include "engine/device/Device.h"
 #include "engine/device/ShareSheet.h"
 #include "foundation/Lookup.h"
+#include "lobby/Panel_Lobby.h"
+#include "lobby/Tab_StageSelect.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
-#include "lobby/Panel_Lobby.h"
-#include "lobby/Tab_StageSelect.h"
 
 namespace {
 

@@ -12,7 +12,8 @@ REGISTER_COMPONENT(FriendNode);
 void FriendNode::OnLoad() {
     btnBody->onClick.Add(this,
                          [this] { UIMgr::Instance->friends->SetTooltip(nodeType, friendData, node->WorldPosition()); });
-    btnSendFuzzet->onClick.Add(this, [this] { FriendActions::SendVorava(friendData.uuid, "_friends_already_processed"); });
+    btnSendFuzzet->onClick.Add(this,
+                               [this] { FriendActions::SendVorava(friendData.uuid, "_friends_already_processed"); });
     btnFriendRequest->onClick.Add(this, [this] { FriendActions::FriendRequest(friendData.uuid); });
     btnRequestAccept->onClick.Add(this, [this] { RequestAnswer(true); });
     btnRequestDecline->onClick.Add(this, [this] { RequestAnswer(false); });

@@ -3,9 +3,9 @@
 #include "data/DataMgr.h"
 #include "data/TKUtility.h"
 #include "engine/text/Format.h"
+#include "lobby/photos/Pop_PhotoFrame_MoreInfo.h"
 #include "meta/friends/FriendActions.h"
 #include "state/UserInfo.h"
-#include "lobby/photos/Pop_PhotoFrame_MoreInfo.h"
 
 REGISTER_COMPONENT(Pop_FriendDetail);
 
@@ -25,7 +25,8 @@ void Pop_FriendDetail::Present(const FriendData& player, FriendNode::FriendNodeT
 void Pop_FriendDetail::OnLoad() {
     btnMoreInfo->onClick.Add(this, &Pop_FriendDetail::OpenMoreInfo);
     btnShare->onClick.Add(this, FriendActions::Invite);
-    btnSendFuzzet->onClick.Add(this, [this] { FriendActions::SendVorava(friendData.uuid, "_result_alreadyprocessed"); });
+    btnSendFuzzet->onClick.Add(this,
+                               [this] { FriendActions::SendVorava(friendData.uuid, "_result_alreadyprocessed"); });
     FriendActions::changed.Add(this, &Pop_FriendDetail::ShowGiftButton);
 }
 

@@ -128,7 +128,8 @@ void Pop_Friends::GetSearchList(OneMessage::SearchType searchType, const std::st
                                   SystemUI::ShowToast(DataMgr::GetString("_friends_search_mismatch"));
                                   ShowRows({});
                               }))
-        .Then(WhileAlive(this, [=, this](const OneMessage& reply) { TakeSearchList(searchType, reply.friendsearch()); }));
+        .Then(
+            WhileAlive(this, [=, this](const OneMessage& reply) { TakeSearchList(searchType, reply.friendsearch()); }));
 }
 
 void Pop_Friends::TakeSearchList(OneMessage::SearchType searchType, const OneMessage::FriendSearch& reply) {
@@ -158,9 +159,7 @@ void Pop_Friends::ShowTab() {
     friendButtons->SetActive(tab == FriendNodeType::LIST);
     CountSetting();
     switch (tab) {
-        case FriendNodeType::LIST:
-            btnFriendListTab->SetIsOn(true);
-            return ShowRows(UserInfo::friendDatas);
+        case FriendNodeType::LIST: btnFriendListTab->SetIsOn(true); return ShowRows(UserInfo::friendDatas);
         case FriendNodeType::SEARCH: return ShowRows(searchList.empty() ? recommendList : searchList);
         case FriendNodeType::REQUEST: return ShowRows(requestList);
     }

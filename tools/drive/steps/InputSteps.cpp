@@ -1,8 +1,8 @@
+#include "engine/device/DeepLinks.h"
 #include "engine/input/EventSystem.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
-#include "engine/device/DeepLinks.h"
 
 namespace drive {
 namespace {
