@@ -108,6 +108,7 @@ void Pop_BattlePass::PassInfoRefresh() {
     pointText->SetText(Format("{0} / {1}", points, Define::passSectionExp));
     pointGauge->fillAmount = static_cast<float>(points) / Define::passSectionExp;
     shopHint->SetActive(!OwnsPass());
+    ownedHint->SetActive(OwnsPass());
 }
 
 void Pop_BattlePass::GotoCurrentRate() {

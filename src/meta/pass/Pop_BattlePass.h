@@ -34,6 +34,7 @@ private:
     Child<Button> closeBtn{this, "closeBtn"};
     Child<Node> inputLock{this, "inputLock"};
     Child<Node> shopHint{this, "shopHint"};
+    Child<Node> ownedHint{this, "ownedHint"};
 
     int shownSeason = 0;
     int64_t seasonEndTime = 0;  // in server milliseconds
