@@ -6,6 +6,7 @@
 #include "meta/notices/Pop_Notice_Banner.h"
 #include "meta/reward/Pop_Reward.h"
 #include "meta/shop/Tab_Shop.h"
+#include "ui/AddContent.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -42,6 +43,7 @@ void ScreenPrompts::ShowReward(const ItemContent& item, OnClose onClose) {
 void ScreenPrompts::GoShop(int itemId) {
     if (!Tab_Shop::Instance) return;
     UIMgr::Instance->ClosePopupAll();
+    if (AddContent* page = UIMgr::Instance->GetActiveAddContent<AddContent>()) page->Close();
     Tab_Shop::Instance->GoShop(itemId);
 }
 
