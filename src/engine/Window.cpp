@@ -124,9 +124,8 @@ void Window::Run(const std::function<void(double)>& step) {
     Clock::time_point last = Clock::now();
     while (!Engine::QuitRequested()) {
         const Clock::time_point start = Clock::now();
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        PollEvents();
         step(Duration(start - std::exchange(last, start)).count());
-        FollowTextInput();
         Present();
 
         // A swap waits for the display only on some systems, and an unchanged frame is not swapped at all.
@@ -135,7 +134,17 @@ void Window::Run(const std::function<void(double)>& step) {
     }
 }
 
+bool Window::PollEvents() {
+    bool hadInput = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Handle(event);
+        hadInput |= event.type >= SDL_KEYDOWN && event.type <= SDL_MOUSEWHEEL && event.type != SDL_KEYMAPCHANGED;
+    }
+    return hadInput;
+}
+
 void Window::Present() {
+    FollowTextInput();
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     if (Renderer::DrawFrame(Scenes::Root(), Pixels())) SDL_GL_SwapWindow(window);
 }
@@ -230,4 +239,10 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
 Vec2 Window::ToWindow(Vec2 canvasPoint) const {
     const Vec2 fit = Points() / Screen::kCanvasSize;
     return canvasPoint * std::min(fit.x, fit.y) * Vec2(1, -1) + Points() * 0.5f;
+}
+
+Vec2i Window::ToDesktop(Vec2 canvasPoint) const {
+    Vec2i corner;
+    SDL_GetWindowPosition(window, &corner.x, &corner.y);
+    return corner + Vec2i(glm::round(ToWindow(canvasPoint)));
 }

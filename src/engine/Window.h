@@ -23,12 +23,17 @@ public:
     // Calls step once a frame with the time since the last, until the window is closed or Engine::Quit is called.
     void Run(const std::function<void(double seconds)>& step);
 
+    // The two halves of a frame, for a caller with a loop of its own. The first returns whether any input has come.
+    bool PollEvents();
+    void Present();
+
+    Vec2i ToDesktop(Vec2 canvasPoint) const;
+
 private:
     void Handle(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
     void FollowTextInput();
-    void Present();
     double FrameSeconds() const;
 
     Vec2i Pixels() const;

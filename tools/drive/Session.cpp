@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "tools/drive/Finder.h"
+#include "tools/drive/RealWindow.h"
 
 namespace drive {
 namespace {
@@ -26,6 +27,7 @@ constexpr float kRestlessSeconds = 1;  // something that pulses for ever is pres
 }  // namespace
 
 Session::Session(const Options& options) : options(options) {
+    if (options.inWindow) window = std::make_unique<RealWindow>();
     if (options.deployment.empty()) Time::UseVirtualClock(options.startMs);
     game = std::make_unique<Game>(
         Game::Options{.home = options.home, .deployment = options.deployment, .seed = options.seed});
@@ -46,6 +48,7 @@ void Session::Step(int count) {
         busySeconds += Duration(Clock::now() - start).count();
         if (++frames % kFramesBetweenLabelChecks == 0) CheckLabels();
         CheckLog();
+        if (window) window->Refresh();
         if (!Time::IsVirtual()) std::this_thread::sleep_until(start + kFrame);
     }
 }
@@ -129,7 +132,11 @@ Vec2 Session::Reach(const std::string& path) {
 }
 
 void Session::Finger(TouchPhase phase, Vec2 point) {
-    Input::Post(Input::FingerEvent{0, phase, point});
+    if (window) {
+        window->Mouse(phase, point);
+    } else {
+        Input::Post(Input::FingerEvent{0, phase, point});
+    }
     Step();
 }
 
@@ -151,6 +158,16 @@ void Session::Press(Key key) {
         Input::Post(Input::KeyEvent{key, down});
         Step();
     }
+}
+
+void Session::Type(const std::string& text) {
+    WaitUntil("a text field to be edited", [] { return Input::TextInputArea().has_value(); });
+    if (window) {
+        window->Type(text);
+    } else {
+        Input::Post(Input::TextEvent{text, false});
+    }
+    Step();
 }
 
 void Session::Screenshot(const std::filesystem::path& file) const {

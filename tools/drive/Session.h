@@ -15,6 +15,8 @@
 
 namespace drive {
 
+class RealWindow;
+
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -30,6 +32,7 @@ public:
         uint64_t seed = 1;
         int64_t startMs = 1773489600000;  // 2026-03-14T12:00:00Z
         std::string language = "en";      // the system's
+        bool inWindow = false;  // shown in a real window, and played with the display's own mouse and keyboard
     };
 
     explicit Session(const Options& options);
@@ -60,6 +63,7 @@ public:
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int restFrames = 0);
     void Press(Key key);
+    void Type(const std::string& text);
 
     void Screenshot(const std::filesystem::path& file) const;
     double MeanFrameMs() const { return frames > 0 ? busySeconds * 1000 / frames : 0; }
@@ -70,6 +74,7 @@ private:
 
     Options options;
     Log::Reader log;
+    std::unique_ptr<RealWindow> window;
     std::unique_ptr<Game> game;
     std::vector<std::string> expectedErrors;
     std::vector<Ref<Node>> overflowing;

@@ -62,6 +62,7 @@ fs::path MakeTemporaryHome() {
                                    fmt::format("--seed={}", run.session.seed + 1),
                                    fmt::format("--at-ms={}", atMs),
                                    fmt::format("--lines-done={}", run.linesDone)};
+    if (run.session.inWindow) words.emplace_back("--window");
     if (run.ownsHome) words.emplace_back("--owns-home");
     if (!run.session.deployment.empty()) words.push_back("--deployment=" + run.session.deployment.string());
     std::vector<char*> argv;
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"ko", "en", "zh", "ja", "vi"}));
     arguments.add_option("--deployment", run.session.deployment,
                          "Play in real time on the servers that this file names");
+    arguments.add_flag("--window", run.session.inWindow, "Play in a real window, with the mouse and keys of X11");
     CLI::App* handOver = arguments.add_option_group("");  // hidden: how a restart passes the run on
     handOver->add_option("--at-ms", run.session.startMs);
     handOver->add_option("--lines-done", run.linesDone);

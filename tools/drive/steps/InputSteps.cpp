@@ -64,11 +64,7 @@ const Step pan("pan", [](Session& session, Arguments& arguments) {
     session.Step();
 });
 
-const Step type("type", [](Session& session, Arguments& arguments) {
-    session.WaitUntil("a text field to be edited", [] { return Input::TextInputArea().has_value(); });
-    Input::Post(Input::TextEvent{arguments.Text(), false});
-    session.Step();
-});
+const Step type("type", [](Session& session, Arguments& arguments) { session.Type(arguments.Text()); });
 
 const Step erase("erase", [](Session& session, Arguments& arguments) {
     for (int64_t left = arguments.Integer(); left > 0; --left) session.Press(Key::Backspace);

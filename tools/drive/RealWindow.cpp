@@ -1,0 +1,58 @@
+#include "tools/drive/RealWindow.h"
+
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/time/Time.h"
+#include "tools/drive/Session.h"
+
+namespace drive {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kFramesPerPicture = 6;  // drawing in software is the slowest part of such a run
+constexpr int kMostPolls = 2000;
+
+void RunProgram(std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0) waitpid(child, &status, 0);
+    if (status != 0) throw Failure(words[0] + " has failed");
+}
+
+}  // namespace
+
+void RealWindow::Refresh() {
+    window.PollEvents();
+    if (Time::Frame() % kFramesPerPicture == 0) window.Present();
+}
+
+void RealWindow::Mouse(TouchPhase phase, Vec2 canvasPoint) {
+    const Vec2i target = window.ToDesktop(canvasPoint);
+    if (std::exchange(pointer, target) != target)
+        Send({"mousemove", std::to_string(target.x), std::to_string(target.y)});
+    if (phase != TouchPhase::Moved) Send({phase == TouchPhase::Began ? "mousedown" : "mouseup", "1"});
+}
+
+void RealWindow::Type(const std::string& text) {
+    window.Present();  // this is where the window starts to take text
+    Send({"type", text});
+}
+
+void RealWindow::Send(std::vector<std::string> words) {
+    words.insert(words.begin(), "xdotool");
+    RunProgram(words);
+    for (int polls = 0; !window.PollEvents(); ++polls) {
+        if (polls == kMostPolls) throw Failure("the window got no event for " + words[1]);
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+}  // namespace drive
