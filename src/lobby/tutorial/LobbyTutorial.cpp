@@ -17,7 +17,7 @@ namespace {
 
 using StageMode = LobbyTutorial::StageMode;
 
-constexpr int kFramesToBuildMap = 3;
+constexpr int kCalmFrames = 3;  // longer than the map takes to rebuild, or one notice to bring up the next
 
 struct Lesson {
     StageMode world;
@@ -33,6 +33,11 @@ constexpr Lesson kLessons[] = {
     {StageMode::WoolMode, TutorialType::LineWorld_0, -1},    {StageMode::WoolMode, TutorialType::LineWorld_1, 0},
     {StageMode::WoolMode, TutorialType::LineWorld_2, 1},     {StageMode::WoolMode, TutorialType::LineWorld_3, 19},
 };
+
+bool IsLobbyCalm() {
+    const UIMgr& manager = *UIMgr::Instance;
+    return !manager.worldmapScroll->IsAnimating() && !manager.HasPopup() && !SystemUI::IsLoading();
+}
 
 void SendSkipAnswer(bool isSkip) {
     Request(NWMgr::senderM->SkipTutorial(isSkip)).Then([](const OneMessage& reply) {
@@ -96,9 +101,8 @@ void LobbyTutorial::StartTutorial(StageMode world) {
     if (step && !running.Active()) running = Start(Play(*step));
 }
 
-// The scripts move the map and point at its buttons, so they wait until it has come to rest.
+// The scripts point at the map, so they wait for its animations and for the day's notices.
 Routine LobbyTutorial::Play(TutorialType step) {
-    co_await Frames(kFramesToBuildMap);
-    co_await Until([] { return !UIMgr::Instance->worldmapScroll->IsAnimating(); });
+    for (int calm = 0; calm < kCalmFrames; calm = IsLobbyCalm() ? calm + 1 : 0) co_await NextFrame();
     co_await node->Get<TutorialScripts>()->Script(step);
 }
