@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Define.h"
+#include "data/trailer/TrailerUtility.h"
 #include "state/trailer/PlayerFurniture.h"
 
 UserTrailerData::UserTrailerData(int carIndex) : carIndex(carIndex) {
@@ -19,13 +20,9 @@ UserTrailerData::UserTrailerData(const CampingCarInfo& campingCarInfo)
             campingCarInfo.isyarnrotate());
 }
 
-// Every fourth extension widens the floor; the others lengthen it.
 Vec2i UserTrailerData::SetExtend(int count) {
     extendCount = count;
-    const int steps = std::min(count, Define::Trailer_Max_Extend_Count);
-    const int widenings = steps / 4;
-    trilaerSize = {Define::Trailer_StartSize.x + steps - widenings, Define::Trailer_StartSize.y + widenings};
-    return trilaerSize;
+    return trilaerSize = TrailerUtility::ExtendCountToSize(count);
 }
 
 void UserTrailerData::ColorBuy(int color) {

@@ -4,17 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/trailer/TrailerLayout.h"
 #include "engine/core/Math.h"
 #include "protocol/Protocol.h"
-
-// The yarn character that stands in a trailer; all zero when there is none.
-struct YarnPlaceData {
-    int yarnid = 0;
-    Vec2i origin{};
-    bool rotation = false;
-
-    void Clear() { *this = {}; }
-};
 
 // One of the player's trailers: its size and colour, and what stands in it.
 class UserTrailerData {

@@ -1,16 +1,21 @@
 #include "engine/core/Log.h"
-#include "engine/input/EventSystem.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Collider.h"
 #include "ui/input/InputManager.h"
 
 namespace {
 
-// For development scenes: logs what lies under the pointer at every press.
+// For development scenes: at every press, logs the colliders under the pointer in the world of the camera beside it.
 class SelectRay : public Component {
     void OnUpdate() override {
         if (!InputManager::GetMouseButtonDown(0)) return;
         Log::Info("[Ray]");
-        for (const Node* hit : EventSystem::HitAll(InputManager::mousePosition())) Log::Info("{}", hit->name);
+        const Camera* camera = node->GetInParents<Camera>();
+        if (!camera || !camera->World()) return;
+        for (const Collider* hit : Collider::AllAt(*camera->World(), InputManager::mouseWorldPosition(*camera))) {
+            Log::Info("{}", hit->node->name);
+        }
     }
 };
 

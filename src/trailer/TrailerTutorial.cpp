@@ -1,0 +1,92 @@
+#include "trailer/TrailerTutorial.h"
+
+#include "data/DataMgr.h"
+#include "engine/scene/Templates.h"
+#include "state/UserInfo.h"
+#include "ui/TalkBox.h"
+#include "ui/effects/EffectAmtCtrl.h"
+#include "ui/popups/Pop_GraphicTuto.h"
+
+REGISTER_COMPONENT(TrailerTutorial);
+
+namespace {
+
+// How far from a button's middle the hand's fingertip rests.
+constexpr float kHandDistance = 20;
+
+}  // namespace
+
+bool TrailerTutorial::CheckTutorial(Action clearAction) {
+    if (UserInfo::tutorialModule.IsTutoEnd(TutorialType::Trailer_0)) return false;
+    Start(Script(std::move(clearAction)));
+    return true;
+}
+
+Routine TrailerTutorial::Script(Action clearAction) {
+    talkBox = TalkBox::Create(node);
+    for (const char* key : {"_tuto_trailer_2", "_tuto_trailer_3", "_tuto_trailer_4"}) co_await Say(key);
+    co_await VisitShop();
+    co_await EnterPlaceMode();
+
+    talkBox->SetPos(TalkBox::EPos::Center);
+    for (const char* key : {"_tuto_trailer_9", "_tuto_trailer_10", "_tuto_trailer_11", "_tuto_trailer_12"}) {
+        co_await Say(key);
+    }
+    co_await Await([](Action onEnd) { Pop_GraphicTuto::Present("Pop_Help_Trailer_Place", std::move(onEnd)); });
+    for (const char* key : {"_tuto_trailer_18", "_tuto_trailer_19"}) co_await Say(key);
+
+    UserInfo::tutorialModule.UpdateTutorial(TutorialType::Trailer_0);
+    co_await Say("_tuto_trailer_20");
+    talkBox->SelfDestroy();
+    Call(clearAction);
+}
+
+Routine TrailerTutorial::VisitShop() {
+    menuTween->JumpTo(1);
+    trailerShopMenu->Hold();
+    co_await PointAt(trailerShopPopBtn.Get(), true);
+    for (const char* key : {"_tuto_trailer_5", "_tuto_trailer_6"}) co_await Say(key);
+    for (const char* key : {"_tuto_trailer_7", "_tuto_trailer_8"}) co_await Say(key);
+    co_await PointAt(backBtn.Get(), false);
+}
+
+Routine TrailerTutorial::EnterPlaceMode() {
+    menuTween->JumpTo(1);
+    co_await PointAt(trailerMenu->menuBtn.Get(), true);
+    trailerMenu->Hold();
+    co_await PointAt(trailerPlaceBtn.Get(), false);
+}
+
+Routine TrailerTutorial::Say(std::string key) {
+    const auto open = [this, key](Action onEnd) {
+        talkBox->ShowTalkBox(true);
+        talkBox->SetTalk(DataMgr::GetString(key), true);
+        talkBox->onNext = [onEnd](TalkBox*, int) { onEnd(); };
+    };
+    co_await Await(open);
+}
+
+Routine TrailerTutorial::PointAt(Ref<Button> button, bool isFromAbove) {
+    talkBox->SetFrontTarget(button->node);
+    const Ref hand = Templates::Instantiate<EffectAmtCtrl>("help/pf_HandAni", node);
+    talkBox->AddDestroy(hand->node);
+    hand->node->SetScale({1, isFromAbove ? -1 : 1});
+    hand->SetEffect(button->node->WorldRect().Center() + Vec2(0, isFromAbove ? kHandDistance : -kHandDistance));
+
+    // The button goes back within its own click, before the menu that it belongs to moves.
+    const auto open = [this, button, hand](Action onEnd) {
+        button->onClick.Add(hand.Get(), [this, hand, onEnd] {
+            talkBox->RestoreTarget();
+            hand->SelfDestroy();
+            onEnd();
+        });
+    };
+    co_await Await(open);
+}
+
+Routine TrailerTutorial::Await(std::function<void(Action)> open) {
+    const auto hasEnded = std::make_shared<bool>(false);
+    talkBox->ShowTalkBox(false);
+    open([hasEnded] { *hasEnded = true; });
+    co_await Until([hasEnded] { return *hasEnded; });
+}

@@ -1,0 +1,22 @@
+// Builds the meshes of a room that must fit any floor: its skins, its rim and the picture of the photo frame. Each
+// operation replaces what the mesh held.
+#pragma once
+
+#include "engine/graphics/Sprite.h"
+
+class Mesh;
+
+class FillTile {
+public:
+    // The sprite covers the bounding box of one whole tile, and is cut where the area ends. Sizes are in cells.
+    static void FillFloorMesh(Mesh& mesh, Vec2i areaSize, Vec2i tileSize, const Sprite& sprite);
+    static void FillLeftWall(Mesh& mesh, Vec2i areaSize, Vec2i tileSize, const Sprite& sprite);
+    static void FillRightWall(Mesh& mesh, Vec2i areaSize, Vec2i tileSize, const Sprite& sprite);
+
+    // The rim's faces that look up, to the right and to the left, and the line around them.
+    static void CreateBorder(Mesh& border1, Mesh& border2, Mesh& border3, Mesh& outline, Vec2i gridSize,
+                             int wallHeight);
+
+    // A picture that leans like the right wall with `rotation`, and like the left one without.
+    static void CreatePhoto(Mesh& mesh, Vec2i photoSize, bool rotation, const Rect& uv);
+};

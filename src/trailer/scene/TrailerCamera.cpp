@@ -1,0 +1,48 @@
+#include "trailer/scene/TrailerCamera.h"
+
+#include "engine/input/EventSystem.h"
+#include "engine/time/Time.h"
+
+REGISTER_COMPONENT(TrailerCamera);
+
+namespace {
+
+constexpr float kClampZoomOffset = 2;  // it springs back this far from either limit
+constexpr float kSpringSpeed = 2;
+constexpr float kSizePerNotch = 2;
+constexpr float kSizePerSpread = 0.05f;
+constexpr Rect kBounds{{-37, -43}, {37, 30}};
+
+}  // namespace
+
+void TrailerCamera::ResetSize() {
+    orthographicSize = kMaxZoomFactor;
+    CameraClamp();
+}
+
+void TrailerCamera::FollowInput() {
+    const std::optional<TwoFingerGesture> gesture = Input::Gesture();
+    if (gesture && !EventSystem::Hit(gesture->center)) {
+        EndDrag();
+        const Vec2 held = CanvasToWorld(gesture->center - gesture->pan);
+        const float pinch = gesture->spread / (Aspect() * 2) * kSizePerSpread;
+        CameraZoom(Input::Wheel() != 0 ? -Input::Wheel() * kSizePerNotch : -pinch);
+        position += held - CanvasToWorld(gesture->center);
+    } else {
+        CameraZoom(0);
+        if (cameraDragStart) position += *cameraDragStart - CanvasToWorld(Input::PointerPosition());
+    }
+    CameraClamp();
+}
+
+void TrailerCamera::CameraZoom(float change) {
+    constexpr float kAtRest = 0.01f;
+    const float size = std::clamp(orthographicSize + change, kMinZoomFactor, kMaxZoomFactor);
+    const float resting = std::clamp(size, kMinZoomFactor + kClampZoomOffset, kMaxZoomFactor - kClampZoomOffset);
+    orthographicSize = std::abs(size - resting) < kAtRest ? resting : Lerp(size, resting, kSpringSpeed * Time::Delta());
+}
+
+void TrailerCamera::CameraClamp() {
+    const Vec2 leeway = glm::max((kBounds.Size() - View().Size()) * 0.5f, 0.f);
+    position = glm::clamp(position, kBounds.Center() - leeway, kBounds.Center() + leeway);
+}
