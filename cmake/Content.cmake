@@ -41,6 +41,8 @@ add_pack_step(stages INPUTS content/stages/* content/tables/data_struct* content
               content/art/ui/stitch.svg tools/pack/stages/*)
 set_source_files_properties(tools/pack/stages/Elimination.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
+add_pack_step(trailer-art INPUTS content/trailer/*.iso content/tables/data_furniture.json tools/pack/trailer/*)
+
 add_pack_step(texts INPUTS content/texts/* content/stages/*.stages tools/pack/tables/TextStep.cpp)
 add_pack_step(tables INPUTS content/tables/* tools/pack/tables/Table* src/data/tables/* src/data/RuleData.h
               src/foundation/records/* src/foundation/Deployment.cpp)
