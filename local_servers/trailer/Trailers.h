@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "data/trailer/TrailerLayout.h"
 #include "foundation/Record.h"
 #include "local_servers/realm/Account.h"
 
@@ -17,7 +18,14 @@ struct Trailers {
 
     /// An empty trailer of the smallest size, which owns its one colour.
     CampingCarInfo& Add(int colorIdx);
+    /// Refuses the request when the player has no such trailer.
+    CampingCarInfo& Owned(int carIdx);
     int TotalScore() const;
+
+    static void SetYarn(CampingCarInfo& car, const YarnPlaceData& yarn);
+    static TrailerLayout LayoutOf(const Account& account, int carIdx);
+    /// As the trailer stands now.
+    static int ScoreOf(const Account& account, int carIdx);
 };
 
 }  // namespace servers

@@ -5,6 +5,7 @@
 #include "foundation/SoundMgr.h"
 #include "lobby/Panel_Lobby.h"
 #include "lobby/bars/QFMainTab.h"
+#include "meta/ads/AdMgr.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
@@ -55,6 +56,16 @@ constexpr std::array<ViewLook, 9> kLooks{{
 
 const ViewLook& LookOf(View view) {
     return kLooks.at(static_cast<size_t>(view));
+}
+
+Routine TrailerLoadingRoutine(std::optional<FriendData> host) {
+    AdMgr::HideBanner();
+    co_await NextFrame();
+    UIMgr::Instance->lobby->ReleaseCaches();
+    UIMgr::Instance->lobby->Close();
+    UIMgr::Instance->trailer->Open(std::move(host));
+    co_await Seconds(Panel_Lobby::kLoadingSeconds);
+    UIMgr::Instance->loading->FadeAndClose();
 }
 
 }  // namespace
@@ -111,6 +122,10 @@ void Panel_Trailer::WireVisits() {
             popup->onVisit = WhileAlive(this, [this](int index) { FriendVisit(index); });
         }));
     });
+}
+
+void Panel_Trailer::Enter(std::optional<FriendData> host) {
+    UIMgr::Instance->loading->OpenWithAction([host] { Routine::Run(UIMgr::Instance, TrailerLoadingRoutine(host)); });
 }
 
 bool Panel_Trailer::Open(std::optional<FriendData> host) {

@@ -27,6 +27,9 @@ public:
 
     Child<TrailerManager> trailerManager;
 
+    // From the lobby, behind the loading screen.
+    static void Enter(std::optional<FriendData> host);
+
     // On the player's own trailers, or on a friend's.
     bool Open() override { return Open(std::nullopt); }
     bool Open(std::optional<FriendData> host);

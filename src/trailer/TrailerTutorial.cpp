@@ -4,7 +4,6 @@
 #include "engine/scene/Templates.h"
 #include "state/UserInfo.h"
 #include "ui/TalkBox.h"
-#include "ui/effects/EffectAmtCtrl.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 
 REGISTER_COMPONENT(TrailerTutorial);
@@ -68,16 +67,15 @@ Routine TrailerTutorial::Say(std::string key) {
 
 Routine TrailerTutorial::PointAt(Ref<Button> button, bool isFromAbove) {
     talkBox->SetFrontTarget(button->node);
-    const Ref hand = Templates::Instantiate<EffectAmtCtrl>("help/pf_HandAni", node);
-    talkBox->AddDestroy(hand->node);
-    hand->node->SetScale({1, isFromAbove ? -1 : 1});
-    hand->SetEffect(button->node->WorldRect().Center() + Vec2(0, isFromAbove ? kHandDistance : -kHandDistance));
+    const Ref hand = Templates::Instantiate("help/pf_HandAni", node);
+    talkBox->AddDestroy(hand);
+    hand->SetScale({1, isFromAbove ? -1 : 1});
+    hand->SetWorldPosition(button->node->WorldRect().Center() + Vec2(0, isFromAbove ? kHandDistance : -kHandDistance));
 
-    // The button goes back within its own click, before the menu that it belongs to moves.
     const auto open = [this, button, hand](Action onEnd) {
         button->onClick.Add(hand.Get(), [this, hand, onEnd] {
             talkBox->RestoreTarget();
-            hand->SelfDestroy();
+            hand->Destroy();
             onEnd();
         });
     };

@@ -11,6 +11,7 @@
 #include "meta/settings/Pop_SubMenu.h"
 #include "state/PlayerPrompts.h"
 #include "state/UserInfo.h"
+#include "trailer/Panel_Trailer.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -66,6 +67,7 @@ void QFStateBar::WireShortcuts() {
         Pop_SubMenu* menu = UIMgr::Instance->subMenu.Get();
         menu->IsActive() ? menu->Close() : menu->Open(Dim::Clear);
     });
+    btnTrailer->onClick.Add(this, [] { Panel_Trailer::Enter(std::nullopt); });
     btnMyStage->onClick.Add(this, [this] { OpenAddContent(*UIMgr::Instance->addTab->btnMyStage); });
     btnBest->onClick.Add(this, [this] { OpenAddContent(*UIMgr::Instance->addTab->btnGrandPrix); });
     btnBest->SetActive(UserInfo::grandprixId() > 0);

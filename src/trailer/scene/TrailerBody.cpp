@@ -45,5 +45,5 @@ void TrailerBody::UpdateTrailerPosition(Vec2i extension) {
 }
 
 void TrailerBody::ReleaseSprites() {
-    for (Image* part : node->GetAllInChildren<Image>()) part->SetSprite(Sprite());
+    for (const auto* part : {&front, &center, &centerExtends, &back, &hook}) (*part)->SetSprite(Sprite());
 }
