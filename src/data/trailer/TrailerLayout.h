@@ -1,6 +1,7 @@
 // Everything that shows of one trailer, and the text in which a friend's trailers travel:
 //
-//     carIndex,colorIndex,size[,bgIndex] / yarnId,x,y,rotation / furnitureId,posX,posY,rotation / ... | the next trailer
+//     carIndex,colorIndex,size[,bgIndex] / yarnId,x,y,rotation / furnitureId,posX,posY,rotation / ... | the next
+//     trailer
 #pragma once
 
 #include <optional>

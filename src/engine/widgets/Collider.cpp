@@ -19,6 +19,7 @@ bool Collider::Contains(Vec2 worldPoint) const {
 
 std::vector<Collider*> Collider::AllAt(const Node& world, Vec2 worldPoint) {
     std::vector<Collider*> hits = world.GetAllInChildren<Collider>();
-    std::erase_if(hits, [&](const Collider* collider) { return !collider->Running() || !collider->Contains(worldPoint); });
+    std::erase_if(hits,
+                  [&](const Collider* collider) { return !collider->Running() || !collider->Contains(worldPoint); });
     return hits;
 }

@@ -34,7 +34,8 @@ std::vector<std::string> TextsOf(const auto& options) {
 template <class Item>
 std::vector<int> Select(std::vector<std::shared_ptr<Item>> items, const SortOption<Item>& option, auto passes) {
     std::erase_if(items, [&](const auto& item) { return !passes(*item); });
-    std::ranges::sort(items, std::greater(), [&](const auto& item) { return std::pair(option.key(*item), item->ID()); });
+    std::ranges::sort(items, std::greater(),
+                      [&](const auto& item) { return std::pair(option.key(*item), item->ID()); });
     std::vector<int> ids;
     for (const auto& item : items) ids.push_back(item->ID());
     return ids;
@@ -47,7 +48,9 @@ std::vector<std::string> PlaceItemList::SortOptions(PlaceMode mode) {
 }
 
 std::vector<int> PlaceItemList::Filtered(PlaceMode mode, int filterIndex, int sortIndex) {
-    const auto passes = [&](auto category) { return filterIndex == 0 || static_cast<int>(category) == filterIndex - 1; };
+    const auto passes = [&](auto category) {
+        return filterIndex == 0 || static_cast<int>(category) == filterIndex - 1;
+    };
     if (mode == PlaceMode::Yarn) {
         return Select(UserInfo::userYarnDatas, kYarnSorts.at(sortIndex),
                       [&](const UserYarnData& yarn) { return passes(yarn.Rate()); });

@@ -36,7 +36,8 @@ void UI_Node_PlaceItem::ShowYarn(const UserYarnData& yarn, int placeYarnScore, c
     countText->SetText(fmt::format("x{0}", yarn.count));
 
     topValueIcon->SetSprite(IconMgr::GetKindsColorIcon(yarn.Kinds()));
-    topValueText->SetText(DataMgr::GetString(fmt::format("_yarn_kinds_{0}", TKUtility::YarnKindsToIndex(yarn.Kinds()))));
+    topValueText->SetText(
+        DataMgr::GetString(fmt::format("_yarn_kinds_{0}", TKUtility::YarnKindsToIndex(yarn.Kinds()))));
 
     constexpr std::array kScoreIcons{"trailer/score_down", "trailer/score_same", "trailer/score_up"};
     const int sign = CalculateTrailerScore::ScoreSign(placeYarnScore, yarn.TrailerScore);

@@ -9,8 +9,8 @@ void UI_Trailer_Place::Operate(Placement& placement) {
     rotationBtn->onClick.Add(&placement, &Placement::Button_Rotation);
     collectBtn->onClick.Add(&placement, &Placement::Button_PutInObject);
     revertBtn->onClick.Add(&placement, &Placement::Button_Revert);
-    placement.updatePlaceState.Add(this,
-                                   [this, &placement](bool isFree) { SetPlaceState(isFree, *placement.GetSelectObject()); });
+    placement.updatePlaceState.Add(
+        this, [this, &placement](bool isFree) { SetPlaceState(isFree, *placement.GetSelectObject()); });
     placement.endPlaceObj.Add(this, [this] { SetActive(false); });
 }
 

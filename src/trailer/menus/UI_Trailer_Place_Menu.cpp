@@ -26,7 +26,8 @@ void UI_Trailer_Place_Menu::OnLoad() {
     clearBtn->onClick.Add(this, [this] {
         SystemUI::Confirm(DataMgr::GetString("_clear_trailer_msg"), WhileAlive(this, [this] { Call(onClear); }));
     });
-    yarnTabBtn->onValueChanged.Add(this, [this](bool isOn) { SetPlaceMode(isOn ? PlaceMode::Yarn : PlaceMode::Furniture); });
+    yarnTabBtn->onValueChanged.Add(this,
+                                   [this](bool isOn) { SetPlaceMode(isOn ? PlaceMode::Yarn : PlaceMode::Furniture); });
     for (int index = 0; index < filterBtns.size(); ++index) {
         filterBtns[index]->onClick.Add(this, [this, index] { SetFilter(index); });
     }

@@ -1,9 +1,9 @@
 #include "trailer/placing/SavedLayout.h"
 
+#include "data/trailer/TrailerUtility.h"
 #include "state/trailer/PlayerFurniture.h"
 #include "trailer/placing/PendingChanges.h"
 #include "trailer/room/Trailer.h"
-#include "data/trailer/TrailerUtility.h"
 
 namespace {
 

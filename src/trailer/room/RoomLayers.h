@@ -1,4 +1,5 @@
-// The layers in which a room is drawn: one for each GridType, in that order, and one above them for what is being moved.
+// The layers in which a room is drawn: one for each GridType, in that order, and one above them for what is being
+// moved.
 #pragma once
 
 #include "data/tables/FurnitureTables.h"

@@ -26,8 +26,8 @@ void TrailerEffects::PlayAddCaravan() {
 
 void TrailerEffects::PlayExtend(Vec2i oldSize, Vec2i newSize) {
     const Vec2 corner = Vec2(newSize) - 0.5f;
-    const Vec2 from = TrailerUtility::GridPoint(newSize.x > oldSize.x ? Vec2(corner.x, 0) : Vec2(0, corner.y),
-                                                AreaType::Floor);
+    const Vec2 from =
+        TrailerUtility::GridPoint(newSize.x > oldSize.x ? Vec2(corner.x, 0) : Vec2(0, corner.y), AreaType::Floor);
     const Vec2 edge = TrailerUtility::GridPoint(corner, AreaType::Floor) - from;
     extendsPs->node->SetPosition(from + edge * 0.5f);
     extendsPs->node->SetRotation(Degrees(std::atan(edge.y / edge.x)));

@@ -60,7 +60,8 @@ const Step kCarry("carry", [](Session& session, Arguments& arguments) {
     const AreaType wall = object.IsRotation() ? AreaType::RightWall : AreaType::LeftWall;
     const AreaType area = object.TargetTile() == TileKinds::Wall ? wall : AreaType::Floor;
     const Vec2 way = TrailerUtility::GridPoint(arguments.Point() - Vec2(object.origin) + 0.5f, area);
-    session.Drag(manager.mCamera->WorldToCanvas(GripOf(object)), manager.mCamera->WorldToCanvas(GripOf(object) + way), 2);
+    session.Drag(manager.mCamera->WorldToCanvas(GripOf(object)), manager.mCamera->WorldToCanvas(GripOf(object) + way),
+                 2);
 });
 
 const Step kStands("stands", [](Session& session, Arguments& arguments) {

@@ -19,7 +19,7 @@ constexpr const char* kDefinitions = R"svg(<defs>
 
 // The light comes from the upper left.
 Color Shaded(Color color, int facing) {
-    if (facing == 0) return color * Color{0.87f, 0.85f, 0.87f};
+    if (facing == 0) return color * Color{0.9f, 0.865f, 0.84f};
     return facing == 1 ? color : Lerp(color, Color::White().WithAlpha(color.a), 0.2f);
 }
 
@@ -82,7 +82,8 @@ Outline IsoCanvas::RoundedRect(const Rect& rect, float radius) {
     for (int corner = 0; corner < std::ssize(kCorners); ++corner) {
         for (int step = 0; step <= kStepsPerCorner; ++step) {
             const float angle = (corner - 1 + static_cast<float>(step) / kStepsPerCorner) * kPi / 2;
-            points.push_back(rect.Grown(-radius).At(kCorners[corner]) + Vec2(std::cos(angle), std::sin(angle)) * radius);
+            points.push_back(rect.Grown(-radius).At(kCorners[corner]) +
+                             Vec2(std::cos(angle), std::sin(angle)) * radius);
         }
     }
     return points;
@@ -128,7 +129,8 @@ void IsoCanvas::Prism(Vec3 corner, Vec3 size, int axis, float radius, float tape
     AddPolygon(silhouette, Shaded(finish.color, axis == 2 ? 1 : 2), kSoftEdge);
     // From the middle of the first corner to that of the second, the side faces along the section's first axis.
     constexpr size_t kMiddle = kStepsPerCorner / 2;
-    AddPolygon(sideBetween(kMiddle, kStepsPerCorner + 1 + kMiddle), Shaded(finish.color, axis == 0 ? 1 : 0), kFlatBleed);
+    AddPolygon(sideBetween(kMiddle, kStepsPerCorner + 1 + kMiddle), Shaded(finish.color, axis == 0 ? 1 : 0),
+               kFlatBleed);
     Fill(nearEnd, cap, finish);
 }
 
@@ -141,10 +143,10 @@ void IsoCanvas::Ball(Vec3 center, Vec2 radii, const Finish& finish) {
     AddPolygon(Ellipse(middle + towardLight * 0.3f, radii * 0.42f), Shaded(finish.color, 2), 0);
     if (!finish.isKnitted) return;
     for (const float across : {-0.5f, -0.1f, 0.3f}) {
-        body += fmt::format(R"(<path d="M{}Q{}" fill="none" stroke="#0003" stroke-width=".06"/>)",
-                            PointList({middle + radii * Vec2(across - 0.2f, -0.65f)}),
-                            PointList({middle + radii * Vec2(across - 0.15f, 0.25f),
-                                       middle + radii * Vec2(across + 0.4f, 0.65f)}));
+        body += fmt::format(
+            R"(<path d="M{}Q{}" fill="none" stroke="#0003" stroke-width=".06"/>)",
+            PointList({middle + radii * Vec2(across - 0.2f, -0.65f)}),
+            PointList({middle + radii * Vec2(across - 0.15f, 0.25f), middle + radii * Vec2(across + 0.4f, 0.65f)}));
     }
 }
 
@@ -185,10 +187,11 @@ void IsoCanvas::Stamp(const Plane& plane, Vec2 center, float size, const std::st
 }
 
 std::string IsoCanvas::ToSvg(const Rect& view, float unitsPerTile) const {
-    return fmt::format(R"svg(<svg width="{}" height="{}" viewBox="{} {} {} {}">{})svg"
-                       R"svg(<g transform="scale(1 -1)" stroke-linejoin="round" stroke-linecap="round">{}</g></svg>)svg",
-                       view.Width() * unitsPerTile, view.Height() * unitsPerTile, view.min.x, -view.max.y, view.Width(),
-                       view.Height(), kDefinitions, body);
+    return fmt::format(
+        R"svg(<svg width="{}" height="{}" viewBox="{} {} {} {}">{})svg"
+        R"svg(<g transform="scale(1 -1)" stroke-linejoin="round" stroke-linecap="round">{}</g></svg>)svg",
+        view.Width() * unitsPerTile, view.Height() * unitsPerTile, view.min.x, -view.max.y, view.Width(), view.Height(),
+        kDefinitions, body);
 }
 
 }  // namespace pack

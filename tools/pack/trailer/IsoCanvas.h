@@ -1,5 +1,5 @@
-// Draws solids and flat shapes of a trailer's space as isometric SVG. x runs down to the right, y down to the left and z
-// up, all in tiles. What is drawn later covers what was drawn before.
+// Draws solids and flat shapes of a trailer's space as isometric SVG. x runs down to the right, y down to the left and
+// z up, all in tiles. What is drawn later covers what was drawn before.
 #pragma once
 
 #include <optional>

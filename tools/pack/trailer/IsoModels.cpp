@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kUsualRadius = 0.16f;
 constexpr float kSeamWidth = 0.07f;
+constexpr std::array<std::string_view, 6> kFlatForms{"rect", "seam", "disc", "poly", "line", "stamp"};
 
 int AxisOf(const std::string& letter) {
     const size_t axis = std::string_view("xyz").find(letter);
@@ -100,11 +101,13 @@ void IsoModels::Draw(const std::string& name, IsoCanvas& canvas, IsoCanvas::Plan
 void IsoModels::DrawRepeated(const Line& line, IsoCanvas& canvas, const IsoCanvas::Plane& plane) const {
     const std::vector<std::string_view> subjects = Split(line.subject, '/');
     const Vec3 origin = canvas.shift;
+    Vec3 freedom(1);
+    if (std::ranges::count(kFlatForms, line.form) > 0) freedom[plane.axis] = 0;
     size_t row = 0;
     for (const Vec3 rowStep : Steps(line.options, "rows")) {
         size_t turn = row++;
         for (const Vec3 step : Steps(line.options, "row")) {
-            canvas.shift = origin + rowStep + step;
+            canvas.shift = origin + (rowStep + step) * freedom;
             DrawShape(line, std::string(subjects[turn++ % subjects.size()]), canvas, plane);
         }
     }

@@ -40,7 +40,8 @@ private:
 
     void Read(const std::filesystem::path& file);
     void DrawRepeated(const Line& line, IsoCanvas& canvas, const IsoCanvas::Plane& plane) const;
-    void DrawShape(const Line& line, const std::string& subject, IsoCanvas& canvas, const IsoCanvas::Plane& plane) const;
+    void DrawShape(const Line& line, const std::string& subject, IsoCanvas& canvas,
+                   const IsoCanvas::Plane& plane) const;
     Color ColorOf(const std::string& text) const;
 
     std::filesystem::path folder;
