@@ -7,6 +7,7 @@
 #include "local_servers/account/Credentials.h"
 #include "local_servers/account/DailyRefresh.h"
 #include "local_servers/account/Directory.h"
+#include "local_servers/battle/Matchmaker.h"
 #include "local_servers/realm/Backend.h"
 #include "local_servers/realm/Handler.h"
 
@@ -24,6 +25,7 @@ OneMessage SignedInElsewhere() {
 
 void GameServer::Tick() {
     MessageServer::Tick();
+    Guarded([this] { Deliver(matchmaker.Tick()); });
     const int today = GameCalendar::DayOf(backend.Now());
     for (const auto& [uuid, session] : sessions) {
         if (session.takesRefresh && refreshedDays[uuid] != today) Refresh(uuid);
@@ -50,17 +52,24 @@ void GameServer::Serve(const Request& request) {
     const auto found =
         std::ranges::find(sessions, request.connection, [](const auto& entry) { return entry.second.connection; });
     Require(found != sessions.end(), OneMessage::RESULT_RECERTIFICATION);
+    if (message.type() == OneMessage::MATCHINGJOIN || message.type() == OneMessage::MATCHINGCANCEL) {
+        return AnswerMatching(request, found->first);
+    }
     Answer(request, found->first);
 
     if (message.type() == OneMessage::ACCOUNTCHECKEXTEND) {
         found->second.takesRefresh = true;
         Refresh(found->first);
+        Deliver(matchmaker.Reconnection(found->first));
     } else if (message.type() == OneMessage::DELACCOUNT) {
         sessions.erase(found);
     }
 }
 
 void GameServer::OnClosed(ConnectionId connection) {
+    for (const auto& [uuid, session] : sessions) {
+        if (session.connection == connection) matchmaker.LeaveQueues(uuid);
+    }
     std::erase_if(sessions, [&](const auto& entry) { return entry.second.connection == connection; });
 }
 
@@ -91,6 +100,15 @@ void GameServer::Answer(const Request& request, const std::string& uuid) {
         backend.Transact([&](Realm& realm) { reply = Handler::Answer(Account(realm, uuid), request.message); });
     Send(request.connection, reply);
     Deliver(pushes);
+}
+
+void GameServer::AnswerMatching(const Request& request, const std::string& uuid) {
+    if (request.message.type() == OneMessage::MATCHINGJOIN) {
+        matchmaker.Join(uuid, request.message.matchingjoin().type());
+    } else {
+        matchmaker.Cancel(uuid);
+    }
+    Send(request.connection, Echo(request.message));
 }
 
 void GameServer::Refresh(const std::string& uuid) {

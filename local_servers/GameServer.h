@@ -11,9 +11,11 @@
 
 namespace servers {
 
+class Matchmaker;
+
 class GameServer final : public MessageServer {
 public:
-    using MessageServer::MessageServer;
+    GameServer(const Site& site, Matchmaker& matchmaker) : MessageServer(site), matchmaker(matchmaker) {}
 
     void Tick() override;
 
@@ -32,8 +34,10 @@ private:
 
     void SignIn(const Request& request, const std::string& id, const std::string& loginCode);
     void Answer(const Request& request, const std::string& uuid);
+    void AnswerMatching(const Request& request, const std::string& uuid);
     void Refresh(const std::string& uuid);
 
+    Matchmaker& matchmaker;
     std::map<std::string, Session> sessions;   // by uuid
     std::map<std::string, int> refreshedDays;  // by uuid; outlasts a session, for the sake of reconnects
 };

@@ -10,6 +10,8 @@
 #include "local_servers/GameServer.h"
 #include "local_servers/LoginServer.h"
 #include "local_servers/account/Directory.h"
+#include "local_servers/battle/BattleServer.h"
+#include "local_servers/battle/Matchmaker.h"
 #include "local_servers/content/ContentServer.h"
 #include "local_servers/realm/Backend.h"
 #include "local_servers/wire/Faults.h"
@@ -35,6 +37,7 @@ struct LocalServers::Parts {
     void Tick() {
         login.Tick();
         game.Tick();
+        battle.Tick();
     }
 
     Deployment deployment = Deployment::Development();
@@ -43,7 +46,9 @@ struct LocalServers::Parts {
     Faults faults;
     Network network;
     MessageServer::Site site{network, backend, faults, deployment.frameKey};
-    GameServer game{site};
+    BattleServer battle{site, [this](const std::vector<Push>& pushes) { game.Deliver(pushes); }};
+    Matchmaker matchmaker{backend, battle};
+    GameServer game{site, matchmaker};
     LoginServer login{site, game.Port()};
     std::jthread thread;  // last, so that it ends first
 };
@@ -59,6 +64,7 @@ LocalServers::LocalServers(Options options) {
     deployment.loginV4Address = kLoopback;
     deployment.loginPort = parts->login.Port();
     deployment.gamePort = parts->game.Port();
+    deployment.battlePort = parts->battle.Port();
     deployment.cdnUrl = deployment.cdnPrefix = deployment.objectStoragePrefix = Content().Url();
     deployment.cdnByPassUrl = Content().Url() + "android/CdnByPass.txt";
     deployment.trustedAuthority = Content().Authority();
@@ -102,6 +108,10 @@ ContentServer& LocalServers::Content() {
 
 Faults& LocalServers::GetFaults() {
     return parts->faults;
+}
+
+Matchmaker& LocalServers::GetMatchmaker() {
+    return parts->matchmaker;
 }
 
 void LocalServers::CutConnections() {

@@ -1,4 +1,5 @@
-// The content, login and game servers of one world, on loopback ports chosen by the system. See docs/servers.md.
+// The content, login, game and battle servers of one world, on loopback ports chosen by the system. See
+// docs/servers.md.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace servers {
 class Account;
 class ContentServer;
 class Faults;
+class Matchmaker;
 
 class LocalServers {
 public:
@@ -48,8 +50,9 @@ public:
 
     ContentServer& Content();
     Faults& GetFaults();
+    Matchmaker& GetMatchmaker();
     void CutConnections();
-    /// While down, the login and game servers keep their ports and refuse connections.
+    /// While down, the login, game and battle servers keep their ports and refuse connections.
     void SetDown(bool down);
 
 private:

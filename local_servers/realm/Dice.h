@@ -1,6 +1,7 @@
 // The servers' own randomness, apart from the client's, which belongs to the main thread.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <random>
@@ -22,6 +23,11 @@ public:
     template <class Range>
     const auto& Pick(const Range& choices) {
         return *std::next(std::begin(choices), Between(0, static_cast<int>(std::size(choices)) - 1));
+    }
+
+    template <class Range>
+    void Shuffle(Range& range) {
+        std::ranges::shuffle(range, generator);
     }
 
     /// An index into `weights`, each as likely as its weight.

@@ -3,6 +3,7 @@
 #include "engine/input/Screen.h"
 #include "lobby/Panel_Lobby.h"
 #include "lobby/bars/QFMainTab.h"
+#include "stageflow/battle/matching/Tab_Versus.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
 #include "ui/SystemUI.h"
@@ -33,5 +34,6 @@ Routine LobbyScene::StartUp() {
     UIMgr::Instance->lobby->Open(true);
     co_await NextFrame();
     UIMgr::MainTab->Move(UserInfo::VersusContinue ? LobbyPage::Versus : LobbyPage::WorldMap);
+    if (UserInfo::VersusContinue) UIMgr::Instance->lobby->Page<Tab_Versus>()->ResumeBattle();
     SetFirstAlarms(*UIMgr::Instance);
 }

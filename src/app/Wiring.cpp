@@ -1,7 +1,9 @@
 #include "app/Wiring.h"
 
 #include "assets/AssetManager.h"
+#include "board/GamePlayInfo.h"
 #include "data/DataMgr.h"
+#include "net/NWMgr.h"
 #include "state/UserInfo.h"
 
 Wiring::Wiring() {
@@ -9,6 +11,7 @@ Wiring::Wiring() {
     DataMgr::RuntimeInitializeOnLoad();
     UserInfo::ResetForNewRun();
     PlayerPrompts::Plug(&prompts);
+    NWMgr::OnBattleReconnect.Add(this, [](int roomId) { GamePlayInfo::RoomId = roomId; });
 }
 
 Wiring::~Wiring() {

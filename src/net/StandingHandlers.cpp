@@ -71,13 +71,7 @@ void OnBattleReconnect(const OneMessage& msg) {
 
 void OnBattleResult(const OneMessage& msg) {
     if (NWMgr::OnBattleResult) return Call(NWMgr::OnBattleResult, msg);
-    if (msg.result() != OneMessage::RESULT_SUCCESS) return;
-
-    const auto& result = msg.battleresult();
-    UserInfo::AddClearReward(result.exp());
-    UserInfo::AddItems(result.itemcontent());
-    UserInfo::ChangeSeasonCheck(result.timems());
-    if (result.has_furniturebox()) UserInfo::AddFurnitureBox(result.furniturebox());
+    if (msg.result() == OneMessage::RESULT_SUCCESS) StandingHandlers::BookBattleRewards(msg.battleresult());
 }
 
 MWMgrReader::Handler OnlyWith(ResultCode result, MWMgrReader::Handler handler) {
@@ -87,6 +81,13 @@ MWMgrReader::Handler OnlyWith(ResultCode result, MWMgrReader::Handler handler) {
 }
 
 }  // namespace
+
+void StandingHandlers::BookBattleRewards(const OneMessage::BattleResult& result) {
+    UserInfo::AddClearReward(result.exp());
+    UserInfo::AddItems(result.itemcontent());
+    UserInfo::ChangeSeasonCheck(result.timems());
+    if (result.has_furniturebox()) UserInfo::AddFurnitureBox(result.furniturebox());
+}
 
 void StandingHandlers::RegistReader(MWMgrReader& reader) {
     constexpr ResultCode kSuccess = OneMessage::RESULT_SUCCESS;

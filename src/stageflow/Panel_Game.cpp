@@ -121,12 +121,16 @@ void Panel_Game::GameClear() {
 
 void Panel_Game::Celebrate() {
     bars->topUI_Basic->SetTimeGauge(clock.remainingTime, clock.basePlayTime);
-    board->EffectDestroy();
+    PlayClosingEffects();
     CameraShots::Closing(*mode, *board);
     mode->PlayEffect("effect/singleClear");
+    mode->ClearRoutine();
+}
+
+void Panel_Game::PlayClosingEffects() {
+    board->EffectDestroy();
     clearEffect->Play();
     if (SoundMgr* sound = SoundMgr::Instance()) sound->SetFadeBgmVolume(kMusicAfterClear);
-    mode->ClearRoutine();
 }
 
 void Panel_Game::OnButtonPuase() {

@@ -40,6 +40,8 @@ public:
 
     // The picture is complete. Only the first call of a showing counts.
     void GameClear();
+    // The flourish at the end of a stage or a battle.
+    void PlayClosingEffects();
     void CashReset();
 
     void OnButtonPuase();

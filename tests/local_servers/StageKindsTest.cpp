@@ -52,7 +52,8 @@ TEST_F(ServersStages, UnlimitedItemsAreFreeForAStageBegunInTime) {
         for (const int id : {25004, 35001}) Inventory(account).Give(id, 10);
     });
     client->SignIn();
-    EXPECT_EQ(client->refresh.useunlimiteditem(), fmt::format("20004,{0}/30001,{0}", nowMs + 10 * Define::minToMs));
+    EXPECT_THAT(client->refresh.useunlimiteditem(),
+                testing::MatchesRegex(fmt::format("20004,{0}/20005,[0-9]+/30001,{0}", nowMs + 10 * Define::minToMs)));
     EXPECT_EQ(Start("unlimitedItemId: 30001"), OneMessage::RESULT_SUCCESS);
     EXPECT_EQ(Count(ItemID::RedFuzzet), 8);
 

@@ -23,10 +23,6 @@ void ShowUnplayable() {
 }
 
 // The ground behind the picture of a ready popup.
-Sprite Gradation(int chapter) {
-    return Sprite::Get(fmt::format("map/common/gradation_{}", chapter % kGradationCount));
-}
-
 Sprite PictureOf(int chapter, int stage) {
     const auto lookUp =
         UserInfo::StageModeReturn(&IconMgr::GetStageIcon, &IconMgr::GetItemStageIcon, &IconMgr::GetLineStageIcon);
@@ -78,6 +74,10 @@ void StartSpecial() {
 }
 
 }  // namespace
+
+Sprite StagePick::Gradation(int chapter) {
+    return Sprite::Get(fmt::format("map/common/gradation_{}", chapter % kGradationCount));
+}
 
 void StagePick::OnButtonUP(int chapterIdx, int stageIdx, int gap) {
     if (gap < 0) return ShowUnplayable();

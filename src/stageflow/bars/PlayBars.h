@@ -6,6 +6,8 @@
 #include "stageflow/bars/TKTopUI_Big.h"
 #include "stageflow/bars/TKTopUI_Common.h"
 #include "stageflow/bars/TKTopUI_Line.h"
+#include "stageflow/battle/bars/TKBottomUI_P20.h"
+#include "stageflow/battle/bars/TKTopUI_P20.h"
 
 class PlayBars : public Component {
 public:
@@ -13,7 +15,9 @@ public:
     Child<TKTopUI_Basic> topUI_Basic{this, "topUI_Basic"};
     Child<TKTopUI_Big> topUI_Big{this, "topUI_Big"};
     Child<TKTopUI_Line> topUI_Line{this, "topUI_Line"};
+    Child<TKTopUI_P20> topUI_P20{this, "topUI_P20"};
     Child<TKBottomUI_Basic> bottomUI_Basic{this, "bottomUI_Basic"};
+    Child<TKBottomUI_P20> bottomUI_P20{this, "bottomUI_P20"};
 
     // Never null once the bars are loaded. It need not be a bar that is shown.
     IComboCountChecker* comboCountChecker = nullptr;

@@ -23,6 +23,12 @@ TKTopUI_Basic::TKTopUI_Basic() : combo(DataMgr::RuleData) {}
 void TKTopUI_Basic::SetActive(bool active) {
     TopBar::SetActive(active);
     effectGround->SetActive(false);
+    ShowStageParts(true);
+}
+
+void TKTopUI_Basic::ShowStageParts(bool show) {
+    btnPause->SetActive(show);
+    for (Node* part : stageParts) part->SetActive(show);
 }
 
 void TKTopUI_Basic::SetTimeGauge(float reaminTime, float baseTime) {

@@ -13,6 +13,8 @@ public:
     Children<TKInItemButton> tkInItembuttons{this, "itemButton"};
 
     void SetActive(bool active) override;
+    // For a duel, which has no pause, no clock and no items; until the bar is shown anew.
+    void ShowOnlyCombo() { ShowStageParts(false); }
     void SetTimeGauge(float reaminTime, float baseTime) override;
 
     void CashResetCombo() override;
@@ -42,9 +44,11 @@ public:
     void RePlaceStageItemCount();
 
 private:
+    void ShowStageParts(bool show);
     int ButtonCount() const;
     void ShowEmptyButton(int itemIdx);
 
+    Children<Node> stageParts{this, "stagePart"};
     Child<Image> imgTimeGauge{this, "imgTimeGauge"};
     Child<Label> txtCombo{this, "txtCombo"};
     Children<Image> imgComboGauge{this, "imgComboGauge"};

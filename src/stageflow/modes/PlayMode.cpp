@@ -4,6 +4,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "stageflow/Panel_Game.h"
+#include "stageflow/battle/DuelMode.h"
+#include "stageflow/battle/FourPlayerMode.h"
+#include "stageflow/battle/SurvivalMode.h"
 #include "stageflow/modes/LineStageMode.h"
 #include "stageflow/modes/NormalStageMode.h"
 #include "stageflow/modes/OwnStageMode.h"
@@ -23,6 +26,9 @@ PlayMode* PlayMode::Create(GameMode gameMode, Panel_Game& panel) {
         case OneMessage::MyStage:
             if (UserInfo::IsPrevPlay() || UserInfo::IsMyGallery()) return host->Add<OwnStageMode>(panel);
             return host->Add<UserStageMode>(panel);
+        case OneMessage::PVP_MODE: return host->Add<DuelMode>(panel);
+        case OneMessage::C4_MODE: return host->Add<FourPlayerMode>(panel);
+        case OneMessage::P20_MODE: return host->Add<SurvivalMode>(panel);
         default: return host->Add<PlayMode>(panel);
     }
 }

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/Elimination.h"
 #include "data/StageLibrary.h"
 #include "engine/storage/Files.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/pack/PackStep.h"
-#include "tools/pack/stages/Elimination.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ FrameData Lines(uint8_t width, uint8_t height, const std::vector<RecordArray<int
 
 TEST(EliminationTest, TellsStagesThatNeedAGuessFromThoseThatDoNot) {
     // Line 0 could turn at cell 2 or 4, but line 1 has no way round 4.
-    EXPECT_EQ(pack::FindAmbiguousLine(Lines(3, 3, {{1, 2, 5}, {3, 4, 7}})), std::nullopt);
+    EXPECT_EQ(FindAmbiguousLine(Lines(3, 3, {{1, 2, 5}, {3, 4, 7}})), std::nullopt);
     // A square can be filled row by row or column by column.
-    EXPECT_EQ(pack::FindAmbiguousLine(Lines(3, 3, {{0, 1, 2, 5, 4, 3, 6, 7, 8}})), 0);
+    EXPECT_EQ(FindAmbiguousLine(Lines(3, 3, {{0, 1, 2, 5, 4, 3, 6, 7, 8}})), 0);
 }
 
 constexpr const char* kFlag = R"(color r #FF0000

@@ -45,6 +45,8 @@ int64_t Measure(const BoardPlayer& player, const std::string& fact) {
     if (fact == "path") return PathCells(board.model);
     if (fact == "coins") return board.tally.obtainHartCoin;
     if (fact == "rocks") return std::ssize(board.model.rockBlocks);
+    if (fact == "quests")
+        return std::ranges::count(board.model.remainNodes, SpecialBlock::Type::QuestBlock, &LineNode::BlockType);
     if (fact == "hints") return std::ranges::count_if(lines, &LineNode::hintShown);
     if (fact == "revealed") return board.items.mapHackTimer.Active() ? std::ssize(board.model.remainNodes) : 0;
     if (fact == "cell") return RoundToInt(player.CellSize());

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/Define.h"
+#include "data/Elimination.h"
 #include "data/StageLibrary.h"
-#include "tools/pack/stages/Elimination.h"
 #include "tools/pack/stages/SourceLines.h"
 #include "tools/pack/tables/ContentFiles.h"
 

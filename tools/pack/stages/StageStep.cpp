@@ -3,6 +3,7 @@
 #include <future>
 
 #include "data/Define.h"
+#include "data/Elimination.h"
 #include "data/MapCreater.h"
 #include "data/RuleData.h"
 #include "data/StageLibrary.h"
@@ -11,7 +12,6 @@
 #include "tools/pack/art/Glyph.h"
 #include "tools/pack/art/SheetFile.h"
 #include "tools/pack/stages/Drawing.h"
-#include "tools/pack/stages/Elimination.h"
 #include "tools/pack/stages/SourceLines.h"
 #include "tools/pack/stages/StageChecks.h"
 #include "tools/pack/tables/ContentFiles.h"

@@ -1,10 +1,9 @@
-#include "tools/pack/stages/Elimination.h"
+#include "data/Elimination.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-namespace pack {
 namespace {
 
 using Route = std::vector<int>;  // the cells between a line's ends
@@ -105,5 +104,3 @@ std::optional<int> FindAmbiguousLine(const FrameData& picture) {
     }
     return std::nullopt;
 }
-
-}  // namespace pack

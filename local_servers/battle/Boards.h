@@ -1,0 +1,20 @@
+// The pictures of a battle: choosing them, and cutting them as the clients will.
+#pragma once
+
+#include <vector>
+
+#include "data/FrameData.h"
+#include "local_servers/realm/Realm.h"
+
+namespace servers {
+
+class Boards {
+public:
+    /// Prefers cuts that can be solved without guessing. The pictures grow from round to round.
+    static OneMessage::MapInfo Choose(Realm& realm, GameMode mode, int round);
+
+    /// One for each seat in a battle of four, and otherwise one for all.
+    static std::vector<FrameData> Cut(StageLibrary& stages, GameMode mode, const OneMessage::MapInfo& map);
+};
+
+}  // namespace servers

@@ -1,0 +1,45 @@
+// What all battles share in the play panel: the battle server's messages, the exit button, and the restoring of a board
+// that the player returns to. The battle connection ends with the mode.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "stageflow/modes/PlayMode.h"
+
+class BattleMode : public PlayMode {
+public:
+    using PlayMode::PlayMode;
+
+    std::string Music() const override { return "stage_4"; }
+    void Ready() final;
+
+protected:
+    static constexpr float kBottomReserve = 100;
+
+    using Handler = std::function<void(const OneMessage&)>;
+
+    virtual void SetUpBattle() = 0;
+
+    // For as long as the mode lasts, and only for successes.
+    void Listen(OneMessage::Type kind, Handler handler);
+    // Takes the result over from the network manager. Whatever it says, the battle connection is closed after it.
+    void ListenToResult(std::function<void(const OneMessage::BattleResult&)> handler);
+
+    // Completes the lines whose byte is not 0, without effects, and returns their number.
+    int RestoreBoard(const std::string& clearData);
+    void ShowSurvivalBars();
+
+    void Tick(float seconds) override;
+    void OnDestroy() override;
+
+    // The result has come, so that leaving costs nothing.
+    bool decided = false;
+
+private:
+    void OnButtonExit();
+    void GiveUp();
+
+    std::vector<OneMessage::Type> heardKinds;
+};

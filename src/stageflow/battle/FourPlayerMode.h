@@ -1,0 +1,15 @@
+// The battle of four: each knits a picture of their own, with rocks in the way.
+#pragma once
+
+#include "stageflow/battle/RaceMode.h"
+
+class FourPlayerMode : public RaceMode {
+public:
+    using RaceMode::RaceMode;
+
+private:
+    Reserves SetUpBars() override;
+    void SetUpBattle() override;
+    const char* CardsTemplate() const override { return "battle/CardsOfFour"; }
+    void PlaceBlocks() override;
+};

@@ -1,0 +1,71 @@
+#include "stageflow/battle/RaceMode.h"
+
+#include "board/Board.h"
+#include "board/GamePlayInfo.h"
+#include "engine/scene/Templates.h"
+#include "stageflow/Panel_Game.h"
+#include "stageflow/bars/PlayBars.h"
+#include "stageflow/battle/bars/PlayerCards.h"
+#include "ui/UIMgr.h"
+
+Vec2 RaceMode::Locate(BoardHost::Landmark /*landmark*/) const {
+    return minimapGroup->RivalPosition();
+}
+
+void RaceMode::SetUpBattle() {
+    Listen(OneMessage::PLAYDATA, [this](const OneMessage& message) { OnPlayData(message.playdata()); });
+    board.StartGame(GamePlayInfo::FrameData());
+    minimapGroup = Templates::Instantiate<PlayerCards>(CardsTemplate(), node);
+    minimapGroup->Bind(board.miniPicture, *bars.topUI_Common);
+
+    // Before the restoring, so that a player who returns gets the same blocks, less those of the completed lines.
+    PlaceBlocks();
+    BReady();
+    board.DrawPoints();
+}
+
+void RaceMode::BReady() {
+    bool resumed = false;
+    for (int player = 0; player < std::ssize(GamePlayInfo::FrameDatas); ++player) {
+        const FrameData& picture = GamePlayInfo::FrameDatas[player];
+        std::string clearData = player < std::ssize(GamePlayInfo::Maps) ? GamePlayInfo::Maps[player] : "";
+        clearData.resize(picture.lineDatas.size());
+
+        const bool isOwn = player == GamePlayInfo::MyPlayerIndex();
+        for (int line = 0; line < picture.AllLineCount(); ++line) {
+            board.miniPicture.PaintLine(player, picture, line, BoardModel::clearColor);
+            resumed |= clearData[line] != 0;
+            if (clearData[line] && !isOwn) CountLine(player, line);
+        }
+        if (isOwn) RestoreBoard(clearData);
+    }
+    if (!resumed) Start(AnnounceStart());
+    panel.SetPlaying(true);
+}
+
+Routine RaceMode::AnnounceStart() {
+    co_await Until([] { return !UIMgr::Instance->matchingWaite.IsActive(); });
+    PlayEffect("effect/singleStart");
+}
+
+void RaceMode::OnPlayData(const OneMessage::PlayData& play) {
+    const int player = GamePlayInfo::GetPlayerIndex(play.idx());
+    if (player < 0 || player >= std::ssize(GamePlayInfo::FrameDatas)) return;
+    if (player == GamePlayInfo::MyPlayerIndex()) return;  // counted when it was drawn
+    if (play.clearnum() < 0 || play.clearnum() >= GamePlayInfo::FrameDatas[player].AllLineCount()) return;
+    CountLine(player, play.clearnum());
+    OnRivalLine(play.clearnum());
+}
+
+void RaceMode::CountLine(int player, int line) {
+    const FrameData& picture = GamePlayInfo::FrameDatas[player];
+    board.miniPicture.PaintLine(player, picture, line, picture.lineDatas[line].color.uColor());
+    bars.topUI_Common->CompleteNode(player, 1);
+}
+
+void RaceMode::Finish() {
+    decided = true;
+    panel.SetPlaying(false);
+    panel.PlayClosingEffects();
+    Templates::Instantiate("battle/RaceOver", node);
+}

@@ -1,0 +1,24 @@
+#include "stageflow/battle/bars/QFPlayerInfo.h"
+
+#include "lobby/map/StagePick.h"
+#include "state/UserInfo.h"
+
+REGISTER_COMPONENT(QFPlayerInfo);
+
+namespace {
+
+constexpr int kStagesPerGradation = 5;
+
+}  // namespace
+
+void QFPlayerInfo::SetPlayerInfo(const Sprite& icon, const OneMessage::Player* player) {
+    if (!icon) return SetActive(false);
+    imgIconRect->SetSprite(StagePick::Gradation(std::max(UserInfo::stageIdx, 0) / kStagesPerGradation));
+    imgIcon->SetSprite(icon);
+    if (player) txtName->SetText(player->name());
+    SetRank(-1);
+}
+
+void QFPlayerInfo::SetRank(int rankIndex) {
+    for (int index = 0; index < ranks.size(); ++index) ranks[index]->SetActive(index == rankIndex);
+}

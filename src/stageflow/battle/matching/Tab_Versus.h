@@ -1,0 +1,36 @@
+// The lobby's page of the battles. It leads from a mode's button through the matchmaking and the battle server's door
+// to the play panel, or, whatever goes wrong on the way, back to a usable lobby.
+#pragma once
+
+#include "engine/widgets/Button.h"
+#include "lobby/Lobby_TabPanel.h"
+#include "protocol/Protocol.h"
+
+class Tab_Versus : public Lobby_TabPanel {
+public:
+    void OnVisible() override;
+
+    void MatchingJoin(GameMode gameMode);
+    // Returns to the battle that the player was cut off from.
+    void ResumeBattle();
+
+    // Hides the lobby's bars and the 20-player button, or shows them again.
+    void Waite(bool waite);
+
+private:
+    void OnLoad() override;
+
+    void OnMatchingPlayers(const OneMessage& message);
+    void OnMatchingCompletion(const OneMessage& message);
+    void OnMatchingCancel(const OneMessage& message);
+
+    void Connect();
+    void BattleJoin();
+    void Enter(const OneMessage::BattleJoin& join);
+    void Fail(const char* toastKey);
+    void StopWaiting();
+
+    Child<Button> btnP20{this, "btnP20"};
+    Child<Node> p20Condition{this, "p20Condition"};
+    Child<Button> btnCP_Division{this, "btnCP_Division"};
+};
