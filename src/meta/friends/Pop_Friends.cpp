@@ -10,6 +10,7 @@
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
+#include "trailer/Panel_Trailer.h"
 #include "ui/SystemUI.h"
 
 REGISTER_COMPONENT(Pop_Friends);
@@ -60,6 +61,7 @@ void Pop_Friends::OnLoad() {
         button->onClick.Add(this, [this] { bgTooltip->SetActive(false); });
     }
     btnTooltipDetails->onClick.Add(this, [this] { OpenProfile(tooltipPlayer, tab); });
+    btnTooltipTrailer->onClick.Add(this, &Pop_Friends::VisitTrailer);
     btnTooltipDelete->onClick.Add(this, [this] { FriendActions::Remove(tooltipPlayer.uuid); });
     FriendActions::changed.Add(this, &Pop_Friends::ShowTab);
 }
@@ -191,6 +193,16 @@ void Pop_Friends::SetTooltip(FriendNodeType nodeType, const FriendData& friendDa
     btnTooltipDelete->SetActive(nodeType == FriendNodeType::LIST);
     bgTooltip->SetActive(true);
     tooltip->SetWorldPosition({0, position.y});
+}
+
+// The host's gallery comes first, for the pictures in the trailer's frames.
+void Pop_Friends::VisitTrailer() {
+    Request(NWMgr::senderM->UserGallery(tooltipPlayer.uuid))
+        .OnRefused([](const OneMessage&) { SystemUI::ShowToast(DataMgr::GetString("_info_gallery_load_feaild")); })
+        .Then(WhileAlive(this, [this, host = tooltipPlayer](const OneMessage& reply) {
+            UserInfo::SetTempGallery(reply.usergallery().stagelist());
+            if (Close()) Panel_Trailer::Enter(host);
+        }));
 }
 
 void Pop_Friends::OpenProfile(const FriendData& player, FriendNodeType status) {

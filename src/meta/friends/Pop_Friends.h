@@ -35,6 +35,7 @@ private:
     void ShowTab();
     void ShowRows(std::vector<FriendData> players);
     void CountSetting();
+    void VisitTrailer();
     void OpenProfile(const FriendData& player, FriendNodeType status);
 
     Child<Toggle> btnFriendListTab{this, "btnFriendListTab"};
