@@ -252,15 +252,19 @@ void Panel_Trailer::OpenHelp() {
 void Panel_Trailer::FriendVisit(int friendIndex) {
     if (friendIndex < 0 || friendIndex >= std::ssize(UserInfo::friendDatas)) return;
     const FriendData host = UserInfo::friendDatas[friendIndex];
+    LoadGalleryOf(host, WhileAlive(this, [this, host] { VisitHost(host); }));
+}
+
+void Panel_Trailer::LoadGalleryOf(const FriendData& host, Action onLoaded) {
     const auto isAwaited = std::make_shared<bool>(true);
     Request(NWMgr::senderM->UserGallery(host.uuid))
         .OnRefused([](const OneMessage&) { SystemUI::ShowToast(DataMgr::GetString("_info_gallery_load_feaild")); })
         .OnFailure([isAwaited](ResultCode) { *isAwaited = false; })
-        .Then(WhileAlive(this, [this, host, isAwaited](const OneMessage& reply) {
+        .Then([onLoaded, isAwaited](const OneMessage& reply) {
             if (!*isAwaited) return;
             UserInfo::SetTempGallery(reply.usergallery().stagelist());
-            VisitHost(host);
-        }));
+            onLoaded();
+        });
 }
 
 void Panel_Trailer::VisitHost(const FriendData& host) {

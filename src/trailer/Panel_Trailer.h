@@ -29,6 +29,8 @@ public:
 
     // From the lobby, behind the loading screen.
     static void Enter(std::optional<FriendData> host);
+    // What a visit begins with, for the photo frame. A failure shows a message and doesn't call back.
+    static void LoadGalleryOf(const FriendData& host, Action onLoaded);
 
     // On the player's own trailers, or on a friend's.
     bool Open() override { return Open(std::nullopt); }

@@ -195,14 +195,11 @@ void Pop_Friends::SetTooltip(FriendNodeType nodeType, const FriendData& friendDa
     tooltip->SetWorldPosition({0, position.y});
 }
 
-// The host's gallery comes first, for the pictures in the trailer's frames.
 void Pop_Friends::VisitTrailer() {
-    Request(NWMgr::senderM->UserGallery(tooltipPlayer.uuid))
-        .OnRefused([](const OneMessage&) { SystemUI::ShowToast(DataMgr::GetString("_info_gallery_load_feaild")); })
-        .Then(WhileAlive(this, [this, host = tooltipPlayer](const OneMessage& reply) {
-            UserInfo::SetTempGallery(reply.usergallery().stagelist());
-            if (Close()) Panel_Trailer::Enter(host);
-        }));
+    const auto enter = [this, host = tooltipPlayer] {
+        if (Close()) Panel_Trailer::Enter(host);
+    };
+    Panel_Trailer::LoadGalleryOf(tooltipPlayer, WhileAlive(this, enter));
 }
 
 void Pop_Friends::OpenProfile(const FriendData& player, FriendNodeType status) {
