@@ -27,8 +27,9 @@ TEST(TrailerLayout, ReadsAndWritesAFriendsText) {
 }
 
 TEST(TrailerLayout, RejectsWhatIsMalformedOrOutOfRange) {
-    for (const char* text : {"", "0,1", "0,x,9", "4,0,9", "0,6,9", "0,-1,9", "0,0,8", "0,0,22", "0,0,-2147483648",
-                             "0,0,9,6", "0,0,9/1,2", "0,0,9/0,0,0,0/a,1,1,0", "0,0,9|", "0,0,9|1,0,9|2,0,9|3,0,9|3,0,9"}) {
+    for (const char* text :
+         {"", "0,1", "0,x,9", "4,0,9", "0,6,9", "0,-1,9", "0,0,8", "0,0,22", "0,0,-2147483648", "0,0,9,6", "0,0,9/1,2",
+          "0,0,9/0,0,0,0/a,1,1,0", "0,0,9|", "0,0,9|1,0,9|2,0,9|3,0,9|3,0,9"}) {
         EXPECT_FALSE(TrailerLayout::Parse(text)) << text;
     }
 }
