@@ -53,7 +53,7 @@ std::optional<int> BattleServer::RoomOf(const std::string& uuid) {
 
 void BattleServer::Unseat(const std::string& uuid) {
     for (auto& [id, room] : rooms) {
-        if (Room::Seat* seat = room.SeatOf(uuid)) room.Leave(*seat);
+        if (Room::Seat* seat = room.SeatOf(uuid)) room.Leave(*seat, backend.Now());
     }
     connections.erase(uuid);
 }

@@ -116,8 +116,9 @@ void Room::Join(Seat& seat, OneMessage::BattleJoin& reply) {
     }
 }
 
-void Room::Leave(Seat& seat) {
+void Room::Leave(Seat& seat, int64_t atMs) {
     seat.isOut = news.mustSave = true;
+    EndEarlyIfDecided(atMs);
 }
 
 void Room::Complete(Seat& seat, int line, int64_t atMs) {
@@ -230,7 +231,7 @@ void Room::EndRound() {
     for (int place = IsSurvival() ? kPassCounts.at(record.round) : 0; place < std::ssize(ranking); ++place) {
         if (!ranking[place]->player.ai())
             news.placings.push_back({uuids[place], Mode(), record.round, place + 1, uuids});
-        Leave(*ranking[place]);
+        ranking[place]->isOut = true;
     }
     if (IsOver()) return;
 

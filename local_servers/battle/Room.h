@@ -64,7 +64,7 @@ public:
 
     /// Fills the reply to a join, be it the first or one after an interruption.
     void Join(Seat& seat, OneMessage::BattleJoin& reply);
-    void Leave(Seat& seat);
+    void Leave(Seat& seat, int64_t atMs);
     /// Ignores a line that is none of the seat's open ones, and any outside a round.
     void Complete(Seat& seat, int line, int64_t atMs);
     void AdvanceTo(int64_t nowMs);

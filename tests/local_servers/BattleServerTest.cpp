@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "data/ItemID.h"
+#include "local_servers/battle/Matchmaker.h"
 #include "tests/support/ServersTest.h"
 
 namespace {
@@ -65,6 +66,16 @@ TEST_F(BattleServerTest, ThoseWhoQueueTogetherShareARoomAndHearEachOthersValidLi
     EXPECT_EQ(Join(stranger, room.players(0).guid()).result(), OneMessage::RESULT_ALREADY_PROCESSED);
     EXPECT_EQ(Join(stranger, room.players(3).guid()).result(), OneMessage::RESULT_PLAYTIMEOUT);
     EXPECT_NE(client->Ask(OneMessage::MATCHINGCANCEL).result(), 0);
+}
+
+TEST_F(BattleServerTest, LeavingADuelHandsItToTheOther) {
+    localServers->GetMatchmaker().formsDuels = true;
+    Meet("C4_MODE");
+    EXPECT_EQ(first.Ask(OneMessage::BATTLEOUT).result(), 0);
+    second.Ask(OneMessage::PING);
+    EXPECT_THAT(second.Take(OneMessage::BATTLERESULT).value().battleresult().guidlist(),
+                testing::ElementsAre(room.players(1).guid()));
+    EXPECT_FALSE(first.Take(OneMessage::BATTLERESULT));
 }
 
 TEST_F(BattleServerTest, ABeginnerPassesTheFirstRoundAndAnIdlerIsPaidOff) {

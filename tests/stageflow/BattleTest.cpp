@@ -103,6 +103,11 @@ TEST_F(BattleTest, OnlyASuccessfulResultOfFourIsBooked) {
     EXPECT_EQ(UserInfo::VorAva(), vorava + 200);
     Play("server push type: BATTLERESULT result: 1 battleResult { itemContent { id: 20001 number: 5 } }\nrun 0.2");
     EXPECT_EQ(UserInfo::VorAva(), vorava + 200);
+
+    const size_t boxes = UserInfo::userFurnitureBoxDatas.size();
+    Play(fmt::format("server push type: BATTLERESULT battleResult {{ timeMs: {} furnitureBox {{ id: 1 }} }}\nrun 0.2",
+                     UserInfo::nowServerMs()));
+    EXPECT_EQ(UserInfo::userFurnitureBoxDatas.size(), boxes + 1);
 }
 
 TEST_F(BattleTest, RoundsBeyondTheTablesAreIgnored) {
