@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/YarnGrowth.h"
 #include "foundation/Lookup.h"
 #include "local_servers/books/Missions.h"
 #include "local_servers/realm/Handler.h"
@@ -62,15 +63,7 @@ OneMessage::Yarn& Yarns::Owned(int id) const {
 
 int Yarns::LevelOf(const OneMessage::Yarn& yarn) const {
     const YarnData* data = account.realm.tables.GetYarnData(yarn.id());
-    if (!data) return 1;
-
-    int level = 1;
-    int64_t expLeft = yarn.exp();
-    for (const int64_t needed : Define::yarnNeedExp.at(static_cast<size_t>(data->rate))) {
-        expLeft -= needed;
-        if (expLeft >= 0) ++level;
-    }
-    return level;
+    return data ? YarnGrowth::ProgressOf(data->rate, yarn.exp()).level : 1;
 }
 
 std::vector<const AbilityData*> Yarns::ActiveAbilities() const {

@@ -13,6 +13,9 @@ constexpr int kFramesToLoad = 2;
 
 void Tab_Add::OnLoad() {
     UIMgr::Instance->addTab = this;
+    btnCombine->onClick.Add(this, [this] { OpenPage("AC_Combine"); });
+    btnYarnBook->onClick.Add(this, [this] { OpenPage("AC_YarnBook"); });
+    btnYarnCollection->onClick.Add(this, [this] { OpenPage("AC_YarnCollection"); });
 }
 
 void Tab_Add::OnNotVisible() {
