@@ -19,6 +19,8 @@ class ScrollHorizontalGroup : public ListItem {
 public:
     int ItemCount() const { return static_cast<int>(groupItems.size()); }
 
+    // How many rows like this one hold that many cells.
+    int RowsFor(int cells) const { return (cells + ItemCount() - 1) / ItemCount(); }
     void Reload(ListView* list, int row) override;
 
     template <class T, class Setup>

@@ -26,7 +26,7 @@ constexpr std::array<SortOption, 3> kSorts{{
 constexpr int kCommonestFirst = 1;
 
 bool OwnsPass() {
-    return UserInfo::seasonInfo.ownedpass();
+    return UserInfo::seasonInfo().ownedpass();
 }
 
 int BeadsPrice() {

@@ -47,7 +47,7 @@ void CombineStage::Reveal() {
 
     btnResultPanel->SetInteractable(false);
     Timers::After(this, kLeastRevealSeconds, [this] { btnResultPanel->SetInteractable(true); });
-    onRevealed();
+    onRevealed.Raise();
 }
 
 void CombineStage::OnBgTouch() {

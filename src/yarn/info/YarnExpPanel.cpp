@@ -59,7 +59,7 @@ void YarnExpPanel::ChoosePotion(int button) {
     targetRates.push_back(Preview().levels);
     disposeGaugeAni.Cancel();
     disposeGaugeAni = Start(ClimbGauge());
-    onPreview(Preview().level);
+    onPreview.Raise(Preview().level);
 }
 
 YarnGrowth::Progress YarnExpPanel::Preview() const {

@@ -9,6 +9,7 @@
 #include "data/Define.h"
 #include "data/YarnGrowth.h"
 #include "engine/animation/Particles.h"
+#include "engine/scene/Child.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "protocol/Protocol.h"

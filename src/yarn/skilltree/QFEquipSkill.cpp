@@ -1,15 +1,11 @@
 #include "yarn/skilltree/QFEquipSkill.h"
 
 #include "data/DataMgr.h"
-#include "lobby/bars/QFMainTab.h"
 #include "ui/IconMgr.h"
 #include "ui/UIMgr.h"
 
 REGISTER_COMPONENT(QFEquipSkill);
 
-namespace {
-constexpr int kSkillTab = 1;
-}
 
 void QFEquipSkill::Equip(std::optional<CollectionInfo> collection) {
     skill = std::move(collection);
@@ -25,7 +21,7 @@ void QFEquipSkill::SetReceiveEnable(bool on) const {
     button->SetInteractable(on);
     if (!on) return receivingSkillBuff->StopAndClear();
     receivingSkillBuff->Play();
-    if (UIMgr::MainTab) UIMgr::MainTab->SetNew(kSkillTab, true);
+    UIMgr::Instance->SetAlarm("collection", true);
 }
 
 void QFEquipSkill::SetTextTime(int64_t remainingMs) const {
