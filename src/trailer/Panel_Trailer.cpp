@@ -24,6 +24,8 @@
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 #include "ui/popups/Pop_Loading.h"
+#include "yarn/gifts/Pop_CreateGift.h"
+#include "yarn/gifts/Pop_YarnGift.h"
 
 REGISTER_COMPONENT(Panel_Trailer);
 
@@ -81,6 +83,7 @@ void Panel_Trailer::OnLoad() {
     WireMenus();
     WirePlacing();
     WireVisits();
+    WireGifts();
 }
 
 void Panel_Trailer::WireMenus() {
@@ -121,6 +124,19 @@ void Panel_Trailer::WireVisits() {
         Pop_Friend_Trailer::Create(WhileAlive(this, [this](Pop_Friend_Trailer* popup) {
             popup->onVisit = WhileAlive(this, [this](int index) { FriendVisit(index); });
         }));
+    });
+}
+
+void Panel_Trailer::WireGifts() {
+    createGiftBtn->onClick.Add(this, [] { Pop_CreateGift::Create(); });
+    yarnGiftBtn->onClick.Add(this, [this] {
+        const int carIndex = trailerManager->SelectedCarIdx();
+        const auto trailer = UserInfo::userTrailerSystemData.GetTrailerdata(carIndex);
+        if (!trailer || !UserInfo::ContainsYarn(trailer->yarnPlaceData.yarnid)) {
+            return SystemUI::ShowToast(DataMgr::GetString("_give_gift_fail_none"));
+        }
+        const Pop_YarnGift::CloseEvent onClosed = WhileAlive(this, std::bind_front(&Panel_Trailer::GiftResult, this));
+        Pop_YarnGift::Create([carIndex, onClosed](Pop_YarnGift* popup) { popup->Open(carIndex, onClosed); });
     });
 }
 

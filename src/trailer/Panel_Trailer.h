@@ -63,6 +63,7 @@ private:
     void WireMenus();
     void WirePlacing();
     void WireVisits();
+    void WireGifts();
 
     void ShowOwnTrailers();
     void VisitHost(const FriendData& host);
@@ -108,6 +109,8 @@ private:
     Child<Button> combineBtn{this, "combineBtn"};
     Child<Button> screenShotBtn{this, "screenShotBtn"};
     Child<Button> friendBtn{this, "friendBtn"};
+    Child<Button> yarnGiftBtn{this, "yarnGiftBtn"};
+    Child<Button> createGiftBtn{this, "createGiftBtn"};
     Child<Button> nextFriendBtn{this, "nextFriendBtn"};
 
     TrailerView trailerView = TrailerView::Trailer;

@@ -13,7 +13,7 @@ void ShowUnlocks(const char* key, const Children<UI_Node_Favorability_Info>& row
                  int unlocked) {
     const std::string name = DataMgr::GetString(key);
     for (int i = 0; i < rows.size(); ++i) {
-        rows[i]->Setup(name + std::to_string(i + 1), Define::favorabilityLvBoundary.at(i));
+        rows[i]->Setup(Format("{0} {1}", name, i + 1), Define::favorabilityLvBoundary.at(i));
         rows[i]->SetActiveAndUnLock(i < available, i < unlocked);
     }
     countText.SetText(Format("{0} {1}/{2}", name, std::min(unlocked, available), available));
