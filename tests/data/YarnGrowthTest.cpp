@@ -1,6 +1,6 @@
-#include "data/YarnGrowth.h"
-
 #include <gtest/gtest.h>
+
+#include "data/YarnGrowth.h"
 
 TEST(YarnGrowthTest, PricesOnlyTheExperienceThatIsStillNeeded) {
     const struct {

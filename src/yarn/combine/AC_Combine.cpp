@@ -131,7 +131,8 @@ void AC_Combine::OfferAd() {
         if (answer != SystemUI::Answer::Ok) return;
         AdMgr::ShowRewardAd(Define::AD_KEY_REWARD_YARN, WhileAlive(this, [this] { CombineYarn(kVorava, true); }));
     };
-    SystemUI::ShowPopup(DataMgr::GetString("_combine_info_ad"), SystemPopup::Type::OkCancel, WhileAlive(this, onAnswer));
+    SystemUI::ShowPopup(DataMgr::GetString("_combine_info_ad"), SystemPopup::Type::OkCancel,
+                        WhileAlive(this, onAnswer));
 }
 
 void AC_Combine::CombineYarn(Payment payment, bool isViewAd) {

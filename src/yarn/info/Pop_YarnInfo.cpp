@@ -92,9 +92,9 @@ void Pop_YarnInfo::ShowTab(bool skills) const {
 }
 
 void Pop_YarnInfo::AskForMainYarn() {
-    SystemUI::Confirm(
-        DataMgr::GetString("_delegate_yarn_msg", "대표 얀을 변경하시면 이전 얀의 아이템 생성 대기시간은 초기화 됩니다."),
-        WhileAlive(this, [this] { InstallMainYarn(); }));
+    SystemUI::Confirm(DataMgr::GetString("_delegate_yarn_msg",
+                                         "대표 얀을 변경하시면 이전 얀의 아이템 생성 대기시간은 초기화 됩니다."),
+                      WhileAlive(this, [this] { InstallMainYarn(); }));
 }
 
 void Pop_YarnInfo::InstallMainYarn() {

@@ -6,11 +6,11 @@
 
 REGISTER_COMPONENT(QFEquipSkill);
 
-
 void QFEquipSkill::Equip(std::optional<CollectionInfo> collection) {
     skill = std::move(collection);
     if (skill) imgIcon->SetSprite(IconMgr::GetSkillIcon(skill->id()));
-    txtDescription->SetText(DataMgr::GetString(skill ? fmt::format("_skillName_{}", skill->id()) : "_common_equipNeed"));
+    txtDescription->SetText(
+        DataMgr::GetString(skill ? fmt::format("_skillName_{}", skill->id()) : "_common_equipNeed"));
     if (skill && chargingTime > 0) return;
     SetReceiveEnable(false);
     SetTextTime(kNotCharging);
