@@ -2,6 +2,7 @@
 
 #include "board/GamePlayInfo.h"
 #include "data/DataMgr.h"
+#include "data/YarnGrowth.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
 #include "foundation/SoundMgr.h"
@@ -27,10 +28,7 @@ constexpr std::array kPagesWithPictures{LobbyPage::PhotoFrame, LobbyPage::WorldM
 bool IsCollectionGiftReady(const CollectionInfo& equipped) {
     const auto collection = UserInfo::TryGetUserCollection(equipped.id());
     const AbilityData* ability = collection ? collection->GetAbility() : nullptr;
-    if (!ability) return false;
-    const bool creates =
-        ability->abilityType == AbilityType::CreateItem || ability->abilityType == AbilityType::CreateBox;
-    return creates && UserInfo::nowServerMs() - equipped.installtime() >= ability->timeMs;
+    return YarnGrowth::MakesItems(ability) && UserInfo::nowServerMs() - equipped.installtime() >= ability->timeMs;
 }
 
 bool IsMainYarnGiftReady() {

@@ -5,16 +5,14 @@
 
 #include "data/DataMgr.h"
 #include "data/TKUtility.h"
+#include "data/YarnGrowth.h"
 
 namespace {
 
 const AbilityData* FindCreateAbility(const UserYarnData& yarn) {
     for (int slot = 0; slot < yarn.AbilityCount(); ++slot) {
         const AbilityData* ability = yarn.GetAbilityData(slot);
-        if (!ability) continue;
-        if (ability->abilityType == AbilityType::CreateItem || ability->abilityType == AbilityType::CreateBox) {
-            return ability;
-        }
+        if (YarnGrowth::MakesItems(ability)) return ability;
     }
     return nullptr;
 }
