@@ -72,9 +72,13 @@ TEST_F(PlayerProgressTest, ThePassAlarmShowsWhileARewardWaits) {
     UserInfo::seasonInfo().set_ownedpass(true);
     UserInfo::AddClearReward(0);
     UserInfo::AddClearReward(650);  // the last level
+    EXPECT_EQ(screens.Take(), "pass-off pass-on pass-off");
+
+    Refresh("passPatternIndex: 1");
+    EXPECT_EQ(UserInfo::PassRate(), 1) << "another pattern is another season";
+    EXPECT_EQ(screens.Take(), "pass-on");
     Refresh("passPatternIndex: 9");
-    UserInfo::AddClearReward(-650);
-    EXPECT_EQ(screens.Take(), "pass-off pass-on pass-off pass-off");
+    EXPECT_EQ(screens.Take(), "pass-off") << "the table has no such pattern";
 }
 
 TEST_F(PlayerProgressTest, TheSeasonChangesOnceAtItsEnd) {
