@@ -1,6 +1,7 @@
 // The rewards for ads that are watched for their own sake.
 #include <algorithm>
 
+#include "data/UserStageRules.h"
 #include "local_servers/books/AdViews.h"
 #include "local_servers/books/Furniture.h"
 #include "local_servers/books/Inventory.h"
@@ -40,7 +41,7 @@ void RewardAd(const Account& account, const OneMessage::AdViewReward& request, O
         const Furniture::Plays plays = Furniture(account).CountPlays(Define::FurnitureBox_AdViewReward);
         item = plays.counterChange;
         if (plays.box) *reply.mutable_furniturebox() = *plays.box;
-    } else if (id == LargeCanvas::kAdRewardId) {
+    } else if (id == UserStageRules::kLargeCanvasAdId) {
         ads.Watch(id);
         LargeCanvas::Of(account).isUnlocked = true;
     } else {

@@ -7,8 +7,6 @@
 namespace servers {
 
 struct LargeCanvas {
-    static constexpr int kAdRewardId = 20012;
-
     bool isUnlocked = false;
     RECORD("LargeCanvas", isUnlocked)
 

@@ -9,6 +9,7 @@
 #include "ui/AddContent.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
+#include "userstage/gallery/Pop_Notice_Grandprix.h"
 
 void ScreenPrompts::SetAlarm(const std::string& name, bool on) {
     if (UIMgr::Instance) UIMgr::Instance->SetAlarm(name, on);
@@ -49,4 +50,8 @@ void ScreenPrompts::GoShop(int itemId) {
 
 void ScreenPrompts::ShowAttendance() {
     Pop_Attendance::Present();
+}
+
+void ScreenPrompts::ShowGrandprixNotice(OnClose onClose) {
+    Pop_Notice_Grandprix::Create([onClose](Pop_Notice_Grandprix* notice) { notice->onClose = onClose; });
 }

@@ -14,4 +14,5 @@ public:
     void ShowReward(const ItemContent& item, OnClose onClose) override;
     void GoShop(int itemId) override;
     void ShowAttendance() override;
+    void ShowGrandprixNotice(OnClose onClose) override;
 };

@@ -88,3 +88,8 @@ Bytes StageLibrary::ReadFile(const std::string& path) const {
     if (!file) throw std::runtime_error("the stage file " + path + " is missing");
     return std::move(*file);
 }
+
+const std::vector<StagePtr>& StageLibrary::GallerySamples() {
+    if (gallerySamples.empty()) gallerySamples = ReadStageFile(ReadFile(kGallerySamplesPath));
+    return gallerySamples;
+}

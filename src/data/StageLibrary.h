@@ -42,6 +42,10 @@ public:
     StagePtr GetBigStageData(int stageNumber) const;
     StagePtr GetNonCheckStageData(int chapterNo, int stageIdx) const;
 
+    // What the local servers' made-up players publish. Their names are plain titles.
+    static constexpr const char* kGallerySamplesPath = "gallery/samples";
+    const std::vector<StagePtr>& GallerySamples();
+
 private:
     struct Chapter {
         int index;
@@ -51,5 +55,6 @@ private:
     Bytes ReadFile(const std::string& path) const;
 
     AssetReader read;
+    std::vector<StagePtr> gallerySamples;
     std::array<std::deque<Chapter>, 3> cache;  // by world, oldest first
 };

@@ -129,18 +129,18 @@ void Panel_Lobby::ResumeStage() {
         });
 }
 
-void Panel_Lobby::LoadAndStartStage() {
+void Panel_Lobby::LoadAndStartStage(GameMode gameMode, Action onClose) {
     UIMgr::Instance->loading->OpenWithAction(
-        WhileAlive(this, [this] { Routine::Run(this, LoadingRoutine(kLoadingSeconds)); }));
+        WhileAlive(this, [=, this] { Routine::Run(this, LoadingRoutine(kLoadingSeconds, gameMode, onClose)); }));
 }
 
-Routine Panel_Lobby::LoadingRoutine(float baseTime) {
+Routine Panel_Lobby::LoadingRoutine(float baseTime, GameMode gameMode, Action onClose) {
     const double end = Time::Now() + baseTime;
     co_await NextFrame();
     ReleaseCaches();
     co_await Until([end] { return Time::Now() >= end; });
     UIMgr::Instance->loading->FadeAndClose();
-    GameStart(OneMessage::Stage);
+    GameStart(gameMode, std::move(onClose));
 }
 
 void Panel_Lobby::RemoveAllPooling() {

@@ -33,7 +33,7 @@ public:
     // `onClose` is the play panel's.
     void GameStart(GameMode gameMode, Action onClose = {});
     // Goes to the stage that GamePlayInfo holds, behind the loading screen.
-    void LoadAndStartStage();
+    void LoadAndStartStage(GameMode gameMode = OneMessage::Stage, Action onClose = {});
     // Offers to go on with the stage in which the connection was lost.
     void ReConnectStage();
 
@@ -47,7 +47,7 @@ private:
     void OnLoad() override;
     Lobby_TabPanel* TabPanel(int index) const { return pageSlots[index]->GetInChildren<Lobby_TabPanel>(); }
     void ResumeStage();
-    Routine LoadingRoutine(float baseTime);
+    Routine LoadingRoutine(float baseTime, GameMode gameMode, Action onClose);
 
     Child<LobbyTutorial> lobbyTutorial{this, "lobbyTutorial"};
     Children<Node> pageSlots{this, "pageSlot"};

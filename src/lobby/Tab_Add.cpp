@@ -4,6 +4,7 @@
 #include "ui/AddContent.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
+#include "userstage/gallery/GalleryRequests.h"
 
 REGISTER_COMPONENT(Tab_Add);
 
@@ -16,6 +17,18 @@ void Tab_Add::OnLoad() {
     btnCombine->onClick.Add(this, [this] { OpenPage("AC_Combine"); });
     btnYarnBook->onClick.Add(this, [this] { OpenPage("AC_YarnBook"); });
     btnYarnCollection->onClick.Add(this, [this] { OpenPage("AC_YarnCollection"); });
+    btnMyStage->onClick.Add(this, [this] { OpenPage("AC_Editor"); });
+    btnGallery->onClick.Add(this, [this] {
+        GalleryRequests::MyGallery();
+        OpenPage("AC_Gallery");
+    });
+    btnShowRoom->onClick.Add(this, [this] {
+        GalleryRequests::ShowRoom();
+        OpenPage("AC_ShowRoom");
+    });
+    btnGrandPrix->onClick.Add(this, [this] {
+        if (GalleryRequests::GrandPrix()) OpenPage("AC_Grandprix");
+    });
 }
 
 void Tab_Add::OnNotVisible() {

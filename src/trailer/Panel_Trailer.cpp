@@ -18,12 +18,14 @@
 #include "trailer/menus/UI_Trailer_Place.h"
 #include "trailer/menus/UI_Trailer_Place_Menu.h"
 #include "trailer/placing/Placement.h"
+#include "trailer/scene/PhotoFrame.h"
 #include "trailer/scene/TrailerCamera.h"
 #include "trailer/scene/YarnReactions.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 #include "ui/popups/Pop_Loading.h"
+#include "userstage/gallery/Pop_Gallery.h"
 #include "yarn/gifts/Pop_CreateGift.h"
 #include "yarn/gifts/Pop_YarnGift.h"
 
@@ -119,6 +121,9 @@ void Panel_Trailer::WirePlacing() {
 }
 
 void Panel_Trailer::WireVisits() {
+    trailerManager->photoFrame->galleryBtn->onClick.Add(this, [this] {
+        if (const auto& host = trailerManager->GetFriendData()) Pop_Gallery::OpenFor(host->uuid, host->nickname);
+    });
     nextFriendBtn->onClick.Add(this, &Panel_Trailer::VisitNextFriend);
     friendBtn->onClick.Add(this, [this] {
         Pop_Friend_Trailer::Create(WhileAlive(this, [this](Pop_Friend_Trailer* popup) {

@@ -6,6 +6,7 @@
 #include "lobby/photos/Pop_PhotoFrame_MoreInfo.h"
 #include "meta/friends/FriendActions.h"
 #include "state/UserInfo.h"
+#include "userstage/gallery/Pop_Gallery.h"
 
 REGISTER_COMPONENT(Pop_FriendDetail);
 
@@ -24,6 +25,7 @@ void Pop_FriendDetail::Present(const FriendData& player, FriendNode::FriendNodeT
 
 void Pop_FriendDetail::OnLoad() {
     btnMoreInfo->onClick.Add(this, &Pop_FriendDetail::OpenMoreInfo);
+    btnGallery->onClick.Add(this, &Pop_FriendDetail::OpenGallery);
     btnShare->onClick.Add(this, FriendActions::Invite);
     btnSendFuzzet->onClick.Add(this,
                                [this] { FriendActions::SendVorava(friendData.uuid, "_result_alreadyprocessed"); });
@@ -40,6 +42,11 @@ void Pop_FriendDetail::Init() {
     ShowGiftButton();
     btnShare->SetActive(friendData.uuid == UserInfo::Uuid());
     btnGallery->SetActive(friendData.uuid != UserInfo::Uuid());
+}
+
+void Pop_FriendDetail::OpenGallery() {
+    Hide();
+    Pop_Gallery::OpenFor(friendData.uuid, friendData.nickname, WhileAlive(this, [this] { Show(); }));
 }
 
 void Pop_FriendDetail::OpenMoreInfo() {

@@ -17,6 +17,7 @@ public:
 
 private:
     void OnLoad() override;
+    void OpenGallery();
     void OpenMoreInfo();
     void ShowYarn();
     void ShowGiftButton();

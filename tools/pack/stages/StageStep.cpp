@@ -4,6 +4,7 @@
 
 #include "data/Define.h"
 #include "data/Elimination.h"
+#include "data/GridBitmap.h"
 #include "data/MapCreater.h"
 #include "data/RuleData.h"
 #include "data/StageLibrary.h"
@@ -26,18 +27,6 @@ constexpr const char* kRulesFile = "tables/ruledata.json";
 constexpr const char* kStitchFile = "art/ui/stitch.svg";
 constexpr int kIconPixels = 256;
 constexpr int kSpecialIconPixels = 440;
-
-ColorGrid ToColorGrid(const Bitmap& bitmap) {
-    ColorGrid grid(bitmap.Width(), bitmap.Height());
-    std::ranges::transform(bitmap.Pixels(), grid.cells.begin(), [](Color32 c) { return EdtColor{c.r, c.g, c.b, c.a}; });
-    return grid;
-}
-
-Bitmap ToBitmap(const ColorGrid& grid) {
-    Bitmap bitmap(grid.width, grid.height);
-    std::ranges::transform(grid.cells, bitmap.Pixels().begin(), [](EdtColor c) { return Color32{c.r, c.g, c.b, c.a}; });
-    return bitmap;
-}
 
 // The line world accepts any route that fills the picture, so there the first cut will do.
 FrameData Cut(const ColorGrid& grid, const StageEntry& entry, World world) {

@@ -1,0 +1,25 @@
+#include "userstage/StageTexts.h"
+
+#include "data/DataMgr.h"
+#include "data/UserStageRules.h"
+#include "ui/SystemUI.h"
+
+std::string StageTexts::Difficulty(int difficulty) {
+    return DataMgr::FindString(Format("_difficulty_lv_{0}", difficulty)).value_or("-");
+}
+
+std::string StageTexts::Author(const std::string& userName) {
+    return userName == UserStageRules::kDeletedAuthor ? DataMgr::GetString("_resigned_account") : userName;
+}
+
+std::string StageTexts::Winners(int season) {
+    return Format(DataMgr::GetString("_quarter_grandprix"), season + 1);
+}
+
+void StageTexts::Toast(std::string_view key) {
+    SystemUI::ShowToast(DataMgr::GetString(key));
+}
+
+void StageTexts::Popup(std::string_view key, Action onAnswer) {
+    SystemUI::ShowPopup(DataMgr::GetString(key), SystemPopup::Type::Ok, [onAnswer](auto) { Call(onAnswer); });
+}

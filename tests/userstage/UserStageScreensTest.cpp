@@ -1,0 +1,175 @@
+#include "data/GridBitmap.h"
+#include "data/MapCreater.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Storage.h"
+#include "foundation/DataCompresser.h"
+#include "local_servers/content/ContentServer.h"
+#include "local_servers/userstage/Gallery.h"
+#include "state/UserInfo.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/ServersTest.h"
+#include "tools/drive/ServerStep.h"
+#include "userstage/editor/AC_Editor.h"
+#include "userstage/editor/CanvasFile.h"
+#include "userstage/gallery/GalleryNode.h"
+#include "userstage/photo/Pop_Maker.h"
+
+namespace {
+
+constexpr Color32 kSky{90, 170, 250, 255};
+constexpr Color32 kGrass{40, 160, 60, 255};
+
+Bitmap Landscape(int side) {
+    Bitmap picture(side, side, kSky);
+    picture.Fill({0, 0, side, side / 2}, kGrass);
+    return picture;
+}
+
+class UserStageScreensTest : public ClientTest {
+protected:
+    UserStageScreensTest() { Play("lobby\ntap tabAdd"); }
+
+    servers::LocalServers& Servers() { return drive::ServerStep::ServersOf(session); }
+    const Bitmap& Cells() { return session.See("AC_Editor").Get<AC_Editor>()->Cells(); }
+
+    void ChoosePhoto(const Bytes& file) {
+        Files::Write(home.path / "photo", file);
+        Play("choose-photo " + (home.path / "photo").string() + "\ntap selectPhotoBtn");
+    }
+
+    void ChangeOwnStages(const std::function<void(servers::Realm&, CustomStageData&, int index)>& change) {
+        Servers().Arrange([&](const servers::Account& account) {
+            for (int index = 0; servers::PublishedStage & stage : servers::Gallery(account.realm).stages) {
+                if (stage.authorUuid == account.uuid) change(account.realm, stage.data, index++);
+            }
+        });
+    }
+};
+
+TEST_F(UserStageScreensTest, APhotoBecomesAStageThatASecondAccountPlaysAndLikes) {
+    Play("tap Tab_Add/btnMyStage");
+    ChoosePhoto(ToBytes("no picture"));
+    Play(R"(see "No picture was loaded.")");
+    ChoosePhoto(Landscape(600).EncodePng());
+    Play("tap btnConfirm\nsee txtResultMapSize 16 X 16\ntap btnSelect\nsee Mask\ntap btnConfirm\nsee objResults");
+    Play("tap btnConfirm\ngone Pop_Maker");
+    EXPECT_EQ(Cells().At(3, 0), kGrass);
+    EXPECT_EQ(Cells().At(3, 15), kSky);
+    Play("tap saveAndMakeBtn\ntap completeBtn\ntap stageTitleField\ntype Lawn");
+    Play("tap makeBtn\ntap btnItem1\nrun 1\nback\ntap btnOk\ntap Pop_DrawStarter/btnClose");
+
+    BareClient visitor(Servers());
+    visitor.SignIn();
+    const CustomStageData found = visitor.Ask(OneMessage::GRANDPRIX).grandprix().stagelist(0);
+    EXPECT_EQ(found.name(), "Lawn");
+    EXPECT_TRUE(found.ispicture());
+    const std::string stage = fmt::format("uuid: '{}'", found.uuid());
+    EXPECT_EQ(visitor.Ask(OneMessage::CUSTOMSTAGESTART, stage).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_GT(visitor.Ask(OneMessage::CUSTOMSTAGECLEAR, stage + " medal: 13").customstageclear().getexp(), 0);
+    visitor.Ask(OneMessage::CUSTOMSTAGEVOTE, stage + " isVote: true");
+
+    Play("tap btnGallery\nsee stage/txtLikeCount 1\ngone loadingObject\ntap stage\ntap btnDelete\ntap btnOk");
+    Play("see emptyNote");
+    EXPECT_EQ(visitor.Ask(OneMessage::CUSTOMSTAGEDETAIL, stage).result(), OneMessage::RESULT_ERROR_INVALID);
+}
+
+TEST_F(UserStageScreensTest, AnUnusableCanvasFileLeadsToANewPictureAndIsLeftAlone) {
+    const CanvasFile file(UserInfo::Uuid());
+    for (const Bitmap& cells : {Bitmap(8, 8), Bitmap(64, 64), Bitmap(16, 20)}) {
+        ASSERT_TRUE(file.Save({.cells = cells}));
+        EXPECT_FALSE(file.Load());
+    }
+    EXPECT_FALSE(CanvasFile("../other").Save({.cells = Landscape(16)}));
+
+    const auto path = *UserInfo::CanvasPath("/" + UserInfo::Uuid() + "_canvas.save");
+    Files::WriteText(path, "damaged");
+    Play("tap Tab_Add/btnMyStage\ntap Pop_DrawStarter/btnClose\ngone AC_Editor");
+    EXPECT_EQ(Files::ReadText(path), "damaged");
+
+    file.Save({.cells = Landscape(20), .palette = {kGrass, kSky}, .isPhoto = true});
+    Play("tap Tab_Add/btnMyStage\ntap selectedColor\nsee paletteColor[1]\ngone paletteColor[2]");
+    EXPECT_EQ(Cells(), Landscape(20));
+}
+
+TEST_F(UserStageScreensTest, ASecondFingerCancelsTheStrokeAndZooms) {
+    CanvasFile(UserInfo::Uuid()).Save({.cells = Landscape(16)});
+    Play("tap Tab_Add/btnMyStage\nrun 1");
+    const float before = session.See("renderSketch").Size().x;
+    for (int step = 0; step <= 20; ++step) {
+        const TouchPhase phase = step == 0 ? TouchPhase::Began : step == 20 ? TouchPhase::Ended : TouchPhase::Moved;
+        const Vec2 apart(20.f + 5.f * static_cast<float>(step), 0);
+        Input::Post(Input::FingerEvent{0, phase, -apart});
+        Input::Post(Input::FingerEvent{1, phase, apart});
+        session.Step();
+    }
+    session.RunFor(1);
+    EXPECT_GT(session.See("renderSketch").Size().x, before * 2);
+    EXPECT_EQ(Cells(), Landscape(16));
+}
+
+TEST_F(UserStageScreensTest, EveryCellOfAFullGalleryShowsItsOwnPicture) {
+    Play("server published 120\ntap btnGallery\nsee txtAllCount 120/120");
+    std::set<std::string> seen;
+    const auto checkCells = [&] {
+        for (const GalleryNode* cell : session.See("AC_Gallery").GetAllInChildren<GalleryNode>()) {
+            const RawImage* image = cell->node->Find("image")->Get<RawImage>();
+            if (!cell->node->ActiveInHierarchy() || !image->texture) continue;
+            const GalleryItem& item = *cell->thumbnail->Item();
+            const Vec2i corner(image->uv.min * Vec2(image->texture->Size()) + 0.5f);
+            ASSERT_EQ(image->texture->Pixels().Cropped({corner.x, corner.y, item.size, item.size}),
+                      ToBitmap(FrameData(item.dataBuff).ToColorGrid()));
+            seen.insert(item.uuid);
+        }
+    };
+    // Down faster than the pictures arrive, and slowly up again.
+    for (const auto& [notches, frames] : {std::pair(-6, 3), std::pair(4, 40), std::pair(-4, 20)}) {
+        for (int i = 0; i < 12; ++i) {
+            Play(fmt::format("wheel scrollView {}", notches));
+            session.Step(frames);
+            checkCells();
+        }
+    }
+    EXPECT_EQ(seen.size(), 120u);
+}
+
+TEST_F(UserStageScreensTest, AMissingOrCorruptPictureLeavesAPlaceholderThatCannotBePlayed) {
+    Play("server published 3");
+    ChangeOwnStages([](servers::Realm& realm, const CustomStageData& stage, int index) {
+        const Bytes rubbish = ToBytes("no stage");
+        const Bytes deflated = DataCompresser::ByteCompression({}, rubbish, rubbish.size());
+        realm.content.WithdrawPicture(stage.season(), stage.uuid());
+        if (index > 0) realm.content.PublishPicture(stage.season(), stage.uuid(), index == 1 ? rubbish : deflated);
+    });
+    Play("tap btnGallery\nrun 1\nsee stage[2]/placeholder");
+    for (int i = 0; i < 3; ++i) {
+        Play(fmt::format("tap stage[{}]\nsee Pop_GalleryInfo/loadingObject\ntap Pop_GalleryInfo/btnStart", i));
+        Play("see descript could not be loaded\ntap btnOk\ntap Pop_GalleryInfo/btnClose\ngone Pop_GalleryInfo");
+    }
+}
+
+TEST_F(UserStageScreensTest, ASharedPictureStaysInTheCacheFolderWhateverItsTitle) {
+    Play("server published 1");
+    ChangeOwnStages([](servers::Realm&, CustomStageData& stage, int) { stage.set_name("../../out"); });
+    Play("tap btnGallery\nrun 1\ntap stage\ntap btnShare\nrun 1");
+    std::vector<std::filesystem::path> folders;
+    for (const auto& file : Files::Below(home.path)) {
+        if (file.extension() == ".png") folders.push_back(file.parent_path());
+    }
+    EXPECT_THAT(folders, testing::ElementsAre(Storage::CacheFolder()));
+}
+
+TEST_F(UserStageScreensTest, SavedStagesAreListedDeletedAndPlayed) {
+    Bytes picture;
+    MapCreater(0).MakeFrameData(ToColorGrid(Landscape(8)), 5).WriteStream(picture);
+    Files::Write(Pop_Maker::savePath() / "a.ped", picture);
+    Files::Write(Pop_Maker::savePath() / "b.ped", picture);
+    Files::WriteText(Pop_Maker::savePath() / "cut.ped", "x");
+
+    Play("open prefab_ui/Pop_EditPlay\nsee \"The stage could not be loaded.\"\nsee slot[1]\ngone slot[2]");
+    Play("hold slot 1\nsee selectRect\ntap btnDelete\ngone slot[1]");
+    EXPECT_FALSE(Files::Exists(Pop_Maker::savePath() / "a.ped"));
+    EXPECT_TRUE(Files::Exists(Pop_Maker::savePath() / "b.ped"));
+    Play("tap slot\nsolve\ntap Pop_PhotoInfo/closeBtn\nsee Panel_Lobby");
+}
+
+}  // namespace
