@@ -9,9 +9,11 @@
 #include "tests/support/ClientTest.h"
 #include "tests/support/ServersTest.h"
 #include "tools/drive/ServerStep.h"
+#include "ui/UIMgr.h"
 #include "userstage/editor/AC_Editor.h"
 #include "userstage/editor/CanvasFile.h"
 #include "userstage/gallery/GalleryNode.h"
+#include "userstage/gallery/Pop_Gallery.h"
 #include "userstage/photo/Pop_Maker.h"
 
 namespace {
@@ -145,6 +147,18 @@ TEST_F(UserStageScreensTest, AMissingOrCorruptPictureLeavesAPlaceholderThatCanno
         Play(fmt::format("tap stage[{}]\nsee Pop_GalleryInfo/loadingObject\ntap Pop_GalleryInfo/btnStart", i));
         Play("see descript could not be loaded\ntap btnOk\ntap Pop_GalleryInfo/btnClose\ngone Pop_GalleryInfo");
     }
+}
+
+TEST_F(UserStageScreensTest, TheReadyPopupOfAMissingPictureKeepsNothingOfTheStageBefore) {
+    Play("server published 2");
+    ChangeOwnStages([](servers::Realm& realm, const CustomStageData& stage, int index) {
+        if (index == 1) realm.content.WithdrawPicture(stage.season(), stage.uuid());
+    });
+    Pop_Gallery::OpenFor(UserInfo::Uuid(), "Mitten");
+    Play("run 1\ntap stage\ntap btnIcon\nsee Pop_PhotoInfo\nback\ntap Pop_UserStageReady/btnClose");
+    Play("tap stage[1]\nsee txtTimeLimit -\ntap btnIcon\nrun 1");
+    EXPECT_FALSE(UIMgr::Instance->photoInfo.IsActive());
+    EXPECT_FALSE(session.See("Pop_UserStageReady/btnStart").Get<Button>()->Interactable());
 }
 
 TEST_F(UserStageScreensTest, ASharedPictureStaysInTheCacheFolderWhateverItsTitle) {

@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "engine/text/Format.h"
+#include "engine/text/Unicode.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
@@ -22,7 +23,7 @@ void Pop_Notice_Grandprix::OnLoad() {
 }
 
 void Pop_Notice_Grandprix::OnOpen() {
-    txtSeasonInfo->SetText(Format("{0} {1}", DataMgr::GetString("_season"), UserInfo::grandprixId()));
+    txtSeasonInfo->SetText(Format("{0} {1}", Unicode::Trim(DataMgr::GetString("_season")), UserInfo::grandprixId()));
     Request(NWMgr::senderM->GrandPrix(UserInfo::grandprixId() - 1))
         .InBackground()
         .OnFailure(WhileAlive(this, [this](ResultCode) { Close(false); }))
