@@ -32,11 +32,6 @@ void FillAccount(const Account& account, OneMessage::AccountCheckExtend& record)
 }
 const Fills<OneMessage::AccountCheckExtend> kAccount(FillAccount);
 
-void FillRefresh(const Account& account, OneMessage::DailyRefresh& refresh) {
-    for (const int score : Trailers::Of(account).scores) refresh.add_campingcarscore(score);
-}
-const Fills<OneMessage::DailyRefresh> kRefresh(FillRefresh);
-
 }  // namespace
 
 Trailers& Trailers::Of(const Account& account) {

@@ -13,6 +13,7 @@
 #include "trailer/TrailerManager.h"
 #include "trailer/TrailerNames.h"
 #include "trailer/TrailerTutorial.h"
+#include "trailer/furniture/UI_Trailer_Shop.h"
 #include "trailer/menus/Pop_Friend_Trailer.h"
 #include "trailer/menus/UI_Trailer_Friend.h"
 #include "trailer/menus/UI_Trailer_Place.h"
@@ -21,6 +22,10 @@
 #include "trailer/scene/PhotoFrame.h"
 #include "trailer/scene/TrailerCamera.h"
 #include "trailer/scene/YarnReactions.h"
+#include "trailer/score/Pop_Trailer_Extends.h"
+#include "trailer/score/Pop_Trailer_Result.h"
+#include "trailer/score/Pop_Trailer_Result_ReadMore.h"
+#include "trailer/score/Pop_Trailer_Result_Shop.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
@@ -79,13 +84,15 @@ Panel_Trailer::Panel_Trailer()
       trailerTutorial(this, "trailerTutorial"),
       placeMenu(this, "placeMenu"),
       placeInterface(this, "placeInterface"),
-      friendTrailerMenu(this, "friendTrailerMenu") {}
+      friendTrailerMenu(this, "friendTrailerMenu"),
+      trailerShop(this, "trailerShop") {}
 
 void Panel_Trailer::OnLoad() {
     WireMenus();
     WirePlacing();
     WireVisits();
     WireGifts();
+    WireScores();
 }
 
 void Panel_Trailer::WireMenus() {
@@ -96,6 +103,7 @@ void Panel_Trailer::WireMenus() {
     trailerManager->onChangeTrailer.Add(this, &Panel_Trailer::TrailerChange);
 
     shopBtn->onClick.Add(this, [this] { ChangeView(View::Shop); });
+    trailerShop->buyCaravan = [this](int carIndex, int colorIndex) { BuyCaravan(carIndex, colorIndex); };
     bookBtn->onClick.Add(this, [this] { ChangeView(View::Book); });
     combineBtn->onClick.Add(this, [this] { ChangeView(View::Combine); });
     screenShotBtn->onClick.Add(this, [this] { SlideMenuAway(View::ScreenShot); });
@@ -145,6 +153,13 @@ void Panel_Trailer::WireGifts() {
     });
 }
 
+void Panel_Trailer::WireScores() {
+    extendsBtn->onClick.Add(this, &Panel_Trailer::OpenExtends);
+    scoreShopBtn->onClick.Add(this, [] { Pop_Trailer_Result_Shop::Create(); });
+    scoreReadMoreBtn->onClick.Add(this, &Panel_Trailer::OpenScoreReadMorePopup);
+    trailerManager->onScoreReadMore.Add(this, [this] { OpenScoreReadMorePopup(); });
+}
+
 void Panel_Trailer::Enter(std::optional<FriendData> host) {
     UIMgr::Instance->loading->OpenWithAction([host] { Routine::Run(UIMgr::Instance, TrailerLoadingRoutine(host)); });
 }
@@ -167,6 +182,7 @@ void Panel_Trailer::OnEnable() {
         return;
     }
     trailerManager->isLock = trailerTutorial->CheckTutorial([this] { trailerManager->isLock = false; });
+    if (!trailerManager->isLock && UserInfo::userTrailerSystemData.isCalculateCampingCarScore) return AnnounceTally();
     ShowOwnTrailers();
 }
 
@@ -177,6 +193,36 @@ void Panel_Trailer::OnDisable() {
 void Panel_Trailer::ShowOwnTrailers() {
     ChangeView(View::Trailer);
     trailerManager->LoadTrailerData();
+}
+
+void Panel_Trailer::AnnounceTally() {
+    ChangeView(View::PointResult);
+    pointBoder->SetActive(false);
+    Pop_Trailer_Result::Create(WhileAlive(this, [this](Pop_Trailer_Result* popup) {
+        popup->SetContent();
+        popup->onClose = WhileAlive(this, [this] {
+            if (trailerView == View::PointResult) CloseView();
+        });
+        popup->onReadMore = WhileAlive(this, [this] {
+            ChangeView(View::PointResult);
+            trailerManager->SetActiveCar(true);
+            trailerManager->LoadTrailerData();
+        });
+    }));
+}
+
+void Panel_Trailer::OpenScoreReadMorePopup() {
+    if (trailerView != View::PointResult || UIMgr::Instance->GetActivePopup<Pop_Trailer_Result_ReadMore>()) return;
+    Pop_Trailer_Result_ReadMore::Create(WhileAlive(this, [this](Pop_Trailer_Result_ReadMore* popup) {
+        popup->SetContent(trailerManager->Score(), trailerManager->SelectedCarIdx());
+    }));
+}
+
+void Panel_Trailer::OpenExtends() {
+    auto& popup = UIMgr::Instance->trailerExtends;
+    popup->trailerIndex = trailerManager->SelectedCarIdx();
+    popup->onExtends = WhileAlive(this, [this](int carIndex) { TrailerExtend(carIndex); });
+    if (popup->Open(WhileAlive(this, [this] { CloseView(); }))) ChangeView(View::Extends);
 }
 
 void Panel_Trailer::SetShow(bool shown) {
@@ -235,7 +281,7 @@ void Panel_Trailer::CloseView() {
             return;
         case View::PointResult:
             UserInfo::userTrailerSystemData.isCalculateCampingCarScore = false;
-            return ChangeView(View::Trailer);
+            return ShowOwnTrailers();
         default: return ChangeView(View::Trailer);
     }
 }

@@ -18,6 +18,7 @@ class TrailerTutorial;
 class UI_Trailer_Friend;
 class UI_Trailer_Place;
 class UI_Trailer_Place_Menu;
+class UI_Trailer_Shop;
 
 class Panel_Trailer : public PanelBase {
 public:
@@ -64,8 +65,12 @@ private:
     void WirePlacing();
     void WireVisits();
     void WireGifts();
+    void WireScores();
 
     void ShowOwnTrailers();
+    void AnnounceTally();
+    void OpenScoreReadMorePopup();
+    void OpenExtends();
     void VisitHost(const FriendData& host);
     void VisitNextFriend();
     void TrailerChange(int index, int count, int lastScore, int currentScore);
@@ -85,7 +90,7 @@ private:
     Child<UI_Trailer_Friend> friendTrailerMenu;
     Child<Node> furnitureList{this, "furnitureList"};
     Child<Node> furnitureCombine{this, "furnitureCombine"};
-    Child<Node> trailerShop{this, "trailerShop"};
+    Child<UI_Trailer_Shop> trailerShop;
     Child<Node> screenShotMenu{this, "screenShotMenu"};
 
     Child<Image> titleIcon{this, "titleIcon"};
@@ -104,6 +109,9 @@ private:
     Child<Button> backBtn{this, "backBtn"};
     Child<Button> infoBtn{this, "helpBtn"};
     Child<Button> placeMenuBtn{this, "placeMenuBtn"};
+    Child<Button> extendsBtn{this, "extendsBtn"};
+    Child<Button> scoreShopBtn{this, "scoreShopBtn"};
+    Child<Button> scoreReadMoreBtn{this, "scoreReadMoreBtn"};
     Child<Button> shopBtn{this, "shopBtn"};
     Child<Button> bookBtn{this, "bookBtn"};
     Child<Button> combineBtn{this, "combineBtn"};

@@ -42,6 +42,7 @@ public:
     Event<const CalculateTrailerScore&, int> onScoreReadMore;
 
     int SelectedCarIdx() const { return currentCarIndex; }
+    const CalculateTrailerScore& Score() const { return calculateTrailerScore; }
     const std::optional<FriendData>& GetFriendData() const { return friendData; }
 
     // The lobby's backdrop shows while the scene doesn't.

@@ -3,7 +3,9 @@
 #include "data/DataMgr.h"
 #include "engine/scene/Templates.h"
 #include "state/UserInfo.h"
+#include "trailer/furniture/Pop_FurnitureBox_Open.h"
 #include "ui/TalkBox.h"
+#include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 
 REGISTER_COMPONENT(TrailerTutorial);
@@ -12,6 +14,8 @@ namespace {
 
 // How far from a button's middle the hand's fingertip rests.
 constexpr float kHandDistance = 20;
+// The gift is only shown: a new account has it already.
+constexpr int kGiftFurnitureId = 120003;
 
 }  // namespace
 
@@ -45,6 +49,9 @@ Routine TrailerTutorial::VisitShop() {
     trailerShopMenu->Hold();
     co_await PointAt(trailerShopPopBtn.Get(), true);
     for (const char* key : {"_tuto_trailer_5", "_tuto_trailer_6"}) co_await Say(key);
+    co_await Await([](Action onEnd) {
+        UIMgr::Instance->furnitureBoxOpen->OpenFurnitureBox(ItemID::FurnitureBox1, kGiftFurnitureId, std::move(onEnd));
+    });
     for (const char* key : {"_tuto_trailer_7", "_tuto_trailer_8"}) co_await Say(key);
     co_await PointAt(backBtn.Get(), false);
 }

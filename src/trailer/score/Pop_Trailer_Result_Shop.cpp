@@ -1,0 +1,138 @@
+#include "trailer/score/Pop_Trailer_Result_Shop.h"
+
+#include "data/DataMgr.h"
+#include "data/trailer/TrailerRules.h"
+#include "meta/ads/AdMgr.h"
+#include "meta/reward/Pop_Reward.h"
+#include "net/NWMgr.h"
+#include "net/Request.h"
+#include "state/UserInfo.h"
+#include "trailer/furniture/Pop_FurnitureBox_Open.h"
+#include "ui/SystemUI.h"
+#include "ui/UIMgr.h"
+#include "ui/popups/Pop_GraphicTuto.h"
+
+REGISTER_COMPONENT(Pop_Trailer_Result_Shop);
+
+namespace {
+
+using Cell = UI_Node_TrailerShopItem;
+
+bool IsBought(const ShopData& entry) {
+    return UserInfo::buyCampingCarShopIds.contains(entry.shopID) || UserInfo::GetItemCnt(entry.shopID) > 0;
+}
+
+void Book(const ShopData& entry, const OneMessage::ShopBuy& sale) {
+    UserInfo::AddItems(sale.buyitem());
+    if (sale.has_useitem()) UserInfo::AddItem(sale.useitem());
+    if (UserInfo::CheckUnlimited(entry.itemIDs.front().itemID)) UserInfo::AddUnlimitedItem(sale.useunlimiteditem());
+    for (const FurnitureBox& box : sale.buyfurniturebox()) UserInfo::AddFurnitureBox(box);
+    for (const FurnitureInfo& piece : sale.buyfurnitureinfo()) UserInfo::AddFurniture(piece);
+    UserInfo::buyCampingCarShopIds[entry.shopID] = 1;
+}
+
+std::vector<ItemContent> GoodsOf(const OneMessage::ShopBuy& sale) {
+    std::vector<ItemContent> goods(sale.buyitem().begin(), sale.buyitem().end());
+    const auto addOne = [&goods](int id) {
+        goods.emplace_back().set_id(id);
+        goods.back().set_number(1);
+    };
+    for (const FurnitureBox& box : sale.buyfurniturebox()) addOne(box.id());
+    for (const FurnitureInfo& piece : sale.buyfurnitureinfo()) addOne(piece.id());
+    return goods;
+}
+
+void Present(int itemId, const OneMessage::ShopBuy& sale) {
+    const auto listGoods = [goods = GoodsOf(sale)] { UIMgr::Instance->reward->Open(goods, true, false); };
+    if (TrailerRules::RateOfBox(itemId, TrailerRules::kFirstRateBox) != TrailerRules::kNoRate) {
+        UIMgr::Instance->furnitureBoxOpen->OpenRateRewardBox(itemId, listGoods);
+    } else if (TrailerRules::RateOfBox(itemId, TrailerRules::kFirstLimitedBox) == TrailerRules::kNoRate) {
+        listGoods();
+    } else if (!sale.buyfurnitureinfo().empty()) {
+        UIMgr::Instance->furnitureBoxOpen->OpenFurnitureBox(itemId, sale.buyfurnitureinfo(0).id());
+    }
+}
+
+}  // namespace
+
+void Pop_Trailer_Result_Shop::OnOpen() {
+    for (Cell* cell : Cell::AllOf(*scrollview)) {
+        cell->onClick = [this](Cell& tapped) { OnClick(*currentShopDatas[tapped.Index()]); };
+        cell->onReload = [this](Cell& shown) { OnReload(shown); };
+        cell->checkCompare = [this](int index) { return index < std::ssize(currentShopDatas); };
+    }
+    for (int rate = 0; rate < TrailerRules::kRateCount; ++rate) {
+        rateTabs[rate]->onValueChanged.Add(this, [this, rate](bool isOn) {
+            if (isOn) UpdateShop(rate);
+        });
+    }
+    helpBtn->onClick.Add(this, [] { Pop_GraphicTuto::Present("Pop_Help_Trailer_Furniture_Result_Shop"); });
+
+    ShowRate();
+    ShowGauge();
+    rateTabs[0]->SetIsOn(true);
+}
+
+void Pop_Trailer_Result_Shop::ShowRate() {
+    userRateIndex = TrailerRules::RateOfScore(UserInfo::userTrailerSystemData.totalScore);
+    ratePs->SetActive(userRateIndex != TrailerRules::kNoRate);
+    if (userRateIndex == TrailerRules::kNoRate) return;
+    rateImage->SetSprite(fmt::format("trailer/rank_{}", userRateIndex));
+    rateText->SetKey(fmt::format("_trailer_rate_{}", userRateIndex));
+}
+
+void Pop_Trailer_Result_Shop::ShowGauge() {
+    const auto& thresholds = Define::Trailer_Rate_NeedPoint;
+    const auto shareOf = [&](int score) { return static_cast<float>(score) / static_cast<float>(thresholds.back()); };
+    const int totalScore = UserInfo::userTrailerSystemData.totalScore;
+    currentPointText->SetText(std::to_string(totalScore));
+    pointGauge->fillAmount = std::min(shareOf(totalScore), 1.0f);
+    for (size_t rate = 0; rate < thresholds.size(); ++rate) {
+        pointTexts[rate]->SetText(std::to_string(thresholds[rate]));
+        pointLines[rate]->SetPosition({pointGauge->node->Size().x * shareOf(thresholds[rate]), 0});
+    }
+}
+
+void Pop_Trailer_Result_Shop::UpdateShop(int rate) {
+    currentShopDatas.clear();
+    for (const auto& entry : DataMgr::shopDatas) {
+        if (entry->Group() != TrailerRules::kRewardShelf || entry->itemIDs.empty()) continue;
+        if (TrailerRules::RateOfReward(entry->shopID) == rate) currentShopDatas.push_back(entry.get());
+    }
+    Cell::Show(*scrollview, currentShopDatas.size());
+}
+
+void Pop_Trailer_Result_Shop::OnReload(Cell& cell) const {
+    const ShopData& entry = *currentShopDatas[cell.Index()];
+    if (userRateIndex < TrailerRules::RateOfReward(entry.shopID)) {
+        return cell.SetContent(entry, Cell::Offer::RateTooLow);
+    }
+    cell.SetContent(entry, IsBought(entry) ? Cell::Offer::Bought : Cell::Offer::Open);
+}
+
+void Pop_Trailer_Result_Shop::OnClick(const ShopData& entry) {
+    if (entry.moneyID == ItemID::Free) return Buy(entry);
+
+    const Action buy = WhileAlive(this, [this, entry] { Buy(entry); });
+    const std::string question = DataMgr::GetString("_shop_item_buy");
+    if (entry.moneyID == ItemID::AD2) {
+        SystemUI::Confirm(question, [buy] { AdMgr::ShowRewardAd(Define::AD_KEY_REWARD_CAMPER_RESULT, buy); });
+        return;
+    }
+    SystemUI::ShowConsumePopup({.title = DataMgr::GetString("_common_alarm"),
+                                .mainContent = question,
+                                .item1Id = entry.moneyID,
+                                .item1Count = entry.price},
+                               [buy](SystemPopup*, SystemPopup::ConsumeAnswer answer) {
+                                   if (answer == SystemPopup::ConsumeAnswer::Item1) buy();
+                               });
+}
+
+void Pop_Trailer_Result_Shop::Buy(const ShopData& entry) {
+    Request(NWMgr::senderM->Send_ShopBuy(entry.shopID)).Then([self = Ref(this), entry](const OneMessage& reply) {
+        Book(entry, reply.shopbuy());
+        if (!self) return;
+        self->scrollview->Reload();
+        Present(entry.itemIDs.front().itemID, reply.shopbuy());
+    });
+}
