@@ -1,5 +1,4 @@
-// A finished stage picture as a sprite of 32 pixels a cell, for screens that show, zoom or share one. A screen that
-// only shows it may use a KnitPicture instead.
+// A finished stage picture as a sprite of 32 pixels a cell, for screens that show, zoom or share one.
 #pragma once
 
 #include <string>
