@@ -37,10 +37,14 @@ void LineModeSnapShot::LoadSnapShot(int stageTotalIdx, const FrameData* frameDat
         if (!bytes.empty()) Read(bytes, picture);
     } catch (const FormatError& error) {
         Log::Error("읽기실패:{}", error.what());
-        for (LineInfo& record : lineInfos) record.id = 0;
-        playTime = 0;
-        lastIdx = -1;
+        StartAfresh();
     }
+}
+
+void LineModeSnapShot::StartAfresh() {
+    for (LineInfo& record : lineInfos) record.id = 0;
+    playTime = 0;
+    lastIdx = -1;
 }
 
 void LineModeSnapShot::Read(ByteView bytes, const FrameData& picture) {

@@ -23,6 +23,8 @@ public:
     void LoadSnapShot(int stageTotalIdx, const FrameData* frameData = nullptr) override;
     // The file no longer matches any stage.
     void SaveReset();
+    // Forgets the paths and the play time that were loaded; in memory only, until the next Save.
+    void StartAfresh();
 
     void SetDrawInfo(const DrawInfo& drawInfo);
     void RemoveDrawInfo(const DrawInfo& drawInfo);

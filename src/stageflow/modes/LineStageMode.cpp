@@ -11,8 +11,8 @@ void LineStageMode::ShowBars() {
 
 void LineStageMode::SetUpBoard(const FrameData& picture) {
     board.lineModeSnapShot.LoadSnapShot(stage, &picture);
+    if (HasLesson()) board.lineModeSnapShot.StartAfresh();
     board.StartGame(picture);
-    if (HasLesson()) board.lineModeSnapShot.SaveReset();
     ReopenIfComplete();
     board.lineModeSnapShot.Save();
 
@@ -23,7 +23,7 @@ void LineStageMode::SetUpBoard(const FrameData& picture) {
     bars.topUI_Common->SetUnConnectNode(static_cast<int>(board.model.remainNodes.size()));
 
     board.DrawPoints();
-    if (!HasLesson()) board.lineMode.LoadSnapShot();
+    board.lineMode.LoadSnapShot();
     BeginLesson();
 }
 
