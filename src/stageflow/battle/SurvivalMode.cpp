@@ -25,6 +25,11 @@ std::string PassableText(int round) {
     return DataMgr::GetString("_common_passable_count") + std::to_string(DataMgr::playUserCounts.at(round));
 }
 
+void StartProgressRecord() {
+    GamePlayInfo::P20_Round() = GamePlayInfo::Round;
+    GamePlayInfo::ClearQuestBlock();
+}
+
 void LogUnknownLine() {
     std::string maps;
     for (const OneMessage::MapInfo& map : GamePlayInfo::MapInfo) {
@@ -98,7 +103,7 @@ void SurvivalMode::RingBell() {
 
 void SurvivalMode::OpenNextRound() {
     StopAllRoutines();
-    GamePlayInfo::ClearQuestBlock();
+    StartProgressRecord();
     std::erase_if(GamePlayInfo::sortPlayer, [](const PlayerPtr& entry) { return entry->isFailer; });
     clock.Reset();
     bars.topUI_P20->SetUserCard();
@@ -142,8 +147,7 @@ void SurvivalMode::P20_Ready() {
         board.blocks.MakeQuestBlock(GamePlayInfo::GetSaveQuestBlock());
         board.blocks.MakeQuestBlock(SurvivalRules::QuestLinesOfReturn(stackIndex), true);
     } else {
-        GamePlayInfo::P20_Round() = GamePlayInfo::Round;
-        GamePlayInfo::ClearQuestBlock();
+        StartProgressRecord();
     }
     board.DrawPoints();
     GamePlayInfo::Sort();
@@ -176,7 +180,7 @@ void SurvivalMode::OnBeginRound(const OneMessage::BeginRound& begin) {
 
     clock.Reset();
     stackIndex = 0;
-    GamePlayInfo::P20_Round() = GamePlayInfo::Round = round;
+    GamePlayInfo::Round = round;
     GamePlayInfo::P20_StartTimeMs = begin.starttimems();
     GamePlayInfo::P20_EndTimeMs = begin.endtimems();
     SoundMgr::PlayBgm("pvp");
