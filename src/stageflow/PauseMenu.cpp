@@ -1,5 +1,6 @@
 #include "stageflow/PauseMenu.h"
 
+#include "board/GamePlayInfo.h"
 #include "data/DataMgr.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -52,6 +53,8 @@ void PauseMenu::Retry() {
             SystemUI::Log("Retry Start Stage : {0}", stage);
             UserInfo::ConsumeRedFuzzet(1);
             if (!self) return;
+            // A player-made stage is paid for under the number of the first built-in one, which is not to be resumed.
+            if (GamePlayInfo::GameMode != OneMessage::Stage) NWMgr::senderM->PlayedStageReset(stage);
             self->onAbandoned(true);
             self->panel.Restart();
         });

@@ -1,10 +1,12 @@
 #include "board/GamePlayInfo.h"
 #include "data/DataMgr.h"
 #include "lobby/Panel_Lobby.h"
+#include "local_servers/stages/Progress.h"
 #include "stageflow/AdPacing.h"
 #include "stageflow/Panel_Game.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tools/drive/ServerStep.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -55,6 +57,32 @@ TEST_F(PlayPanel, AnotherPlayersStageIsTimedEvenFromTheLineWorldAndPaysInFlights
     EXPECT_EQ(UserInfo::VorAva(), vorava + 50);
     EXPECT_THAT(UserInfo::cleardUserStageUuid, testing::Contains("melon"));
     EXPECT_TRUE(closed);
+}
+
+TEST_F(PlayPanel, RetryingAPlayerMadeStageLeavesNoBuiltInStageToResume) {
+    StartUserStage(nullptr);
+    Play("solve 1\ntap btnPause\ntap SystemUI/btnAction\nboard done 0\nrun 1\nserver agrees");
+    session.GetGame().Servers()->Arrange([](const servers::Account& account) {
+        EXPECT_EQ(servers::Progress(account).record.interruptedStage, servers::Progress::kNoStage);
+    });
+}
+
+TEST_F(PlayPanel, TheYarnsBonusFliesInAFreeUseThatTheServerNeverHearsOf) {
+    for (const int id : {ItemID::InItem_1_MapHack, ItemID::InItem_2_Time, ItemID::InItem_3_Bulb}) {
+        ItemContent all;
+        all.set_id(id);
+        all.set_number(-UserInfo::GetItemCnt(id));
+        UserInfo::AddItem(all);
+    }
+    UserInfo::buffEffect.StageItemBonus = 1;
+    Play(R"(server refuse StageItemUse 8
+            play 4
+            see yarnAddItemEffect
+            see itemButton[0]/"0"
+            run 0.3
+            see itemButton[0]/"1"
+            tap itemButton[0]
+            see itemButton[0]/"0")");
 }
 
 TEST_F(PlayPanel, AnInterstitialAdNeverFallsOnAStageWithTheDoubleReward) {
