@@ -32,7 +32,11 @@ void WorldmapCharacter::SetCharacter(const FriendData& data) {
     userData = data;
     SetCharacter(data.yarnId);
     yarn->SetBubble(FriendPortrait::OwnsPass(data) ? YarnAvatar::BATTLEPASS : YarnAvatar::NORMAL, data.nickname);
-    yarn->SetClick([data] { Pop_FriendDetail::Present(data); });
+
+    const auto showProfile = [data] { Pop_FriendDetail::Present(data); };
+    yarn->SetClick(showProfile);
+    btnFigure->onClick.Set(this, showProfile);
+    btnFigure->SetActive(true);
 }
 
 void WorldmapCharacter::SetCompany(std::vector<FriendData> friends) {

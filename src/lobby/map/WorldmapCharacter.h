@@ -22,4 +22,5 @@ private:
     void OnLoad() override;
 
     Child<Node> stand{this, "stand"};
+    Child<Button> btnFigure{this, "btnFigure"};  // a friend's only: the player's yarn lets taps through to the stages
 };
