@@ -124,7 +124,8 @@ void Panel_Lobby::ResumeStage() {
         .Within(kStageStartPatience)
         .Then([self = Ref(this)](const OneMessage& reply) {
             const int stage = reply.stagestart().stageid();
-            UserInfo::ContinueStageId = WorldProgress::LastStarted(stage) = stage;
+            UserInfo::ContinueStageId = stage;
+            WorldProgress::LastStarted(stage) = stage;
             if (self && self->IsActive()) self->LoadAndStartStage();
         });
 }

@@ -22,7 +22,6 @@ void ShowUnplayable() {
     SystemUI::ShowToast(DataMgr::GetString("_stage_unplayable"));
 }
 
-// The ground behind the picture of a ready popup.
 Sprite PictureOf(int chapter, int stage) {
     const auto lookUp =
         UserInfo::StageModeReturn(&IconMgr::GetStageIcon, &IconMgr::GetItemStageIcon, &IconMgr::GetLineStageIcon);

@@ -29,7 +29,11 @@ void PushConsent::Change(Kind kind, bool agreed, Action onSettled) {
             UserInfo::pushDatas = consentDates;
             (kind == News ? UserInfo::localData.newsNotice : UserInfo::localData.adsNotice) = agreed;
             UserInfo::SaveLocalData();
-            kind == Ads&& agreed ? LocalData::FCMADReset() : LocalData::FCMReset();
+            if (kind == Ads && agreed) {
+                LocalData::FCMADReset();
+            } else {
+                LocalData::FCMReset();
+            }
             Confirm(kind, agreed);
             Call(onSettled);
         });
