@@ -59,6 +59,22 @@ TEST_F(SocialTest, BannersLeadOnlyToWebPagesKnownScenesAndRealPages) {
     EXPECT_EQ(UIMgr::MainTab->CursorIndex(), 3);
 }
 
+TEST_F(SocialTest, ABannerToASceneLeavesNothingOfTheEntryChainBehind) {
+    const auto tapBannerTo = [&](const char* scene) {
+        UserInfo::bannerDatas = {{true, {{.linkType = LinkType::SCENE, .name = "shop", .path = scene}}}};
+        Pop_Notice_Banner::Present(0);
+        Play("tap Pop_Notice_Banner/banner\nrun 1\ngone Pop_Notice_Banner\ngone Pop_Notice");
+        EXPECT_EQ(Scenes::ActiveName(), scene);
+    };
+    const Ref<UIMgr> firstLobby = UIMgr::Instance;
+    tapBannerTo("Lobby");
+    EXPECT_FALSE(firstLobby);
+    Play("tap stage_1\nsee Pop_StageReady\nback");
+
+    tapBannerTo("Title");
+    Play("lobby\nserver agrees");
+}
+
 TEST_F(SocialTest, TheEntryChainPassesOverStoppedAndEmptySets) {
     const auto setOf = [](const char* name, const char* closeDateTime = "") {
         return BannerData{true, {{.name = name, .closeDateTime = closeDateTime}}};
