@@ -14,7 +14,10 @@
 #include "trailer/TrailerNames.h"
 #include "trailer/TrailerTutorial.h"
 #include "trailer/furniture/UI_Trailer_Shop.h"
+#include "trailer/looks/Pop_Trailer_BackgroundSetting.h"
+#include "trailer/looks/Pop_Trailer_Painting.h"
 #include "trailer/menus/Pop_Friend_Trailer.h"
+#include "trailer/menus/Pop_Trailer_Gridobject_Info.h"
 #include "trailer/menus/UI_Trailer_Friend.h"
 #include "trailer/menus/UI_Trailer_Place.h"
 #include "trailer/menus/UI_Trailer_Place_Menu.h"
@@ -26,6 +29,7 @@
 #include "trailer/score/Pop_Trailer_Result.h"
 #include "trailer/score/Pop_Trailer_Result_ReadMore.h"
 #include "trailer/score/Pop_Trailer_Result_Shop.h"
+#include "trailer/screenshot/Pop_Trailer_Check.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
@@ -89,6 +93,7 @@ Panel_Trailer::Panel_Trailer()
 
 void Panel_Trailer::OnLoad() {
     WireMenus();
+    WireLooks();
     WirePlacing();
     WireVisits();
     WireGifts();
@@ -109,6 +114,21 @@ void Panel_Trailer::WireMenus() {
     screenShotBtn->onClick.Add(this, [this] { SlideMenuAway(View::ScreenShot); });
 }
 
+void Panel_Trailer::WireLooks() {
+    paintingBtn->onClick.Add(this, [this] {
+        Pop_Trailer_Painting::Create(WhileAlive(this, [this](Pop_Trailer_Painting* popup) {
+            popup->Init(trailerManager->SelectedCarIdx(),
+                        WhileAlive(this, [this](int car, int color) { TrailerColorChange(car, color); }));
+        }));
+    });
+    backgroundSettingBtn->onClick.Add(this, [this] {
+        Pop_Trailer_BackgroundSetting::Create(WhileAlive(this, [this](Pop_Trailer_BackgroundSetting* popup) {
+            popup->Init(trailerManager->SelectedCarIdx(),
+                        WhileAlive(this, [this](int index) { BackgroundChange(index); }));
+        }));
+    });
+}
+
 void Panel_Trailer::WirePlacing() {
     placeMenuBtn->onClick.Add(this, [this] {
         trailerManager->UpdateAllYarnScore();
@@ -116,6 +136,7 @@ void Panel_Trailer::WirePlacing() {
     });
     placeMenu->onPlaceFurniture = [this](int id) { StartPlaceFurniture(id); };
     placeMenu->onPlaceYarn = [this](int id) { StartPlaceyarn(id); };
+    placeMenu->onItemInfo = [](int id) { UIMgr::Instance->gridObjectInfo->OpenFor(id); };
     placeMenu->onSave = [this] {
         trailerManager->SavePlace();
         CloseView();
@@ -124,6 +145,9 @@ void Panel_Trailer::WirePlacing() {
 
     Placement& placement = *trailerManager->placement;
     placeInterface->Operate(placement);
+    placeInterface->infoBtn->onClick.Add(this, [&placement] {
+        if (placement.Selected()) UIMgr::Instance->gridObjectInfo->OpenFor(placement.GetSelectObject()->ID());
+    });
     placement.onSelectedObj.Add(this, [this] { placeMenu->SetFold(true); });
     placement.endPlaceObj.Add(this, &Panel_Trailer::OnPlacedObject);
 }
@@ -275,6 +299,7 @@ void Panel_Trailer::CloseView() {
     switch (trailerView) {
         case View::Trailer: return GoToLobby();
         case View::Place: return ClosePlaceView();
+        case View::ScreenShot: return CloseScreenShotView();
         case View::Visit:
             ShowOwnTrailers();
             if (!UserInfo::tutorialModule.IsTutoEnd(TutorialType::Trailer_0)) GoToLobby();
@@ -395,6 +420,11 @@ void Panel_Trailer::LeavePlaceMode() {
     isSliding = true;
     trailerManager->SetPlaceMode(false);
     placeMenu->SetFold(true, [this] { ChangeView(View::Trailer); });
+}
+
+void Panel_Trailer::CloseScreenShotView() {
+    const Action leave = WhileAlive(this, [this] { ChangeView(View::Trailer); });
+    Pop_Trailer_Check::Create([leave](Pop_Trailer_Check* popup) { popup->onCheck = leave; });
 }
 
 void Panel_Trailer::TrailerExtend(int carIndex) {

@@ -62,6 +62,7 @@ private:
     void OnDisable() override;
 
     void WireMenus();
+    void WireLooks();
     void WirePlacing();
     void WireVisits();
     void WireGifts();
@@ -83,6 +84,7 @@ private:
     void OnPlacedObject(const GridObject* object);
     void ClosePlaceView();
     void LeavePlaceMode();
+    void CloseScreenShotView();
 
     Child<TrailerTutorial> trailerTutorial;
     Child<UI_Trailer_Place_Menu> placeMenu;
@@ -116,6 +118,8 @@ private:
     Child<Button> bookBtn{this, "bookBtn"};
     Child<Button> combineBtn{this, "combineBtn"};
     Child<Button> screenShotBtn{this, "screenShotBtn"};
+    Child<Button> paintingBtn{this, "paintingBtn"};
+    Child<Button> backgroundSettingBtn{this, "backgroundSettingBtn"};
     Child<Button> friendBtn{this, "friendBtn"};
     Child<Button> yarnGiftBtn{this, "yarnGiftBtn"};
     Child<Button> createGiftBtn{this, "createGiftBtn"};

@@ -1,16 +1,10 @@
 #include "ui/popups/Pop_PicturePreview.h"
 
-#include <ctime>
-
-#include <fmt/chrono.h>
-
-#include "data/Define.h"
 #include "engine/device/Device.h"
-#include "engine/device/Photos.h"
 #include "engine/device/ShareSheet.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
-#include "engine/time/Time.h"
+#include "ui/popups/Album.h"
 
 REGISTER_COMPONENT(Pop_PicturePreview);
 
@@ -29,13 +23,7 @@ void Pop_PicturePreview::OnCreate() {
 }
 
 void Pop_PicturePreview::Save() const {
-    if (!rawImage->texture) return;
-    const std::time_t now = Time::UnixMs() / Define::secondToMs;
-    const std::string name = fmt::format("screen_{:%Y-%m-%d_%H-%M-%S}.png", fmt::localtime(now));
-    Device::GetPhotos().SaveToAlbum(rawImage->texture->Pixels().EncodePng(), kAppName, name,
-                                    [](bool saved, const std::filesystem::path& path) {
-                                        Log::Info("Media save result: {} {}", saved, path.string());
-                                    });
+    if (rawImage->texture) Album::SaveScreenShot(rawImage->texture->Pixels().EncodePng());
 }
 
 void Pop_PicturePreview::Share() const {

@@ -15,6 +15,7 @@ constexpr float kUnitsPerTile = 1 / Define::Trailer_Pixel_Ratio;
 constexpr int kFurnitureScale = 6;
 constexpr int kBodyScale = 4;
 constexpr int kIconSize = 112;
+constexpr int kWholeVehicleSize = 300;
 constexpr Vec2 kDefaultTile{4, 4};
 constexpr IsoCanvas::Plane kLeftWall{0};
 constexpr IsoCanvas::Plane kRightWall{1};
@@ -65,6 +66,14 @@ public:
                 part("hook", pins.hook)};
     }
 
+    Picture Whole(const std::string& vehicle, size_t color) {
+        models.colors["paint"] = TRAILER_BORDER_COLOR.at(color).left.ToHex();
+        IsoCanvas canvas;
+        models.Draw(vehicle + "_whole", canvas);
+        return Draw(fmt::format("{}_{}", vehicle, color), canvas, canvas.Bounds(),
+                    {{"size", std::to_string(kWholeVehicleSize)}});
+    }
+
 private:
     Picture Draw(const std::string& name, const IsoCanvas& canvas, const Rect& view, const Options& options) {
         Picture picture = artist.DrawSvg(canvas.ToSvg(view, kUnitsPerTile), options);
@@ -112,12 +121,15 @@ void PackTrailerArt(const Folders& folders) {
     }
     WriteSheet(folders.resources, "Image/default_furniture", art.BareRoom());
 
+    std::vector<Picture> vehicles;
     for (size_t color = 0; color < TRAILER_BORDER_COLOR.size(); ++color) {
+        for (const char* vehicle : {"camper", "caravan"}) vehicles.push_back(art.Whole(vehicle, color));
         WriteSheet(folders.resources, fmt::format("img_campingcar/ic_campingcar_{}", color),
                    art.Body("camper", kCamperParts, TRAILER_BORDER_COLOR[color]));
         WriteSheet(folders.resources, fmt::format("img_caravan/ic_caravan_{}", color),
                    art.Body("caravan", kCaravanParts, TRAILER_BORDER_COLOR[color]));
     }
+    WriteSheet(folders.resources, "trailer_vehicles", vehicles);
 }
 
 const PackStep step("trailer-art", PackTrailerArt);

@@ -1,0 +1,30 @@
+#include "trailer/looks/Pop_Trailer_AddCaravan.h"
+
+#include "data/DataMgr.h"
+#include "data/Define.h"
+#include "state/UserInfo.h"
+
+REGISTER_COMPONENT(Pop_Trailer_AddCaravan);
+
+void Pop_Trailer_AddCaravan::OnLoad() {
+    leftColorBtn->onClick.Add(this, [this] { SelectColor(selectColorIndex - 1); });
+    rightColorBtn->onClick.Add(this, [this] { SelectColor(selectColorIndex + 1); });
+    palette->onPick.Add(this, &Pop_Trailer_AddCaravan::SelectColor);
+    buyBtn->onClick.Add(this, [this] {
+        Call(buyCaravan, selectColorIndex);
+        Close(false);
+    });
+}
+
+void Pop_Trailer_AddCaravan::OnOpen() {
+    const int caravans = UserInfo::userTrailerSystemData.TrailerCount() - 1;
+    priceText->SetText(std::to_string(Define::Trailer_AddCaravan_Cost.at(caravans)));
+    currentGemText->SetText(
+        fmt::format("{} {}", DataMgr::GetString("_current_count"), UserInfo::GetHavePoint(ItemID::Beads)));
+    SelectColor(0);
+}
+
+void Pop_Trailer_AddCaravan::SelectColor(int colorIndex) {
+    selectColorIndex = palette->Mark(colorIndex);
+    caravanImage->SetSprite(PaintPalette::Picture(false, selectColorIndex));
+}
