@@ -9,8 +9,6 @@
 namespace servers {
 namespace {
 
-constexpr int kApplyColor = 0;
-
 /// Refuses an index that the table doesn't have.
 template <class Table>
 const auto& EntryOf(const Table& table, int index) {
@@ -71,7 +69,7 @@ void BuyBackground(const Account& account, const OneMessage::CampingCarBgBuy& re
 const Handler kBuyBackground(BuyBackground);
 
 void Decorate(const Account& account, const OneMessage::CampingCarDecorate& request, OneMessage::CampingCarDecorate&) {
-    if (request.type() == kApplyColor) {
+    if (request.type() == TrailerRules::kApplyColor) {
         CampingCarInfo& car = Trailers::Of(account).Owned(request.caridx());
         Require(Owns(car.color(), request.coloridx()));
         car.set_coloridx(request.coloridx());

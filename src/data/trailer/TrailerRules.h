@@ -16,6 +16,8 @@ public:
 
     // How a request says what it pays with.
     enum PriceType : int { kPayVorava, kPayBeads, kPayAd };
+    // What a request to decorate applies.
+    enum DecorateType : int { kApplyColor, kApplyBackground };
 
     struct BoxCost {
         int vorava;

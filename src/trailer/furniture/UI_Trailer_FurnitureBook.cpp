@@ -2,6 +2,8 @@
 
 #include "state/UserInfo.h"
 #include "trailer/furniture/FurnitureDisplay.h"
+#include "trailer/menus/Pop_Trailer_Gridobject_Info.h"
+#include "ui/UIMgr.h"
 
 REGISTER_COMPONENT(UI_Trailer_FurnitureBook);
 
@@ -54,4 +56,6 @@ void UI_Trailer_FurnitureBook::SetContent() {
     scrollView->ScrollTo(0);
 }
 
-void UI_Trailer_FurnitureBook::ListItemOnClick(const UI_Node_Furniture&) {}
+void UI_Trailer_FurnitureBook::ListItemOnClick(const UI_Node_Furniture& cell) {
+    UIMgr::Instance->gridObjectInfo->Open(*filterDatas.at(cell.Index()));
+}

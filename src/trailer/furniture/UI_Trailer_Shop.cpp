@@ -7,6 +7,7 @@
 #include "net/Request.h"
 #include "state/UserInfo.h"
 #include "trailer/furniture/Pop_FurnitureBox_Open.h"
+#include "trailer/looks/Pop_Trailer_AddCaravan.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -163,6 +164,9 @@ void UI_Trailer_Shop::ClaimAdPlays() {
 
 void UI_Trailer_Shop::OfferCaravan() {
     if (CaravansLeft() <= 0) return SystemUI::ShowToast(DataMgr::GetString("_max_caravan_message"));
+    Pop_Trailer_AddCaravan::Create(WhileAlive(this, [this](Pop_Trailer_AddCaravan* popup) {
+        popup->buyCaravan = WhileAlive(this, [this](int colorIndex) { BuyCaravan(colorIndex); });
+    }));
 }
 
 void UI_Trailer_Shop::BuyCaravan(int colorIndex) {

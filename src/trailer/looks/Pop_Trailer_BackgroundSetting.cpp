@@ -2,7 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/Define.h"
-#include "data/trailer/Decoration.h"
+#include "data/trailer/TrailerRules.h"
 #include "engine/input/Input.h"
 #include "meta/ads/AdMgr.h"
 #include "net/NWMgr.h"
@@ -17,6 +17,11 @@ REGISTER_COMPONENT(Pop_Trailer_BackgroundSetting);
 namespace {
 
 constexpr int kBackgroundCount = Define::Trailer_Background_Cost.size();
+
+TrailerRules::PriceType PriceTypeOf(int item) {
+    if (item == ItemID::AD2) return TrailerRules::kPayAd;
+    return item == ItemID::Beads ? TrailerRules::kPayBeads : TrailerRules::kPayVorava;
+}
 
 }  // namespace
 
@@ -66,7 +71,7 @@ void Pop_Trailer_BackgroundSetting::SelectBackground(int index) {
 }
 
 void Pop_Trailer_BackgroundSetting::ApplyBackground() {
-    Request(NWMgr::senderM->CampingCarDecorate(currentTrailerData->carIndex, Decoration::kBackground,
+    Request(NWMgr::senderM->CampingCarDecorate(currentTrailerData->carIndex, TrailerRules::kApplyBackground,
                                                currentTrailerData->colorIndex, scrollIndex))
         .Then([self = Ref(this), handler = onChangeBackground](const OneMessage& reply) {
             const int index = reply.campingcardecorate().bgidx();
@@ -96,7 +101,7 @@ void Pop_Trailer_BackgroundSetting::BuyBackground() {
 }
 
 void Pop_Trailer_BackgroundSetting::SendPurchase(int index) {
-    const int buyType = Decoration::BuyTypeOf(Define::Trailer_Background_Cost.at(index).key);
+    const int buyType = PriceTypeOf(Define::Trailer_Background_Cost.at(index).key);
     Request(NWMgr::senderM->CampingCarBgBuy(buyType, index)).Then([self = Ref(this)](const OneMessage& reply) {
         const OneMessage::CampingCarBgBuy& bought = reply.campingcarbgbuy();
         if (bought.has_useitem()) UserInfo::AddItem(bought.useitem());

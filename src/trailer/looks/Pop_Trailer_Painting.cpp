@@ -2,7 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/Define.h"
-#include "data/trailer/Decoration.h"
+#include "data/trailer/TrailerRules.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
@@ -41,7 +41,7 @@ void Pop_Trailer_Painting::SelectColor(int colorIndex) {
 }
 
 void Pop_Trailer_Painting::ApplyColor() {
-    Request(NWMgr::senderM->CampingCarDecorate(selectCarIndex, Decoration::kColor, selectColorIndex,
+    Request(NWMgr::senderM->CampingCarDecorate(selectCarIndex, TrailerRules::kApplyColor, selectColorIndex,
                                                UserInfo::userTrailerSystemData.backgroundIndex))
         .Then([self = Ref(this), handler = onChangeColor](const OneMessage& reply) {
             Call(handler, reply.campingcardecorate().caridx(), reply.campingcardecorate().coloridx());
