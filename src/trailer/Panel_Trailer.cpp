@@ -44,7 +44,6 @@ namespace {
 
 using View = Panel_Trailer::TrailerView;
 
-constexpr int kMapTab = 2;
 constexpr int kMusicCount = 2;
 constexpr Vec2 kGiftToastPoint{0, -200};
 
@@ -321,7 +320,7 @@ void Panel_Trailer::GoToLobby() {
         UserInfo::cacheMgr->Dispose();
         UserInfo::tempGallery.clear();
         Timers::NextFrame(this, [] {
-            UIMgr::MainTab->Move(kMapTab);
+            UIMgr::MainTab->Move(LobbyPage::WorldMap);
             UIMgr::Instance->loading->FadeAndClose();
         });
     }));

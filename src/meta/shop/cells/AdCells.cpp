@@ -1,6 +1,7 @@
 // The cells that are paid by watching an ad. Once the day's ads are used up, they count down to the next day.
 #include "data/DataMgr.h"
 #include "engine/time/Timers.h"
+#include "meta/ads/AdMgr.h"
 #include "meta/shop/cells/Tab_Shop_Item.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
@@ -26,9 +27,7 @@ protected:
     }
 
 private:
-    bool IsAvailable() const override {
-        return UserInfo::adViewCount[shopData.shopID] < Define::adViewMaxCount.at(shopData.shopID);
-    }
+    bool IsAvailable() const override { return AdMgr::AdMaxChek(shopData.shopID); }
     std::string UnavailableText() const override { return DataMgr::GetString("_ad_completed"); }
 
     Subscription timer;
