@@ -130,7 +130,7 @@ void Panel_Trailer::WireLooks() {
 
 void Panel_Trailer::WirePlacing() {
     placeMenuBtn->onClick.Add(this, [this] {
-        trailerManager->UpdateAllYarnScore();
+        placeMenu->placeYarnScore = trailerManager->UpdateAllYarnScore();
         SlideMenuAway(View::Place);
     });
     placeMenu->onPlaceFurniture = [this](int id) { StartPlaceFurniture(id); };

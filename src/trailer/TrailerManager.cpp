@@ -172,11 +172,13 @@ void TrailerManager::UpdateScore(bool withSound) {
     reactions->UpdateYarnEmoji(currentScore, withSound);
 }
 
-void TrailerManager::UpdateAllYarnScore() {
+int TrailerManager::UpdateAllYarnScore() {
     CalculateTrailerScore preview = calculateTrailerScore;
     for (const auto& yarn : UserInfo::userYarnDatas) {
         yarn->TrailerScore = preview.GetTotalScore(yarn->ID(), yarn->favorability, false);
     }
+    const auto resident = UserInfo::TryGetUserYarn(currentTrailer->placeYarn->ID());
+    return resident ? resident->TrailerScore : 0;
 }
 
 Routine TrailerManager::StartScoreEffectPlay() {

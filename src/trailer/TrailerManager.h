@@ -58,8 +58,8 @@ public:
     void NextTrailer() { Turn(1); }
 
     void SetPlaceMode(bool value);
-    // Gives every owned yarn the TrailerScore that the shown trailer would have with it.
-    void UpdateAllYarnScore();
+    // Gives every owned yarn the TrailerScore that the shown trailer would have with it; answers its own yarn's.
+    int UpdateAllYarnScore();
     void SavePlace();
     void RevertAll();
     // Has the server put all furniture but the skins back into the stock.

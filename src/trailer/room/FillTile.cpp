@@ -86,6 +86,10 @@ void FillTile::CreateBorder(Mesh& border1, Mesh& border2, Mesh& border3, Mesh& o
 }
 
 void FillTile::CreatePhoto(Mesh& mesh, Vec2i photoSize, bool rotation, const Rect& uv) {
-    SetQuads(mesh, {QuadOf(Vec2i(0), photoSize, rotation ? AreaType::RightWall : AreaType::LeftWall)});
-    for (MeshVertex& vertex : mesh.vertices) vertex.uv = uv.At(vertex.uv);
+    OutLineWall(mesh, QuadOf(Vec2i(0), photoSize, rotation ? AreaType::RightWall : AreaType::LeftWall));
+    for (MeshVertex& vertex : mesh.vertices) vertex.uv = ConvertTextureUV(vertex.uv, uv.min, uv.Size());
+}
+
+void FillTile::OutLineWall(Mesh& mesh, const Quad& points) {
+    SetQuads(mesh, {points});
 }

@@ -2,6 +2,8 @@
 // operation replaces what the mesh held.
 #pragma once
 
+#include <array>
+
 #include "engine/graphics/Sprite.h"
 
 class Mesh;
@@ -19,4 +21,8 @@ public:
 
     // A picture that leans like the right wall with `rotation`, and like the left one without.
     static void CreatePhoto(Mesh& mesh, Vec2i photoSize, bool rotation, const Rect& uv);
+    // A whole texture over four points, which run from its lower left.
+    static void OutLineWall(Mesh& mesh, const std::array<Vec2, 4>& points);
+    // From a point of a picture to that point of the texture that holds it.
+    static Vec2 ConvertTextureUV(Vec2 uv, Vec2 uvPivot, Vec2 uvSize) { return uv * uvSize + uvPivot; }
 };

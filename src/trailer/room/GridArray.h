@@ -16,6 +16,13 @@ struct GridTile {
     bool operator==(const GridTile& other) const { return x == other.x && y == other.y; }
 };
 
+// The measures from which a room's grids follow.
+struct GridMapData {
+    Vec2i floorGridSize{0};
+    Vec2 tileSize{0};
+    int wallGridSizeY = 0;
+};
+
 class GridArray {
 public:
     Vec2i GridSize() const { return gridSize; }

@@ -14,6 +14,19 @@ bool Overlap(const ISortGridObject& a, const ISortGridObject& b, int axis) {
     return a.Origin()[axis] > b.Origin()[axis] - b.Size()[axis] && b.Origin()[axis] > a.Origin()[axis] - a.Size()[axis];
 }
 
+void Insert(GridSorter::Objects& sortedList, ISortGridObject& object) {
+    const auto isBehind = [&](const ISortGridObject* sorted) { return GridSorter::SortCompare(object, *sorted); };
+    sortedList.insert(std::ranges::find_if(sortedList, isBehind), &object);
+}
+
+void Order(const GridSorter::Objects& sortedList, int orderStart, int orderOffset) {
+    int order = orderStart + orderOffset * static_cast<int>(sortedList.size());
+    for (ISortGridObject* object : sortedList) {
+        object->SetOrder(order);
+        order -= orderOffset;
+    }
+}
+
 }  // namespace
 
 void GridSorter::AllSortObject(const Objects& objects, int sortStart, int sortValue) {
@@ -32,17 +45,15 @@ void GridSorter::AllSortObject(const Objects& objects, int sortStart, int sortVa
 
 void GridSorter::AllSort(Objects objects, int sortStart, int sortOffset) {
     std::ranges::stable_sort(objects, std::greater(), Nearness);
-    Objects sortedList;  // the front-most first
-    for (ISortGridObject* object : objects) {
-        const auto isBehind = [&](const ISortGridObject* sorted) { return SortCompare(*object, *sorted); };
-        sortedList.insert(std::ranges::find_if(sortedList, isBehind), object);
-    }
+    Objects sortedList;
+    for (ISortGridObject* object : objects) Insert(sortedList, *object);
+    Order(sortedList, sortStart, sortOffset);
+}
 
-    int order = sortStart + sortOffset * static_cast<int>(sortedList.size());
-    for (ISortGridObject* object : sortedList) {
-        object->SetOrder(order);
-        order -= sortOffset;
-    }
+void GridSorter::Sort(Objects& sortedList, ISortGridObject& object, int sortStart, int sortOffset) {
+    std::erase(sortedList, &object);
+    Insert(sortedList, object);
+    Order(sortedList, sortStart, sortOffset);
 }
 
 bool GridSorter::SortCompare(const ISortGridObject& placeObj, const ISortGridObject& sortedObj) {

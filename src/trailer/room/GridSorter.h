@@ -24,6 +24,9 @@ public:
     static void AllSortObject(const Objects& objects, int sortStart, int sortValue);
     // The hindmost gets sortStart + sortOffset.
     static void AllSort(Objects objects, int sortStart, int sortOffset);
+    // Gives one object its place in a list that has the front-most first, and numbers that list anew.
+    static void Sort(Objects& sortedList, ISortGridObject& object, int sortStart, int sortOffset);
+    static void SortObject(Objects& sortedList, ISortGridObject& object) { Sort(sortedList, object, 0, 0); }
     // Whether the first is in front. This is not transitive, so it can't serve an ordinary sort.
     static bool SortCompare(const ISortGridObject& placeObj, const ISortGridObject& sortedObj);
 };

@@ -60,6 +60,11 @@ void RoomShell::SetBorderColor(Color top, Color right, Color left) {
     border3Mesh->color = left;
 }
 
+void RoomShell::SetTrailerBorderColor(Color top, Color right, Color left, Color outline) {
+    SetBorderColor(top, right, left);
+    outLineMesh->color = outline;
+}
+
 void RoomShell::ShowGrid(std::optional<TileKinds> tileKind) {
     floorGridMesh->SetActive(tileKind == TileKinds::Floor);
     wallGridMesh->SetActive(tileKind == TileKinds::Wall);

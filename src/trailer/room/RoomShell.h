@@ -16,6 +16,7 @@ public:
     void UpdateBorder(Vec2i floorSize);
 
     void SetBorderColor(Color top, Color right, Color left);
+    void SetTrailerBorderColor(Color top, Color right, Color left, Color outline);
     void ShowGrid(std::optional<TileKinds> tileKind);
 
 private:

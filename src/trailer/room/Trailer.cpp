@@ -2,7 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/trailer/TrailerUtility.h"
-#include "state/trailer/UserTrailerData.h"
+#include "state/trailer/PlayerFurniture.h"
 
 REGISTER_COMPONENT(Trailer);
 
@@ -165,6 +165,14 @@ void Trailer::ClearPlace() {
     floorSkin = {};
     wallSkin = {};
     for (GridArray& grid : grids) grid.ClearData();
+}
+
+void Trailer::ClearOnlyFurniture() {
+    for (FurnitureObject* piece : std::vector(placeFurnitures)) {
+        if (const auto stock = PlayerFurniture::UUIDToUserFurnitureData(piece->UUID())) stock->ReturnUUID(piece->UUID());
+        UnPlace(*piece);
+        furniturePool.Return(*piece);
+    }
 }
 
 void Trailer::SaveTrailer(UserTrailerData& trailerData) const {

@@ -41,12 +41,16 @@ public:
 
     // All furniture but the skins, in the order of placing.
     const std::vector<FurnitureObject*>& GetPlaceList() const { return placeFurnitures; }
+    // Whether returning all furniture would change anything.
+    bool RevertAllCheck() const { return !placeFurnitures.empty(); }
     void SortAllObjects();
     void SetFurnitureColliders(bool enabled);
 
     // A piece that doesn't fit is not shown, and an unknown one ends the list.
     void Load(const TrailerLayout& layout);
     void ClearPlace();
+    // The skins and the yarn stay; the rest is free to be placed again.
+    void ClearOnlyFurniture();
     void SaveTrailer(UserTrailerData& trailerData) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/TKUtility.h"
+#include "data/YarnGrowth.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
@@ -9,6 +10,7 @@
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
+#include "yarn/YarnRequests.h"
 
 REGISTER_COMPONENT(YarnReactions);
 
@@ -18,7 +20,6 @@ constexpr float EMOJI_DURATION = 5;
 constexpr float DIALOG_COOLDOWN_MIN = 5;
 constexpr float DIALOG_COOLDOWN_MAX = 10;
 constexpr float COOLDOWN_DECREASE = 0.5f;
-constexpr int kTouchInTrailer = 1;
 constexpr std::array<const char*, 5> kMoodSounds{"veryBad", "bad", nullptr, "good", "veryGood"};
 
 }  // namespace
@@ -94,15 +95,9 @@ void YarnReactions::YarnTouch() {
     const int yarnId = room->placeYarn->ID();
     if (!CanPet(yarnId, room->carIndex)) return;
 
-    Request(NWMgr::senderM->YarnFavorability(yarnId, kTouchInTrailer, room->carIndex))
+    Request(NWMgr::senderM->YarnFavorability(yarnId, YarnGrowth::TrailerTouch, room->carIndex))
         .Then([self = Ref(this)](const OneMessage& reply) {
-            const OneMessage::YarnFavorability& result = reply.yarnfavorability();
-            UserInfo::AddItems(result.useitem());
-            const auto yarn = UserInfo::TryGetUserYarn(result.yarnid());
-            if (!yarn) return;
-            yarn->AddFavorability(result.resultfavorability());
-            UserInfo::userFavorabilityData.UpdateRemainCount(result);
-            if (!self || !self->Running()) return;
+            if (!YarnRequests::ApplyFavorability(reply.yarnfavorability()) || !self || !self->Running()) return;
             self->effects->PlayFavorability(self->room->placeYarn->node->WorldPosition());
             self->yarnEmoji->SetEmoji(self->mood);
         });

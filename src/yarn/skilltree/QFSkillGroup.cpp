@@ -47,6 +47,11 @@ void QFSkillGroup::DestroyButtons() {
     for (const Ref<YarnItemUI>& cell : std::exchange(yarnItems, {})) cell->node->Destroy();
 }
 
+void QFSkillGroup::ThrowButton(std::vector<Ref<YarnItemUI>>& cells) {
+    std::ranges::move(std::exchange(yarnItems, {}), std::back_inserter(cells));
+    GroupOpen(false);
+}
+
 void QFSkillGroup::GroupOpen(bool open) const {
     pictureGroup->alpha = open ? 1 : 0;
     pictureGroup->takesInput = open;

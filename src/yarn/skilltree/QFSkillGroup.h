@@ -20,6 +20,8 @@ public:
     void ButtonSetting(const YarnItemUI& yarnItem, const std::vector<int>& yarnIds,
                        const YarnItemUI::YarnCallback& onYarn);
     void DestroyButtons();
+    // Hands its yarn cells over, and closes.
+    void ThrowButton(std::vector<Ref<YarnItemUI>>& cells);
     void GroupOpen(bool open) const;
 
     // Answers whether it moves there from the former place. A former height of 0 stands for no place.

@@ -21,7 +21,8 @@ const ServerStep grownYarns("grown-yarns", [](const Account& account, Arguments&
 const ServerStep camperYarn("camper-yarn", [](const Account& account, Arguments& arguments) {
     const int id = static_cast<int>(arguments.Integer());
     servers::Yarns(account).Add(id, 1);
-    servers::Trailers::Of(account).cars.at(0).set_deployyarn(id);
+    constexpr Vec2i kFrontCorner{8, 8};
+    servers::Trailers::SetYarn(servers::Trailers::Of(account).cars.at(0), {id, kFrontCorner, false});
 });
 
 }  // namespace
