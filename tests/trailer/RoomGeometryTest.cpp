@@ -62,6 +62,16 @@ TEST(FillTile, CutsTheLastTilesWithTheirPictures) {
     EXPECT_EQ(mesh.lines.size(), 2u * (10 + 10 + 11 + 11));
 }
 
+TEST(FillTile, APhotoShowsAllOfItsPartOfTheAtlas) {
+    const Rect part{{0.25f, 0.5f}, {0.5f, 1}};
+    Mesh mesh;
+    FillTile::CreatePhoto(mesh, {2, 2}, true, part);
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_EQ(mesh.vertices[0].uv, part.min);
+    EXPECT_EQ(mesh.vertices[2].uv, part.max);
+    EXPECT_EQ(mesh.vertices[2].position, Vec2(2, 1));
+}
+
 TEST(YarnReactions, AMoodNeedsMoreThanItsThreshold) {
     EXPECT_EQ(YarnReactions::MoodOf(YarnRate::VeryLow, 600), 2);
     EXPECT_EQ(YarnReactions::MoodOf(YarnRate::VeryLow, 650), 3);

@@ -91,5 +91,7 @@ void FillTile::CreatePhoto(Mesh& mesh, Vec2i photoSize, bool rotation, const Rec
 }
 
 void FillTile::OutLineWall(Mesh& mesh, const Quad& points) {
+    constexpr Quad kWholeTexture{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     SetQuads(mesh, {points});
+    for (size_t i = 0; i < points.size(); ++i) mesh.vertices[i].uv = kWholeTexture[i];
 }

@@ -25,9 +25,9 @@ void PhotoFrame::UpdateGallery(bool isVisit) {
     const bool isOnRightWall = frame.IsRotation();
     const Vec2 mirror(isOnRightWall ? 1 : -1, 1);
 
-    customPhotoFrame->node->SetPosition(TrailerUtility::CoorToGridPosition(frame.origin, frame.placeArea) +
+    photoMat->node->SetPosition(TrailerUtility::CoorToGridPosition(frame.origin, frame.placeArea) +
                                         kPhotoOffset * mirror);
-    customPhotoFrame->node->sortOrder = SortOrderIn(RoomLayer::WallNormal, frame.SortingOrder() + 1);
+    photoMat->node->sortOrder = SortOrderIn(RoomLayer::WallNormal, frame.SortingOrder() + 1);
     galleryBtnCanvas->SetTarget(frame.node);
     galleryBtnCanvas->worldOffset = kButtonOffset * mirror;
     galleryBtnCanvas->SetActive(isVisit);
@@ -42,12 +42,14 @@ void PhotoFrame::UpdateGallery(bool isVisit) {
 }
 
 void PhotoFrame::ShowPicture(bool isOnRightWall, const Rect& uv) {
+    FillTile::CreatePhoto(*photoMat, kPhotoSize, isOnRightWall, uv);
     FillTile::CreatePhoto(*customPhotoFrame, kPhotoSize, isOnRightWall, uv);
     customPhotoFrame->texture = PlayerGalleries::cacheMgr->drawTexture;
 }
 
 void PhotoFrame::Hide() {
     ++requestCount;
+    photoMat->Clear();
     customPhotoFrame->Clear();
     customPhotoFrame->texture = nullptr;
     galleryBtnCanvas->SetActive(false);

@@ -19,6 +19,7 @@ private:
     void ShowPicture(bool isOnRightWall, const Rect& uv);
 
     Child<Trailer> room{this, "room"};
+    Child<Mesh> photoMat{this, "photoMat"};  // behind the picture, which may have gaps
     Child<Mesh> customPhotoFrame{this, "CustomPhoto"};
     Child<UIFollowObject> galleryBtnCanvas{this, "galleryBtn"};
     int requestCount = 0;
