@@ -4,6 +4,12 @@
 
 REGISTER_COMPONENT(UI_Trailer_YarnDialog);
 
+namespace {
+
+constexpr Vec2 kPadding{56, 36};
+
+}  // namespace
+
 void UI_Trailer_YarnDialog::Configure(Attributes& attributes) {
     UIFollowObject::Configure(attributes);
     attributes.Read("offset", offset);
@@ -17,6 +23,9 @@ Vec2 UI_Trailer_YarnDialog::CanvasOffset() const {
 
 void UI_Trailer_YarnDialog::PlayDialog(std::string text, Action onEnd) {
     dialogText->SetText(std::move(text));
+    // No larger than its words need, so that it hides little of the room.
+    const float width = std::min(dialogText->PreferredWidth(), node->Size().x - kPadding.x);
+    dialogTween->node->SetSize(Vec2(width, dialogText->PreferredHeight(width)) + kPadding);
     dialogTween->SetActive(true);
     dialogTween->Restart(std::move(onEnd));
 }
