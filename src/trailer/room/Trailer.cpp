@@ -169,7 +169,8 @@ void Trailer::ClearPlace() {
 
 void Trailer::ClearOnlyFurniture() {
     for (FurnitureObject* piece : std::vector(placeFurnitures)) {
-        if (const auto stock = PlayerFurniture::UUIDToUserFurnitureData(piece->UUID())) stock->ReturnUUID(piece->UUID());
+        if (const auto stock = PlayerFurniture::UUIDToUserFurnitureData(piece->UUID()))
+            stock->ReturnUUID(piece->UUID());
         UnPlace(*piece);
         furniturePool.Return(*piece);
     }

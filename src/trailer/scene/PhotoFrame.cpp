@@ -26,7 +26,7 @@ void PhotoFrame::UpdateGallery(bool isVisit) {
     const Vec2 mirror(isOnRightWall ? 1 : -1, 1);
 
     photoMat->node->SetPosition(TrailerUtility::CoorToGridPosition(frame.origin, frame.placeArea) +
-                                        kPhotoOffset * mirror);
+                                kPhotoOffset * mirror);
     photoMat->node->sortOrder = SortOrderIn(RoomLayer::WallNormal, frame.SortingOrder() + 1);
     galleryBtnCanvas->SetTarget(frame.node);
     galleryBtnCanvas->worldOffset = kButtonOffset * mirror;
