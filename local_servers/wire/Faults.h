@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "protocol/Protocol.h"
@@ -25,16 +26,29 @@ struct Fault {
     int64_t delayMs = 0;
 };
 
+/// Faults that strike any kind at random, for soak tests: each chance to strike with one of `effects` is taken with
+/// `percent` / 100 split among them, from a sequence of its own so that the client's random numbers stay as they are.
+struct Mayhem {
+    int percent = 0;
+    std::vector<Fault::Effect> effects;
+    uint32_t seed = 1;
+};
+
 class Faults {
 public:
     void Add(const Fault& fault) { pending.push_back(fault); }
-    void Clear() { pending.clear(); }
+    void Stir(const Mayhem& mayhem);
+    void Clear();
 
-    /// Uses up one occurrence of the oldest such fault.
+    /// Uses up one occurrence of the oldest such fault, or else strikes at random while stirred.
     std::optional<Fault> Take(Fault::Effect effect, OneMessage::Type kind);
 
 private:
+    std::optional<Fault> AtRandom(Fault::Effect effect, OneMessage::Type kind);
+
     std::vector<Fault> pending;
+    Mayhem mayhem;
+    std::mt19937 chance;
 };
 
 }  // namespace servers

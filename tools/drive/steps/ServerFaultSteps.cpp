@@ -1,6 +1,7 @@
 // The `server` steps that make things go wrong.
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "assets/AssetNames.h"
 #include "foundation/Json.h"
@@ -38,6 +39,21 @@ const ServerStep drop("drop", AddFault<Fault::Effect::Drop>);
 const ServerStep lose("lose", AddFault<Fault::Effect::Lose>);
 const ServerStep delay("delay", AddFault<Fault::Effect::Delay>);
 const ServerStep strip("strip", AddFault<Fault::Effect::Strip>);
+
+/// PERCENT, then the effects that may strike: refuse, drop, lose, delay or strip.
+const ServerStep mayhem("mayhem", [](LocalServers& localServers, Arguments& arguments) {
+    static const std::map<std::string, Fault::Effect> kEffects{
+        {"refuse", Fault::Effect::Refuse}, {"drop", Fault::Effect::Drop},   {"lose", Fault::Effect::Lose},
+        {"delay", Fault::Effect::Delay},   {"strip", Fault::Effect::Strip},
+    };
+    servers::Mayhem stirred{.percent = static_cast<int>(arguments.Integer())};
+    while (!arguments.Empty()) {
+        const std::string name = arguments.Word();
+        if (!kEffects.contains(name)) throw Failure(name + " is no kind of fault");
+        stirred.effects.push_back(kEffects.at(name));
+    }
+    localServers.GetFaults().Stir(stirred);
+});
 
 const ServerStep mend("mend", [](LocalServers& localServers, Arguments&) { localServers.GetFaults().Clear(); });
 const ServerStep cut("cut", [](LocalServers& localServers, Arguments&) { localServers.CutConnections(); });
