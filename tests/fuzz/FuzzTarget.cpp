@@ -17,6 +17,7 @@
 #include "protocol/Frame.h"
 #include "state/UserInfo.h"
 #include "ui/system/BoardMessage.h"
+#include "userstage/editor/CanvasFile.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ using Seeds = std::vector<Bytes>;
 constexpr int kSpecialStage = 7000;
 constexpr int kLineStage = 20005;
 constexpr auto kDeflate = DataCompresser::CompressionType::Deflate;
+constexpr std::string_view kCanvasOwner = "5e1f";
+constexpr int kCanvasSide = 20;
 
 // The packed texts of the servers, one to a line, in the order in which EnvelopeWithTexts takes them.
 constexpr std::string_view kPackedTexts = R"(8,20500,20600
@@ -152,6 +155,21 @@ void ReadResumeFiles(ByteView input) {
     LineModeSnapShot().LoadSnapShot(kLineStage);
 }
 
+std::filesystem::path CanvasFilePath() {
+    return LocalRecords::CanvasPath(fmt::format("/{}_canvas.save", kCanvasOwner)).value();
+}
+
+Seeds CanvasSeeds() {
+    constexpr Color32 kRed{200, 80, 60, 255};
+    CanvasFile(std::string(kCanvasOwner)).Save({.cells = Bitmap(kCanvasSide, kCanvasSide, kRed), .palette = {kRed}});
+    return {Files::Read(CanvasFilePath()).value()};
+}
+
+void ReadCanvasFile(ByteView input) {
+    std::ofstream(CanvasFilePath(), std::ios::binary) << AsText(input);
+    CanvasFile(std::string(kCanvasOwner)).Load();
+}
+
 }  // namespace
 
 const std::vector<FuzzTarget>& FuzzTarget::All() {
@@ -164,6 +182,7 @@ const std::vector<FuzzTarget>& FuzzTarget::All() {
         {"patch_list", [] { return Seeds{Files::Read(Resources::PackageFolder() / "cdn/Patch.txt").value()}; },
          ReadPatchList},
         {"resume", ResumeSeeds, ReadResumeFiles},
+        {"canvas", CanvasSeeds, ReadCanvasFile},
         {"links",
          [] {
              return Seeds{ToBytes("tasselkin://open?userUuid=7f%33a&code=12"),
