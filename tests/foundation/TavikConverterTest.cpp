@@ -43,6 +43,11 @@ TEST(TavikConverter, TextFieldsAreCutOrPadded) {
     EXPECT_EQ(TavikConverter::ToString(stream, position, 4), "abc\uFFFD");
     EXPECT_EQ(TavikConverter::ToInt(stream, position), -1);
     EXPECT_THROW(TavikConverter::ToInt(stream, position), FormatError);
+
+    const Bytes littleEndian{0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+    position = 0;
+    EXPECT_EQ(TavikConverter::ByteToValue<int32_t>(littleEndian, position), 1);
+    EXPECT_EQ(TavikConverter::ByteToValue<int32_t>(littleEndian, position), -1);
 }
 
 TEST(TavikConverter, CiphersAndHashesMatchKnownValues) {
