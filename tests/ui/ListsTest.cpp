@@ -109,7 +109,7 @@ TEST_F(ListsTest, DynamicScrollViewKeepsCellsOnlyOnVisibleItems) {
     auto* view = Templates::FromText(R"(
         <DynamicScrollView size="300 450"><Node name="itemTemplate" size="300 100"/></DynamicScrollView>)")
                      ->Get<DynamicScrollView>();
-    int count = 1000;
+    int count = 10'000;
     int made = 0;
     std::vector<int> filled;
     view->SetItemCountFunc([&] { return count; });
@@ -119,8 +119,10 @@ TEST_F(ListsTest, DynamicScrollViewKeepsCellsOnlyOnVisibleItems) {
     Step(2);
     view->SetContentAnchoredPosition({0, 100});
     view->SetContentAnchoredPosition({0, 5000});
-    EXPECT_EQ(filled, (std::vector{0, 1, 2, 3, 4, 5, 50, 51, 52, 53, 54}));
+    view->SetContentAnchoredPosition({0, 999'550});
+    EXPECT_EQ(filled, (std::vector{0, 1, 2, 3, 4, 5, 50, 51, 52, 53, 54, 9995, 9996, 9997, 9998, 9999}));
     EXPECT_EQ(made, 5);
+    EXPECT_EQ(view->Content()->ChildCount(), 5);
 
     count = 3;
     view->UpdateData(true);
