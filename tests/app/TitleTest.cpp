@@ -2,6 +2,7 @@
 #include "data/Language.h"
 #include "engine/device/AppStore.h"
 #include "engine/device/SignInService.h"
+#include "engine/storage/KeyValueStore.h"
 #include "foundation/Deployment.h"
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
@@ -68,6 +69,20 @@ TEST_F(TitleTest, TheTermsRecordWhatWasAgreedTo) {
     NWMgr::GotoTitle(false);
     Play("see Title\nsee Lobby");
     EXPECT_TRUE(UserInfo::localData.newsNotice) << "the account's answer holds over the device's";
+}
+
+TEST_F(TitleTest, DamagedRecordsFallBackToTheirDefaultsAndTheGameStarts) {
+    Play("lobby");
+    UserInfo::localData.sfxVolume = -40;
+    UserInfo::SaveLocalData();
+    KeyValueStore::SetString("LocalData", "not Base64!");
+    KeyValueStore::SetString("clientRegistry", "AAEAAAD/////");
+    for (const char* record : {"NewChecker", "local_ad_view_count", "user_pass"}) {
+        KeyValueStore::SetString(UserInfo::MakeRegistryKey(record).value(), "AAEAAAD/////");
+    }
+    NWMgr::GotoTitle(false);
+    Play("see Title\ntap checkTerms\ntap checkPrivacy\ntap okBtn\nsee Lobby");  // the device forgot the answer
+    EXPECT_EQ(UserInfo::localData.sfxVolume, 0);
 }
 
 }  // namespace
