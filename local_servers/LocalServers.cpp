@@ -106,6 +106,10 @@ ContentServer& LocalServers::Content() {
     return parts->content;
 }
 
+LoginServer& LocalServers::GetLoginServer() {
+    return parts->login;
+}
+
 Faults& LocalServers::GetFaults() {
     return parts->faults;
 }

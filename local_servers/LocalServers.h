@@ -15,6 +15,7 @@ namespace servers {
 class Account;
 class ContentServer;
 class Faults;
+class LoginServer;
 class Matchmaker;
 
 class LocalServers {
@@ -51,6 +52,7 @@ public:
     ContentServer& Content();
     Faults& GetFaults();
     Matchmaker& GetMatchmaker();
+    LoginServer& GetLoginServer();
     void CutConnections();
     /// While down, the login, game and battle servers keep their ports and refuse connections.
     void SetDown(bool down);

@@ -9,7 +9,7 @@
 namespace servers {
 namespace {
 
-Account Identify(Realm& realm, const OneMessage::Login& login) {
+Account Identify(Realm& realm, const OneMessage::Login& login, bool offersSkip) {
     const Directory directory(realm);
     const std::optional<Account> known = directory.FindById(login.id());
     if (known || login.key() != 0) {
@@ -18,7 +18,11 @@ Account Identify(Realm& realm, const OneMessage::Login& login) {
     }
 
     Require(!login.id().empty(), OneMessage::RESULT_INVALID_PACKET);
-    if (login.logintype() == OneMessage::LOGIN_NONE) return directory.Welcome(login.id());
+    if (login.logintype() == OneMessage::LOGIN_NONE) {
+        const Account account = directory.Welcome(login.id());
+        if (offersSkip) Profile::Of(account).maySkipTutorials = true;
+        return account;
+    }
 
     Credentials::RequireTestIdentity(login.logintype(), login.code());
     if (const auto linked = directory.FindByIdentity(login.id())) return *linked;
@@ -60,7 +64,7 @@ void LoginServer::Serve(const Request& request) {
     OneMessage reply;
     backend.Transact([&](Realm& realm) {
         const OneMessage::Login& login = request.message.login();
-        const Account account = Identify(realm, login);
+        const Account account = Identify(realm, login, offersSkipToNewcomers);
         const auto suspension = Credentials(account).Suspension();
         reply = suspension ? SuspensionNotice(*suspension) : Admit(account, login.key(), gamePort);
     });

@@ -9,6 +9,9 @@ class LoginServer final : public MessageServer {
 public:
     LoginServer(const Site& site, int gamePort) : MessageServer(site), gamePort(gamePort) {}
 
+    /// Every new player is offered to skip the tutorials, as one who starts over is.
+    bool offersSkipToNewcomers = false;
+
 private:
     void Serve(const Request& request) override;
 

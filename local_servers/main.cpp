@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "local_servers/LocalServers.h"
+#include "local_servers/LoginServer.h"
 #include "local_servers/battle/Matchmaker.h"
 
 namespace {
@@ -24,11 +25,13 @@ int main(int argc, char** argv) {
     std::filesystem::path home = "tasselkin-servers-home";
     std::filesystem::path deploymentFile;
     bool duels = false;
+    bool offerSkip = false;
 
     CLI::App arguments("Runs Tasselkin's content, login, game and battle servers for clients on this computer.");
     arguments.add_option("--home", home, "The folder that keeps the accounts")->capture_default_str();
     arguments.add_option("--deployment", deploymentFile, "The file to write for clients [HOME/deployment.json]");
     arguments.add_flag("--duels", duels, "Those who ask for a battle of four play one against one");
+    arguments.add_flag("--offer-skip", offerSkip, "Every new player is offered to skip the tutorials");
     CLI11_PARSE(arguments, argc, argv);
     if (deploymentFile.empty()) deploymentFile = home / "deployment.json";
 
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
         servers::LocalServers localServers({.home = home});
         localServers.GetDeployment().Save(deploymentFile);
         localServers.GetMatchmaker().formsDuels = duels;
+        localServers.GetLoginServer().offersSkipToNewcomers = offerSkip;
         localServers.Start();
         fmt::print(
             "Serving until Ctrl+C. Start each client with a home of its own:\n"
