@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "board/model/BombBlock.h"
 #include "engine/core/Strings.h"
 #include "tools/drive/Session.h"
 
@@ -11,6 +12,18 @@ namespace {
 
 const std::map<std::string_view, SpecialBlock::Type> kBlocks{
     {"coin", SpecialBlock::Type::HartCoin}, {"rock", SpecialBlock::Type::Rock}, {"bomb", SpecialBlock::Type::Bomb}};
+
+const std::map<std::string_view, BombType> kBombs{{"row-bomb", BombType::Horizontal},
+                                                  {"column-bomb", BombType::Vertical},
+                                                  {"small-bomb", BombType::ThreeArea},
+                                                  {"big-bomb", BombType::FiveArea}};
+
+bool Carries(const LineNode& line, std::string_view name) {
+    if (!line.specialBlock1 || !line.specialBlock1->IsShown()) return false;
+    if (kBlocks.contains(name)) return line.BlockType() == kBlocks.at(name);
+    const BombBlock* bomb = BombBlock::From(line.specialBlock1);
+    return bomb && bomb->BombBlockType == kBombs.at(name);
+}
 
 int Number(std::string_view text) {
     const auto number = ParseNumber<int>(text);
@@ -46,9 +59,9 @@ Cells WrongPath(const BoardModel& model) {
 }  // namespace
 
 const LineNode& LineNamed(const BoardModel& model, std::string_view name) {
-    if (kBlocks.contains(name)) {
+    if (kBlocks.contains(name) || kBombs.contains(name)) {
         for (const LineNode* line : model.remainNodes) {
-            if (line->BlockType() == kBlocks.at(name) && line->specialBlock1->IsShown()) return *line;
+            if (Carries(*line, name)) return *line;
         }
     } else if (const int index = Number(name); index >= 0 && index < std::ssize(model.lineNodes)) {
         return *model.lineNodes[index];

@@ -38,11 +38,23 @@ int64_t PathCells(const BoardModel& model) {
     return cells;
 }
 
+int64_t KnitCells(const BoardModel& model) {
+    int64_t cells = 0;
+    for (const LineNode* line : model.lineNodes) {
+        cells += std::ranges::count_if(line->lineData, [&](Coordinate cell) {
+            const PixelNode* pixel = model.Pixel(cell);
+            return pixel->IsSuccess() || pixel->IsConnected();
+        });
+    }
+    return cells;
+}
+
 int64_t Measure(const BoardPlayer& player, const std::string& fact) {
     const Board& board = player.board;
     const auto& lines = board.model.lineNodes;
     if (fact == "done") return std::ranges::count_if(lines, [&](const LineNode* line) { return player.IsDone(*line); });
     if (fact == "path") return PathCells(board.model);
+    if (fact == "knit") return KnitCells(board.model);
     if (fact == "coins") return board.tally.obtainHartCoin;
     if (fact == "rocks") return std::ssize(board.model.rockBlocks);
     if (fact == "quests")
