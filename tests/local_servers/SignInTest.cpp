@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "data/GameCalendar.h"
 #include "engine/storage/Files.h"
 #include "local_servers/account/Credentials.h"
@@ -12,6 +14,7 @@ using testing::ElementsAre;
 using testing::Property;
 
 using ServersSignIn = ServersTest;
+using namespace std::chrono_literals;
 
 TEST_F(ServersSignIn, ANewAccountHasTheShapeThatClientsRelyOn) {
     client->SignIn();
@@ -86,6 +89,16 @@ TEST_F(ServersSignIn, GarbageHarmsOnlyItsOwnConnection) {
 
     vandal.SendBytes(AsBytes("GET / HTTP/1.1\r\n\r\n"));
     EXPECT_FALSE(vandal.IsConnected());
+
+    TcpSocket hasty;  // hangs up before its answers are written: writing them must not end the process
+    ASSERT_TRUE(hasty.Connect(localServers->GetDeployment().loginV4Address, client->login.port(), 5s));
+    OneMessage ping;
+    ping.set_type(OneMessage::PING);
+    Bytes pings;
+    for (int i = 0; i < 50; ++i)
+        std::ranges::copy(Frame{false, ToBytes(ping.SerializeAsString())}.Encode(), std::back_inserter(pings));
+    EXPECT_EQ(hasty.Send(pings), pings.size());
+    hasty.Close();
     EXPECT_EQ(client->Ask(OneMessage::CHEAT).result(), OneMessage::RESULT_INVALID_PACKET);
     EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
 }
