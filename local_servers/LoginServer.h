@@ -11,11 +11,11 @@ public:
 
     /// Every new player is offered to skip the tutorials, as one who starts over is.
     bool offersSkipToNewcomers = false;
+    /// Where those who sign in are sent.
+    int gamePort;
 
 private:
     void Serve(const Request& request) override;
-
-    int gamePort;
 };
 
 }  // namespace servers

@@ -6,6 +6,7 @@
 #include "assets/AssetNames.h"
 #include "foundation/Json.h"
 #include "foundation/KeyValues.h"
+#include "local_servers/LoginServer.h"
 #include "local_servers/content/ContentServer.h"
 #include "local_servers/wire/Faults.h"
 #include "tools/drive/ServerStep.h"
@@ -59,6 +60,9 @@ const ServerStep mend("mend", [](LocalServers& localServers, Arguments&) { local
 const ServerStep cut("cut", [](LocalServers& localServers, Arguments&) { localServers.CutConnections(); });
 const ServerStep down("down", [](LocalServers& localServers, Arguments&) { localServers.SetDown(true); });
 const ServerStep up("up", [](LocalServers& localServers, Arguments&) { localServers.SetDown(false); });
+const ServerStep noGameServer("no-game-server", [](LocalServers& localServers, Arguments&) {
+    localServers.GetLoginServer().gamePort = 0;
+});
 
 const ServerStep maintenance("maintenance", [](LocalServers& localServers, Arguments& arguments) {
     KeyToTranslate notice;
