@@ -1,12 +1,15 @@
 #include "app/title/StartupFiles.h"
+#include "assets/AssetNames.h"
 #include "data/Language.h"
 #include "engine/device/AppStore.h"
 #include "engine/device/SignInService.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/Deployment.h"
+#include "local_servers/content/ContentServer.h"
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tools/drive/ServerStep.h"
 
 namespace {
 
@@ -41,6 +44,19 @@ TEST_F(TitleTest, AFailedPatchListEndsTheStartUp) {
     Play("server no-patch-list\nsee SystemUI could not be downloaded\nback\nrun 2\ngone btnGuest");
     EXPECT_FALSE(NWMgr::senderM->IsConnect());
     Play("tap SystemUI/btnOk\nquits");
+}
+
+TEST_F(TitleTest, ABundleThatCannotBeDownloadedEndsTheStartUp) {
+    servers::ContentServer& content = drive::ServerStep::ServersOf(session).Content();
+    const std::string list = content.Get(AssetNames::kPatchListName).value();
+    const std::vector<std::string_view> lines = Split(list, '\n');
+    // After the header, a bundle of its own.
+    const auto bundle = std::ranges::find_if(lines.begin() + 1, lines.end(), [](std::string_view line) {
+        return line.find(' ') != std::string_view::npos && !line.starts_with("Label:");
+    });
+    ASSERT_NE(bundle, lines.end());
+    content.Put(std::string(bundle->substr(0, bundle->find(' '))) + ".tk", std::nullopt);
+    Play("see SystemUI could not be downloaded\ntap SystemUI/btnOk\nquits");
 }
 
 TEST_F(TitleTest, AStoreWithoutTheUpdateIsReported) {
