@@ -7,6 +7,8 @@
 #include "net/account/LinkRequests.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ServersTest.h"
+#include "tools/drive/ServerStep.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -36,6 +38,17 @@ TEST_F(NWMgrTest, TheSignInEndsThoughTheWindowKeepsRegainingFocus) {
         session.Step();
     }
     Play("see Pop_NameCreate");
+}
+
+TEST_F(NWMgrTest, ASecondSignInToTheAccountEndsThisOne) {
+    Play("lobby");
+    BareClient other(drive::ServerStep::ServersOf(session));
+    other.login.set_id(UserInfo::ID());
+    other.login.set_key(UserInfo::Key());
+    other.SignIn();
+    Play("see SystemUI You have signed in on another device.\nrun 3\ngone objLoading");
+    EXPECT_FALSE(NWMgr::senderM->IsConnect());
+    Play("tap SystemUI/btnOk\nquits");
 }
 
 TEST_F(NWMgrTest, APingGoesOutAfterEightSilentMinutes) {
