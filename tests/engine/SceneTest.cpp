@@ -62,7 +62,7 @@ TEST_F(SceneTest, HooksRunInOrderWithChildrenFirst) {
 TEST_F(SceneTest, ANodeMayDestroyItselfItsParentOrItsSceneFromAnyHook) {
     const size_t nodesBefore = Node::LiveCount();
     for (const std::string hook : {"create", "enable", "start", "update", "routine", "disable", "destroy"}) {
-        for (const int levelsUp : {0, 1, 2}) {
+        for (const int levelsUp : {0, 1, 2, 3}) {  // the probe's node, its parent, the template's root, the scene
             SCOPED_TRACE(hook + " " + std::to_string(levelsUp));
             const Ref top =
                 Templates::FromText(R"(<Node active="false"><Node><Probe name="p"/><Probe/></Node></Node>)");
@@ -86,6 +86,7 @@ TEST_F(SceneTest, ANodeMayDestroyItselfItsParentOrItsSceneFromAnyHook) {
         }
     }
     Step();
+    EXPECT_EQ(Scenes::Active().ChildCount(), 0);
     EXPECT_EQ(Node::LiveCount(), nodesBefore);
 }
 

@@ -27,7 +27,9 @@ Node& Scenes::Root() {
     return *root;
 }
 
+// A scene that a node has destroyed is followed by an empty one, so that what comes next has a place to go.
 Node& Scenes::Active() {
+    if (!active && root && !root->dying) MakeEmptyScene();
     return *active;
 }
 

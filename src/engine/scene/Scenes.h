@@ -8,8 +8,8 @@
 
 class Scenes {
 public:
-    static Node& Root();  // as large as the canvas
-    static Node& Active();
+    static Node& Root();    // as large as the canvas
+    static Node& Active();  // once destroyed, followed by an empty one
     static const std::string& ActiveName();
 
     // At the start of the next frame, destroys the active scene and builds the template "scenes/<name>" in its place.
