@@ -37,6 +37,7 @@ std::u32string BaseLetters(std::string_view text) {
 std::u32string Unicode::Decode(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) {
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it
         const gunichar character = text[0] == '\0' ? 0 : g_utf8_get_char_validated(text.data(), std::ssize(text));
         const bool valid = g_unichar_validate(character);
         characters += valid ? character : kReplacement;
