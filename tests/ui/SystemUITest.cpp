@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "data/ItemID.h"
@@ -79,6 +82,26 @@ TEST_F(SystemUITest, ATaskThatFailsGivesInputBack) {
     EXPECT_FALSE(SystemUI::IsLoading());
     EXPECT_FALSE(called);
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre("tangled"));
+}
+
+TEST_F(SystemUITest, FramesGoOnWhileATaskWorksOnTheRealClock) {
+    Time::UseRealClock();
+    std::promise<void> release;
+    int result = 0;
+    SystemUI::StartTask<int>(
+        true, [gate = release.get_future().share()] { return gate.wait(), 7; }, [&](int value) { result = value; });
+    const int64_t before = Time::Frame();
+    Step(30);
+    EXPECT_EQ(Time::Frame() - before, 30);
+    EXPECT_TRUE(SystemUI::IsLoading());
+    EXPECT_EQ(result, 0);
+
+    release.set_value();
+    for (int frames = 0; SystemUI::IsLoading() && frames < 10000; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    EXPECT_EQ(result, 7);
 }
 
 TEST_F(SystemUITest, TheLogKeepsItsNewestCharactersAndDropsAFaultyFormat) {

@@ -1,3 +1,5 @@
+#include <stb_image_write.h>
+
 #include "data/GridBitmap.h"
 #include "data/MapCreater.h"
 #include "engine/storage/Files.h"
@@ -25,6 +27,57 @@ Bitmap Landscape(int side) {
     Bitmap picture(side, side, kSky);
     picture.Fill({0, 0, side, side / 2}, kGrass);
     return picture;
+}
+
+// A photograph of a meadow with a barn under a sunny sky, as a camera would give it: shaded, grainy and compressed.
+Bitmap Meadow(int width, int height) {
+    const auto mix = [](std::array<float, 3> a, std::array<float, 3> b, float t) {
+        return std::array{a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t};
+    };
+    Bitmap photo(width, height);
+    uint32_t grain = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float u = static_cast<float>(x) / static_cast<float>(width);
+            const float v = static_cast<float>(y) / static_cast<float>(height);
+            const float horizon = 0.45f + 0.05f * std::sin(u * 9.f);
+            std::array<float, 3> color = v > horizon
+                                             ? mix({190, 220, 240}, {50, 110, 205}, (v - horizon) / (1 - horizon))
+                                             : mix({36, 108, 40}, {54, 162, 60}, v / horizon);
+            if (std::hypot((u - 0.75f) * 1.5f, v - 0.8f) < 0.08f) color = {250, 215, 80};
+            if (u > 0.25f && u < 0.4f && v > 0.25f && v < 0.42f) color = {175, 40, 35};
+            grain = grain * 1664525u + 1013904223u;
+            const float noise = static_cast<float>(grain >> 27) - 16.f;
+            const auto byte = [&](int channel) {
+                return static_cast<uint8_t>(std::clamp(color[channel] + noise, 0.f, 255.f));
+            };
+            photo.At(x, y) = {byte(0), byte(1), byte(2), 255};
+        }
+    }
+    return photo;
+}
+
+Bytes EncodeJpeg(Bitmap picture) {
+    Bytes file;
+    const auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<Bytes*>(context);
+        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    picture.FlipVertically();
+    stbi_write_jpg_to_func(append, &file, picture.Width(), picture.Height(), 4, picture.Pixels().data(), 85);
+    return file;
+}
+
+// The mean colour of each cell's share of the photo's middle square.
+Bitmap MeanCells(const Bitmap& photo, int side) {
+    const int square = std::min(photo.Width(), photo.Height());
+    const Bitmap middle = photo.Cropped({(photo.Width() - square) / 2, (photo.Height() - square) / 2, square, square});
+    return middle.Resized(side, side);
+}
+
+int Distance(Color32 a, Color32 b) {
+    const auto square = [](int d) { return static_cast<float>(d * d); };
+    return RoundToInt(std::sqrt(square(a.r - b.r) + square(a.g - b.g) + square(a.b - b.b)));
 }
 
 class UserStageScreensTest : public ClientTest {
@@ -73,6 +126,29 @@ TEST_F(UserStageScreensTest, APhotoBecomesAStageThatASecondAccountPlaysAndLikes)
     Play("tap btnGallery\nsee stage/txtLikeCount 1\ngone loadingObject\ntap stage\ntap btnDelete\ntap btnOk");
     Play("see emptyNote");
     EXPECT_EQ(visitor.Ask(OneMessage::CUSTOMSTAGEDETAIL, stage).result(), OneMessage::RESULT_ERROR_INVALID);
+}
+
+TEST_F(UserStageScreensTest, APhotographBecomesARecognisableCanvasAndAPlayableStage) {
+    CanvasFile(UserInfo::Uuid()).Save({.cells = Landscape(16)});
+    Play("tap Tab_Add/btnMyStage\nrun 1\ntap newCreateBtn\ntap btnOk");
+    ChoosePhoto(Bitmap(Bitmap::kLargestSide + 8, 40).EncodePng());
+    Play(R"(see "No picture was loaded.")");
+    Play("gone Pop_Maker\ngone Pop_DrawStarter");
+    EXPECT_EQ(Cells(), Landscape(16));
+
+    const Bitmap photo = Meadow(2400, 1600);
+    Play("tap newCreateBtn\ntap btnOk");
+    ChoosePhoto(EncodeJpeg(photo));
+    Play("wheel Mask -40\ntap btnConfirm\nsee txtResultMapSize 16 X 16\ntap btnConfirm\ngone Pop_Maker");
+    const Bitmap expected = MeanCells(photo, 16);
+    int alike = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) alike += Distance(Cells().At(x, y), expected.At(x, y)) < 60;
+    }
+    EXPECT_GE(alike, 16 * 16 * 9 / 10);
+
+    Play("tap saveAndMakeBtn\ntap completeBtn\ntap stageTitleField\ntype Meadow\ntap tempPlayBtn");
+    Play("solve\ntap Pop_PhotoInfo/closeBtn\nsee stageTitleField Meadow");
 }
 
 TEST_F(UserStageScreensTest, AnUnusableCanvasFileLeadsToANewPictureAndIsLeftAlone) {
