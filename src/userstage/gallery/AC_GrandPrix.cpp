@@ -40,12 +40,13 @@ void AC_GrandPrix::OnDestroy() {
 }
 
 void AC_GrandPrix::SetUp() {
+    seasonFailed = false;
     Refresh();
     scrollRect->ScrollToStart();
 }
 
 void AC_GrandPrix::Refresh() {
-    txtPageDescript->SetActive(UserInfo::grandPrixGallery.empty());
+    txtPageDescript->SetActive(seasonFailed);
     for (int i = 0; i < grandPrixItems.size(); ++i) {
         grandPrixItems[i]->SetActive(i < std::ssize(UserInfo::grandPrixGallery));
         if (grandPrixItems[i]->ActiveSelf()) grandPrixItems[i]->SetUp(i, UserInfo::grandPrixGallery[i]);
@@ -81,5 +82,6 @@ void AC_GrandPrix::RefreshPage() {
 
 void AC_GrandPrix::ShowFailure() {
     UserInfo::grandPrixGallery.clear();
+    seasonFailed = true;
     Refresh();
 }

@@ -33,4 +33,5 @@ private:
 
     int currentSeasonIdx = 0;
     int lastSeason = 0;
+    bool seasonFailed = false;  // a season without winners says nothing; one that could not be loaded says so
 };
