@@ -143,10 +143,12 @@ bool Window::PollEvents() {
     return hadInput;
 }
 
-void Window::Present() {
+bool Window::Present() {
     FollowTextInput();
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-    if (Renderer::DrawFrame(Scenes::Root(), Pixels())) SDL_GL_SwapWindow(window);
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
+    if (!Renderer::DrawFrame(Scenes::Root(), Pixels())) return false;
+    SDL_GL_SwapWindow(window);
+    return true;
 }
 
 double Window::FrameSeconds() const {

@@ -24,8 +24,9 @@ public:
     void Run(const std::function<void(double seconds)>& step);
 
     // The two halves of a frame, for a caller with a loop of its own. The first returns whether any input has come.
+    // The second returns whether it has shown a new picture.
     bool PollEvents();
-    void Present();
+    bool Present();
 
     Vec2i ToDesktop(Vec2 canvasPoint) const;
 

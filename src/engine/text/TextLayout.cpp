@@ -150,6 +150,8 @@ void FillRun(const CairoCanvas& canvas, const PangoGlyphItem& run, Color32 color
     }
 }
 
+uint64_t rasterCount = 0;
+
 }  // namespace
 
 std::shared_ptr<const TextLayout> TextLayout::Get(const TextSpec& spec) {
@@ -253,10 +255,15 @@ Rect TextLayout::InkBounds() const {
     return bounds.value_or(Rect());
 }
 
+uint64_t TextLayout::RasterCount() {
+    return rasterCount;
+}
+
 TextLayout::Raster TextLayout::Rasterize(float pixelsPerUnit, const TextInk& ink) const {
     const float scale = pixelsPerUnit * unit;
     const Rect bounds = InkBounds();
     if (bounds.Empty() || scale <= 0) return {};
+    ++rasterCount;
     const float margin = ink.outline * pixelsPerUnit + 2;
     const Vec2 corner = glm::floor(bounds.min * scale - margin);
     const Vec2i size(glm::min(glm::ceil(bounds.max * scale + margin) - corner, Vec2(kLargestRaster)));

@@ -2,6 +2,7 @@
 // Markup is <color=#rrggbb[aa]>...</color> and <size=N>...</size>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ public:
     int ByteAt(Vec2 point) const;
 
     Raster Rasterize(float pixelsPerUnit, const TextInk& ink) const;
+    static uint64_t RasterCount();  // since the start, for statistics
 
 private:
     // Measured at the reference size, downward from the top left.

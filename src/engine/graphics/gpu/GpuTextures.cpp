@@ -7,6 +7,8 @@ namespace {
 constexpr int kDeepestMipLevel = 2;  // any deeper, and the sprites of a sheet would run into each other
 constexpr int64_t kIdleFramesBeforeFreeing = 600;
 
+uint64_t uploadCount = 0;
+
 Bitmap Premultiplied(Bitmap bitmap) {
     for (Color32& pixel : bitmap.Pixels()) {
         if (pixel.a == 255) continue;
@@ -51,6 +53,7 @@ void GpuTextures::Bind(const TexturePtr& texture) {
         entry.size = texture->size;
         Upload(*texture);
     } else if (const auto area = texture->changed) {
+        ++uploadCount;
         const Bitmap block = Premultiplied(texture->bitmap.Cropped(*area));
         glTexSubImage2D(GL_TEXTURE_2D, 0, area->x, area->y, area->width, area->height, GL_RGBA, GL_UNSIGNED_BYTE,
                         block.Pixels().data());
@@ -59,7 +62,12 @@ void GpuTextures::Bind(const TexturePtr& texture) {
     texture->changed.reset();
 }
 
+uint64_t GpuTextures::UploadCount() {
+    return uploadCount;
+}
+
 void GpuTextures::Upload(Texture& texture) {
+    ++uploadCount;
     const bool mipmapped = texture.fetch != nullptr;
     const int deepestLevel = mipmapped ? kDeepestMipLevel : 0;
     Bitmap pixels = Premultiplied(mipmapped && texture.bitmap.Empty() ? texture.fetch() : texture.bitmap);

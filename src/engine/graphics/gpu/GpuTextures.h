@@ -18,6 +18,8 @@ public:
     // Once before each frame.
     void Sweep();
 
+    static uint64_t UploadCount();  // whole textures and changed areas, since the start, for statistics
+
 private:
     struct Entry {
         std::weak_ptr<Texture> texture;
