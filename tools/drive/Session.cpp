@@ -45,7 +45,9 @@ void Session::Step(int count) {
     for (; count > 0 && !Engine::QuitRequested(); --count) {
         const Clock::time_point start = Clock::now();
         game->Step(kFrame.count());
-        busySeconds += Duration(Clock::now() - start).count();
+        const double seconds = Duration(Clock::now() - start).count();
+        busySeconds += seconds;
+        if (options.afterFrame) options.afterFrame(seconds);
         if (++frames % kFramesBetweenLabelChecks == 0) CheckLabels();
         CheckLog();
         if (window) window->Refresh();
