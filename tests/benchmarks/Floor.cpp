@@ -37,9 +37,43 @@ void AddLayer(std::vector<Vec2>& corners, int quadsPerSide) {
     }
 }
 
+// Leaves the context as it found it, so that a floor can be drawn between the game's frames.
+class KeptState {
+public:
+    KeptState() {
+        for (const auto& [name, value] : Values()) glGetIntegerv(name, value);
+        scissor = glIsEnabled(GL_SCISSOR_TEST);
+    }
+    KeptState(const KeptState&) = delete;
+    ~KeptState() {
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUseProgram(program);
+        glBlendFunc(blendSource, blendTarget);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+
+private:
+    std::vector<std::pair<GLenum, GLint*>> Values() {
+        return {{GL_VERTEX_ARRAY_BINDING, &vertexArray}, {GL_ARRAY_BUFFER_BINDING, &arrayBuffer},
+                {GL_TEXTURE_BINDING_2D, &texture},       {GL_CURRENT_PROGRAM, &program},
+                {GL_BLEND_SRC_RGB, &blendSource},        {GL_BLEND_DST_RGB, &blendTarget}};
+    }
+
+    GLint vertexArray = 0;
+    GLint arrayBuffer = 0;
+    GLint texture = 0;
+    GLint program = 0;
+    GLint blendSource = 0;
+    GLint blendTarget = 0;
+    GLboolean scissor = GL_FALSE;
+};
+
 }  // namespace
 
 Floor::Floor(Vec2i pixels) : pixels(pixels), program(glCreateProgram()) {
+    const KeptState kept;
     AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
     AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
     glLinkProgram(program);
@@ -70,10 +104,14 @@ Floor::~Floor() {
 }
 
 void Floor::Draw() const {
+    const KeptState kept;
+    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, pixels.x, pixels.y);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program);
+    glBindVertexArray(vertexArray);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);
 }

@@ -1,0 +1,30 @@
+// Figures that only a fresh process shows: its start and its peak memory. A child prints one line for each moment
+// that it reaches, the moment's name and the steady clock in nanoseconds, which all processes share.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ChildRun {
+    int64_t startNs = 0;  // just before the child was started
+    std::vector<std::pair<std::string, int64_t>> moments;
+    std::vector<std::string> lines;  // all that it printed
+    double peakMib = 0;              // as the child said at its end
+    bool succeeded = false;
+
+    std::optional<double> SecondsTo(const std::string& moment) const;
+};
+
+// Runs the program with the words after it, and waits for its end.
+ChildRun RunChild(const std::vector<std::string>& words);
+
+// For a child: says that the moment is reached.
+void Announce(const std::string& moment);
+void AnnouncePeak();  // its resident memory at most, as "peak KIB"
+int64_t SteadyNs();
+
+// A program built beside this one.
+std::filesystem::path ProgramBeside(const std::string& name);
