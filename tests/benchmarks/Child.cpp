@@ -76,6 +76,15 @@ void AnnouncePeak() {
     std::fflush(stdout);
 }
 
+double ResidentMib() {
+    constexpr double kBytesPerMib = 1024.0 * 1024;
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMib;
+}
+
 int64_t SteadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();

@@ -25,6 +25,7 @@ ChildRun RunChild(const std::vector<std::string>& words);
 void Announce(const std::string& moment);
 void AnnouncePeak();  // its resident memory at most, as "peak KIB"
 int64_t SteadyNs();
+double ResidentMib();  // this process's, now
 
 // A program built beside this one.
 std::filesystem::path ProgramBeside(const std::string& name);

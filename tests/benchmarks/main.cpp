@@ -1,4 +1,7 @@
-// tasselkin-bench: what frames and the cutter cost. It needs a display, or SDL_VIDEODRIVER=offscreen.
+// tasselkin-bench: what starts, frames, the screens and the cutter cost. It needs a display, or
+// SDL_VIDEODRIVER=offscreen, and runs from the release build (docs/benchmarks.md).
+#include <chrono>
+
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -7,8 +10,12 @@
 #include "engine/Window.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/gpu/GpuTextures.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/TextLayout.h"
+#include "engine/widgets/layout/Layout.h"
+#include "tests/benchmarks/Benchmarks.h"
 #include "tests/benchmarks/Floor.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Session.h"
@@ -53,9 +60,12 @@ void FloorFrame(benchmark::State& state) {
     for (auto _ : state) frame();
 }
 
+// With a floor's frame after each, so that the ratio to the floor holds however busy the machine is.
 void WholeFrame(benchmark::State& state, const char* script) {
+    using Clock = std::chrono::steady_clock;
     const Window window("Tasselkin");
     Screenplay play(script);
+    const Floor floor(kPixels);
     const auto frame = [&] {
         play.Step();
         Renderer::Invalidate();
@@ -63,7 +73,20 @@ void WholeFrame(benchmark::State& state, const char* script) {
         glFinish();
     };
     frame();
-    for (auto _ : state) frame();
+    floor.Draw();
+    Clock::duration game{};
+    Clock::duration floors{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        frame();
+        const Clock::time_point drawn = Clock::now();
+        floor.Draw();
+        glFinish();
+        game += drawn - start;
+        floors += Clock::now() - drawn;
+        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+    }
+    state.counters["floors"] = std::chrono::duration<double>(game) / floors;
 }
 
 // Update, layout and batching, and the local servers' turn.
@@ -74,6 +97,31 @@ void OwnShare(benchmark::State& state, const char* script) {
         play.Step();
         Renderer::Measure(Scenes::Root());
     }
+}
+
+// A frame in which nothing changed should do none of this work.
+void StillFrame(benchmark::State& state, const char* script) {
+    constexpr float kSettleSeconds = 5;
+    const Window window("Tasselkin");
+    TemporaryFolder home;
+    drive::Session session({.home = home.path});
+    for (const std::string_view line : Split(script, '\n')) drive::Step::Run(session, line);
+    session.RunFor(kSettleSeconds);
+    Renderer::Invalidate();
+    Renderer::DrawFrame(Scenes::Root(), kPixels);
+    const uint64_t arranged = Layout::ArrangeCount();
+    const uint64_t rasterised = TextLayout::RasterCount();
+    const uint64_t uploads = GpuTextures::UploadCount();
+    int drawn = 0;
+    for (auto _ : state) {
+        session.GetGame().Step(1.0 / drive::Session::kFramesPerSecond);
+        drawn += Renderer::DrawFrame(Scenes::Root(), kPixels) ? 1 : 0;
+        glFinish();
+    }
+    state.counters["arranged"] = static_cast<double>(Layout::ArrangeCount() - arranged);
+    state.counters["rasterised"] = static_cast<double>(TextLayout::RasterCount() - rasterised);
+    state.counters["uploads"] = static_cast<double>(GpuTextures::UploadCount() - uploads);
+    state.counters["drawn"] = drawn;
 }
 
 void CutPicture(benchmark::State& state) {
@@ -91,15 +139,30 @@ void AsFrames(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
+void AsFramesTimedByHand(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(FloorFrame)->Apply(AsFrames);
-BENCHMARK_CAPTURE(WholeFrame, map, kMap)->Apply(AsFrames);
-BENCHMARK_CAPTURE(WholeFrame, board, kBoard)->Apply(AsFrames);
-BENCHMARK_CAPTURE(WholeFrame, trailer, kTrailer)->Apply(AsFrames);
+BENCHMARK_CAPTURE(WholeFrame, map, kMap)->Apply(AsFramesTimedByHand);
+BENCHMARK_CAPTURE(WholeFrame, board, kBoard)->Apply(AsFramesTimedByHand);
+BENCHMARK_CAPTURE(WholeFrame, trailer, kTrailer)->Apply(AsFramesTimedByHand);
 BENCHMARK_CAPTURE(OwnShare, map, kMap)->Apply(AsFrames);
 BENCHMARK_CAPTURE(OwnShare, board, kBoard)->Apply(AsFrames);
 BENCHMARK_CAPTURE(OwnShare, trailer, kTrailer)->Apply(AsFrames);
+BENCHMARK_CAPTURE(StillFrame, map, kMap)->Apply(AsFrames);
+BENCHMARK_CAPTURE(StillFrame, board, kBoard)->Apply(AsFrames);
+BENCHMARK_CAPTURE(StillFrame, trailer, kTrailer)->Apply(AsFrames);
 BENCHMARK(CutPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "--start" && argc == 3) return PlayFromStart(argv[2]);
+    if (mode == "--tour") return TourJourneys();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,55 @@
+// What a long session leaves behind: memory, nodes, and timers and routines, over 100 stages and 10 returns to the
+// title, after a first stage and a first return have filled the caches.
+#include <benchmark/benchmark.h>
+
+#include "engine/scene/Node.h"
+#include "engine/time/Scheduler.h"
+#include "tests/benchmarks/Child.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Step.h"
+
+namespace {
+
+constexpr int kStages = 100;
+constexpr int kStagesBetweenReturns = 10;
+
+constexpr const char* kStage[] = {"ready 3",
+                                  "tap Pop_StageReady/btnStart",
+                                  "solve",
+                                  "tap Pop_PhotoInfo/closeBtn",
+                                  "tap Pop_SingleResult/btnOk",
+                                  "see Panel_Lobby"};
+constexpr const char* kReturn[] = {"server push type: PING result: RESULT_ERROR", "see Title", "lobby"};
+
+struct Holdings {
+    double mib = ResidentMib();
+    double nodes = static_cast<double>(Node::LiveCount());
+    double routines = static_cast<double>(Scheduler::LiveCount());
+};
+
+void Growth(benchmark::State& state) {
+    TemporaryFolder home;
+    drive::Session session({.home = home.path});
+    const auto play = [&](const auto& steps) {
+        for (const char* step : steps) drive::Step::Run(session, step);
+    };
+    for (auto _ : state) {
+        play(std::initializer_list<const char*>{"server progress line 30", "server set 20004 500", "lobby"});
+        play(kStage);
+        play(kReturn);
+        const Holdings before;
+        for (int stage = 1; stage <= kStages; ++stage) {
+            play(kStage);
+            if (stage % kStagesBetweenReturns == 0) play(kReturn);
+        }
+        const Holdings after;
+        state.counters["MiB"] = after.mib - before.mib;
+        state.counters["nodes"] = after.nodes - before.nodes;
+        state.counters["routines"] = after.routines - before.routines;
+    }
+}
+
+BENCHMARK(Growth)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

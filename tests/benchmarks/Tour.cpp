@@ -1,0 +1,119 @@
+// Every journey in one process with a window, as a tour of every screen: the worst frame of the client's own work
+// (update, layout, text and batching) with the line of the script that it came in, and the tour's peak memory.
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <ranges>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "engine/Window.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "tests/benchmarks/Benchmarks.h"
+#include "tests/benchmarks/Child.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Step.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double, std::milli>;
+
+constexpr int kFramesPerPicture = 30;  // enough for the textures of every screen to be uploaded, and quick
+constexpr int kWorstShown = 8;
+
+struct Worst {
+    double ms = 0;
+    std::string where;
+};
+
+std::vector<std::string> ReadLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Plays the journey as the driver would, but in this process: a restart only starts a new session on the same home.
+Worst Play(Window& window, const fs::path& journey) {
+    const std::vector<std::string> lines = ReadLines(journey);
+    const std::string name = fs::relative(journey, JOURNEYS_FOLDER).string();
+    TemporaryFolder home;
+    Worst worst;
+    std::string where;
+    drive::Session::Options options{.home = home.path};
+    options.afterFrame = [&](double updateSeconds) {
+        const Clock::time_point start = Clock::now();
+        Renderer::Measure(Scenes::Root());
+        const double ms = Duration(Clock::now() - start).count() + updateSeconds * 1000;
+        if (ms > worst.ms) worst = {ms, where};
+        if (Time::Frame() % kFramesPerPicture == 0) window.Present();
+    };
+    auto session = std::make_unique<drive::Session>(options);
+    for (size_t line = 0; line < lines.size(); ++line) {
+        where = fmt::format("{}:{}: {}", name, line + 1, lines[line]);
+        try {
+            drive::Step::Run(*session, lines[line]);
+        } catch (const drive::Restart& restart) {
+            options.startMs = Time::UnixMs() + restart.laterMs;
+            ++options.seed;
+            session.reset();
+            session = std::make_unique<drive::Session>(options);
+        } catch (const std::exception& failure) {
+            fmt::print("failed {}: {}\n", where, failure.what());
+            break;
+        }
+    }
+    return worst;
+}
+
+void Tour(benchmark::State& state) {
+    for (auto _ : state) {
+        const ChildRun run = RunChild({ProgramBeside("tasselkin-bench"), "--tour"});
+        std::vector<std::pair<double, std::string>> frames;
+        int failed = 0;
+        for (const std::string& line : run.lines) {
+            double ms = 0;
+            int read = 0;
+            if (std::sscanf(line.c_str(), "frame %lf %n", &ms, &read) == 1) frames.emplace_back(ms, line.substr(read));
+            failed += line.starts_with("failed");
+        }
+        if (!run.succeeded || frames.empty()) {
+            state.SkipWithError("the tour did not end");
+            return;
+        }
+        std::ranges::sort(frames, std::greater());
+        for (const auto& [ms, where] : frames | std::views::take(kWorstShown))
+            fmt::print("{:8.1f} ms  {}\n", ms, where);
+        state.SetIterationTime(frames.front().first / 1000);
+        state.counters["journeys"] = static_cast<double>(frames.size());
+        state.counters["failed"] = failed;
+        state.counters["MiB"] = run.peakMib;
+    }
+}
+
+BENCHMARK(Tour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int TourJourneys() {
+    Window window("Tasselkin");
+    std::vector<fs::path> journeys;
+    for (const auto& entry : fs::recursive_directory_iterator(JOURNEYS_FOLDER)) {
+        if (entry.path().extension() == ".journey") journeys.push_back(entry.path());
+    }
+    std::ranges::sort(journeys);
+    for (const fs::path& journey : journeys) {
+        const Worst worst = Play(window, journey);
+        fmt::print("frame {:.2f} {}\n", worst.ms, worst.where);
+        fmt::print("held {} {:.0f}\n", journey.filename().string(), ResidentMib());
+        std::fflush(stdout);
+    }
+    AnnouncePeak();
+    return 0;
+}
