@@ -30,5 +30,5 @@ Sprite Sprite::Get(std::string_view path) {
 }
 
 Bitmap Sprite::Pixels() const {
-    return data ? data->texture->Pixels().Cropped(data->area) : Bitmap();
+    return data ? data->texture->Copy(data->area) : Bitmap();
 }

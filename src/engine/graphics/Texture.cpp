@@ -30,6 +30,11 @@ const Bitmap& Texture::Pixels() {
     return bitmap;
 }
 
+Bitmap Texture::Copy(PixelRect area) const {
+    if (fetch && bitmap.Empty()) return fetch().Cropped(area);
+    return bitmap.Cropped(area);
+}
+
 void Texture::Write(int x, int y, const Bitmap& block) {
     Pixels();
     bitmap.Paste(block, x, y);

@@ -25,7 +25,8 @@ public:
     Vec2i Size() const { return size; }
     Rect UvOf(PixelRect area) const;
 
-    const Bitmap& Pixels();
+    const Bitmap& Pixels();             // fetched, if need be, and kept from then on
+    Bitmap Copy(PixelRect area) const;  // without keeping what had to be fetched for it
     void Write(int x, int y, const Bitmap& block);
     void SetPixel(int x, int y, Color32 color);
     void Replace(Bitmap newPixels);  // of any size

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprite.h"
 
 namespace {
 
@@ -29,6 +30,22 @@ TEST(Bitmap, PastesOnlyWhatOverlaps) {
     Bitmap bitmap(4, 4);
     for (const int offset : {-9, -2, 9}) bitmap.Paste(Bitmap(3, 3, kRed), offset, 2);
     EXPECT_EQ(bitmap.VisibleArea(), (PixelRect{0, 2, 1, 2}));
+}
+
+// A sheet's pixels stay packed unless something writes to them: a sprite's copy of them keeps nothing.
+TEST(Texture, KeepsTheFetchedPixelsOfADeferredOneOnlyForWriting) {
+    int fetches = 0;
+    const TexturePtr texture = Texture::Deferred({4, 2}, [&] {
+        ++fetches;
+        return Bitmap(4, 2, kRed);
+    });
+    EXPECT_EQ(Sprite(texture, PixelRect{2, 0, 2, 2}).Pixels().At(1, 1), kRed);
+    EXPECT_EQ(texture->Copy({0, 0, 4, 2}).Size(), Vec2i(4, 2));
+    EXPECT_EQ(fetches, 2);
+
+    texture->SetPixel(0, 0, kRed);
+    EXPECT_EQ(texture->Copy({0, 0, 1, 1}).At(0, 0), kRed);
+    EXPECT_EQ(fetches, 3);
 }
 
 }  // namespace
