@@ -1,6 +1,7 @@
 // What a long session leaves behind: memory, nodes, and timers and routines, over 100 stages and 10 returns to the
-// title, after a first stage and a first return have filled the caches.
+// title, after ten stages and a return have filled the caches. The heap is what is allocated, whatever the pages.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "engine/scene/Node.h"
 #include "engine/time/Scheduler.h"
@@ -22,8 +23,15 @@ constexpr const char* kStage[] = {"ready 3",
                                   "see Panel_Lobby"};
 constexpr const char* kReturn[] = {"server push type: PING result: RESULT_ERROR", "see Title", "lobby"};
 
+double HeapMib() {
+    constexpr double kBytesPerMib = 1024.0 * 1024;
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMib;
+}
+
 struct Holdings {
     double mib = ResidentMib();
+    double heapMib = HeapMib();
     double nodes = static_cast<double>(Node::LiveCount());
     double routines = static_cast<double>(Scheduler::LiveCount());
 };
@@ -36,7 +44,7 @@ void Growth(benchmark::State& state) {
     };
     for (auto _ : state) {
         play(std::initializer_list<const char*>{"server progress line 30", "server set 20004 500", "lobby"});
-        play(kStage);
+        for (int stage = 0; stage < kStagesBetweenReturns; ++stage) play(kStage);
         play(kReturn);
         const Holdings before;
         for (int stage = 1; stage <= kStages; ++stage) {
@@ -45,6 +53,7 @@ void Growth(benchmark::State& state) {
         }
         const Holdings after;
         state.counters["MiB"] = after.mib - before.mib;
+        state.counters["heap_MiB"] = after.heapMib - before.heapMib;
         state.counters["nodes"] = after.nodes - before.nodes;
         state.counters["routines"] = after.routines - before.routines;
     }

@@ -26,6 +26,7 @@ using Duration = std::chrono::duration<double, std::milli>;
 
 constexpr int kFramesPerPicture = 30;  // enough for the textures of every screen to be uploaded, and quick
 constexpr int kWorstShown = 8;
+constexpr double kAimMs = 16;  // for the client's own work in any frame that opens something
 
 struct Worst {
     double ms = 0;
@@ -92,6 +93,8 @@ void Tour(benchmark::State& state) {
             fmt::print("{:8.1f} ms  {}\n", ms, where);
         state.SetIterationTime(frames.front().first / 1000);
         state.counters["journeys"] = static_cast<double>(frames.size());
+        state.counters["over_aim"] =
+            static_cast<double>(std::ranges::count_if(frames, [](const auto& frame) { return frame.first > kAimMs; }));
         state.counters["failed"] = failed;
         state.counters["MiB"] = run.peakMib;
     }
