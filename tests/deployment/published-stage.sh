@@ -5,25 +5,12 @@
 set -euo pipefail
 servers=$1
 drive=$2
-work=$(mktemp -d)
-serversPid=
-cleanup() {
-    if [[ -n $serversPid ]]; then kill "$serversPid" 2>/dev/null && wait "$serversPid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$servers" --home "$work/servers" --offer-skip >"$work/servers.log" 2>&1 &
-serversPid=$!
-for _ in $(seq 100); do
-    [[ -s $work/servers/deployment.json ]] && break
-    sleep 0.1
-done
-[[ -s $work/servers/deployment.json ]] || { cat "$work/servers.log"; exit 1; }
+source "$(dirname "$0")/servers.sh"
+start_servers "$servers" --offer-skip
 
 play() {
     local name=$1 seed=$2
-    "$drive" --deployment "$work/servers/deployment.json" --home "$work/$name" --seed "$seed" -
+    "$drive" --deployment "$deployment" --home "$work/$name" --seed "$seed" -
 }
 # A newcomer skips the tutorials; the lobby's notices then wait for the next start, which closes them.
 skipTutorials="lobby as-is

@@ -5,26 +5,13 @@
 set -euo pipefail
 servers=$1
 drive=$2
-work=$(mktemp -d)
-serversPid=
-cleanup() {
-    if [[ -n $serversPid ]]; then kill "$serversPid" 2>/dev/null && wait "$serversPid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$servers" --home "$work/servers" --duels --offer-skip >"$work/servers.log" 2>&1 &
-serversPid=$!
-for _ in $(seq 100); do
-    [[ -s $work/servers/deployment.json ]] && break
-    sleep 0.1
-done
-[[ -s $work/servers/deployment.json ]] || { cat "$work/servers.log"; exit 1; }
+source "$(dirname "$0")/servers.sh"
+start_servers "$servers" --duels --offer-skip
 
 # Each client draws a different number of lines, and then waits for the other's to arrive.
 play() {
     local name=$1 seed=$2 lines=$3
-    "$drive" --deployment "$work/servers/deployment.json" --home "$work/$name" --seed "$seed" - <<SCRIPT
+    "$drive" --deployment "$deployment" --home "$work/$name" --seed "$seed" - <<SCRIPT
 lobby as-is
 see SystemUI play the tutorial?
 tap SystemUI/btnCancel
