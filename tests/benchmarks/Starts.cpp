@@ -36,15 +36,14 @@ void SignIn(const std::filesystem::path& home) {
     drive::Step::Run(session, "lobby");
 }
 
-void ReportStart(benchmark::State& state, const std::string& moment) {
-    TemporaryFolder home;
-    SignIn(home.path);
+// Times the child's starts to the moment it names, and reports the largest peak memory that any of them had.
+void TimeStarts(benchmark::State& state, const std::vector<std::string>& command, const std::string& moment) {
     double peakMib = 0;
     for (auto _ : state) {
-        const ChildRun run = RunChild({ProgramBeside("tasselkin-bench"), "--start", home.path});
+        const ChildRun run = RunChild(command);
         const std::optional<double> seconds = run.SecondsTo(moment);
         if (!run.succeeded || !seconds) {
-            state.SkipWithError("the game did not get there");
+            state.SkipWithError(("the program did not get to " + moment).c_str());
             return;
         }
         state.SetIterationTime(*seconds);
@@ -53,19 +52,14 @@ void ReportStart(benchmark::State& state, const std::string& moment) {
     state.counters["MiB"] = peakMib;
 }
 
+void ReportStart(benchmark::State& state, const std::string& moment) {
+    TemporaryFolder home;
+    SignIn(home.path);
+    TimeStarts(state, {ProgramBeside("tasselkin-bench"), "--start", home.path}, moment);
+}
+
 void FloorStart(benchmark::State& state) {
-    double peakMib = 0;
-    for (auto _ : state) {
-        const ChildRun run = RunChild({ProgramBeside("tasselkin-floor")});
-        const std::optional<double> seconds = run.SecondsTo("context");
-        if (!run.succeeded || !seconds) {
-            state.SkipWithError("the floor did not start");
-            return;
-        }
-        state.SetIterationTime(*seconds);
-        peakMib = std::max(peakMib, run.peakMib);
-    }
-    state.counters["MiB"] = peakMib;
+    TimeStarts(state, {ProgramBeside("tasselkin-floor")}, "context");
 }
 
 void AsStarts(benchmark::internal::Benchmark* benchmark) {
