@@ -11,6 +11,16 @@ Request& Request::InBackground() {
     return *this;
 }
 
+Request& Request::WithoutIndicator() {
+    showsIndicator = false;
+    return *this;
+}
+
+Request& Request::QuietWhenRefused() {
+    quietWhenRefused = true;
+    return *this;
+}
+
 Request& Request::Within(float seconds) {
     patience = seconds;
     return *this;
@@ -32,7 +42,8 @@ Request& Request::OnFailure(FailureHandler handler) {
 }
 
 void Request::Then(ReplyHandler onSuccess) {
-    NWMgr::Pending().Begin(kind, patience, !inBackground, [request = *this](ResultCode cause) { request.Lost(cause); });
+    NWMgr::Pending().Begin(kind, patience, showsIndicator && !inBackground,
+                           [request = *this](ResultCode cause) { request.Lost(cause); });
     NWMgr::mainReader.RegistFunc(true, kind, [request = *this, onSuccess](const OneMessage& reply) {
         const bool inTime = NWMgr::Pending().End(request.kind);
         if (reply.result() == OneMessage::RESULT_SUCCESS) {
@@ -50,7 +61,7 @@ void Request::ShowError() {
 void Request::Refused(const OneMessage& reply) const {
     if (onRefused) {
         onRefused(reply);
-    } else if (!inBackground) {
+    } else if (!inBackground && !quietWhenRefused) {
         ShowError();
     }
     Call(onFailure, reply.result());

@@ -29,6 +29,10 @@ public:
 
     // Without the loading indicator and without toasts.
     [[nodiscard]] Request& InBackground();
+    // Without the loading indicator; failures are still told.
+    [[nodiscard]] Request& WithoutIndicator();
+    // A refusal shows nothing: for requests whose refusal leaves the screen as it was. A lost reply is still told.
+    [[nodiscard]] Request& QuietWhenRefused();
     // How long the reply may take, in real seconds.
     [[nodiscard]] Request& Within(float seconds);
     // Answers a refusal in place of the toast.
@@ -52,6 +56,8 @@ private:
 
     OneMessage::Type kind;
     bool inBackground = false;
+    bool showsIndicator = true;
+    bool quietWhenRefused = false;
     float patience = kUsualPatience;
     ReplyHandler onRefused;
     FailureHandler onLost;

@@ -7,7 +7,7 @@
 #include "ui/UIMgr.h"
 
 void YarnRequests::Collect(int id, std::function<void(int64_t)> restart) {
-    Request(NWMgr::senderM->SkillUse(id)).OnRefused([](const OneMessage&) {}).Then([restart](const OneMessage& reply) {
+    Request(NWMgr::senderM->SkillUse(id)).QuietWhenRefused().Then([restart](const OneMessage& reply) {
         UIMgr::Instance->reward->Open(reply.skilluse().itemcontent(), true, true);
         restart(reply.skilluse().basetime());
     });

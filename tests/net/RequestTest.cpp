@@ -56,6 +56,26 @@ TEST_F(RequestTest, EveryWaitEndsOnceWithInputBackAndAWord) {
     }
 }
 
+TEST_F(RequestTest, AQuietRequestTellsOnlyALostReplyAndMayLeaveTheIndicatorOff) {
+    const auto askQuietly = [this] {
+        Request(NWMgr::senderM->UpdateTutorial(2))
+            .QuietWhenRefused()
+            .WithoutIndicator()
+            .OnFailure([this](ResultCode result) { ends.push_back(result); })
+            .Then([this](const OneMessage& reply) { ends.push_back(reply.result()); });
+    };
+    Play("server refuse UpdateTutorial 9");
+    askQuietly();
+    EXPECT_FALSE(SystemUI::IsLoading());
+    AwaitEnd();
+    EXPECT_EQ(drive::FindVisible("toastLayer")->ChildCount(), 0);
+
+    Play("server drop UpdateTutorial");
+    askQuietly();
+    Play("run 11\nsee toastLayer could not be completed");
+    EXPECT_THAT(ends, ElementsAre(9, 407));
+}
+
 TEST_F(RequestTest, ALateSuccessIsStillApplied) {
     Play("server delay UpdateTutorial 12");
     Ask();

@@ -61,7 +61,7 @@ void Title::ReachLoginServer(Action onReady) {
             OnLoginFailed(result);
         });
         Request(NWMgr::senderM->VersionCheck(kProtocolVersion))
-            .OnRefused([](const OneMessage&) {})
+            .QuietWhenRefused()
             .OnLost([](ResultCode) {})
             .OnFailure(onFailure)
             .Then(WhileAlive(this, [onReady](const OneMessage&) { onReady(); }));

@@ -152,7 +152,7 @@ void UI_Trailer_Shop::OfferAd() {
 
 void UI_Trailer_Shop::ClaimAdPlays() {
     Request(NWMgr::senderM->AdViewReward(ItemID::FurnitureBoxCount))
-        .OnRefused([](const OneMessage&) {})
+        .QuietWhenRefused()
         .Then([self = Ref(this)](const OneMessage& reply) {
             const auto& reward = reply.adviewreward();
             UserInfo::AddItem(reward.itemcontent());
