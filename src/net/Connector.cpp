@@ -42,10 +42,15 @@ void Connector::ReadSetting() {
 }
 
 void Connector::Disconnect() {
-    socket.Close();
+    socket.Shutdown();
     turns.Cancel();
     CallReadFunce = nullptr;
     CallReConnect = nullptr;
+}
+
+bool Connector::Disconnect(const Action& /*completed*/) {
+    Disconnect();
+    return false;
 }
 
 void Connector::Write(const OneMessage& msg, bool isSecurity) {

@@ -35,6 +35,11 @@ public:
     void SetEncryptionkey(std::string key) { encryptionkey = std::move(key); }
     // Ends the turns and the callbacks as well. Those callbacks may call it.
     void Disconnect();
+    // The same, for callers that can wait for the end of a disconnect. True only while it is still under way, in which
+    // case `completed` is called when it is over (from another thread). Sockets here finish it before returning.
+    bool Disconnect(const Action& completed);
+    // Ends the connection in both directions and closes the socket, as the app quits.
+    void Shutdown() { socket.Shutdown(); }
 
     bool IsConnect() const { return socket.IsConnected(); }
     // From ReadSetting to Disconnect, whether or not the peer is still there.

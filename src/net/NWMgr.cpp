@@ -78,8 +78,8 @@ void NWMgr::Init() {
 void NWMgr::OnDestroy() {
     if (!IsTheInstance()) return;
 
-    parts->mainCnt.Close();
-    parts->battleCnt.Close();
+    parts->mainCnt.Shutdown();
+    parts->battleCnt.Shutdown();
     PlayerRequests::Plug(nullptr);
     mainReader.DelAll();
     OnBattleResult = nullptr;

@@ -167,6 +167,20 @@ TEST_F(ConnectorTest, APeerThatHangsUpIsHeardOutAndThenReportedLost) {
     EXPECT_EQ(losses, 3);
 }
 
+TEST_F(ConnectorTest, ADisconnectEndsTheConnectionAtOnceAndForgetsTheCallbacks) {
+    bool completed = false;
+    EXPECT_FALSE(connector.Disconnect([&] { completed = true; }));
+    uint8_t byte = 0;
+    EXPECT_EQ(recv(peer.Get(), &byte, 1, 0), 0);  // the peer is told the end
+    Step(2);
+    EXPECT_EQ(losses, 0);
+    EXPECT_FALSE(completed);
+
+    Connector unused{activity};
+    EXPECT_FALSE(unused.Disconnect([&] { completed = true; }));
+    EXPECT_FALSE(unused.IsInUse());
+}
+
 TEST_F(ConnectorTest, TheReportedVersionEndsTwoCharactersAfterTheLastPoint) {
     EXPECT_EQ(NWMgrSender::ReportedVersion("2.3.456"), "2.3.45");
     EXPECT_EQ(NWMgrSender::ReportedVersion("1.0.0"), "1.0.0");

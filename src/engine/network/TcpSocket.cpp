@@ -62,6 +62,11 @@ void TcpSocket::Close() {
     descriptor = {};
 }
 
+void TcpSocket::Shutdown() {
+    if (descriptor) shutdown(descriptor.Get(), SHUT_RDWR);
+    Close();
+}
+
 bool TcpSocket::IsConnected() const {
     if (!descriptor) return false;
     uint8_t next = 0;

@@ -14,6 +14,8 @@ public:
     // Ends the present connection, then tries the host's addresses in turn, for at most `limit` altogether.
     bool Connect(const std::string& host, int port, std::chrono::milliseconds limit);
     void Close();
+    // Tells the peer that neither side sends any more, then closes.
+    void Shutdown();
 
     // False once the connection has failed, or the peer has closed it and all that it sent has been received.
     bool IsConnected() const;

@@ -29,3 +29,8 @@ void ServerLine::Close() {
     opening.Cancel();
     connector.Disconnect();
 }
+
+void ServerLine::Shutdown() {
+    connector.Shutdown();
+    Close();
+}

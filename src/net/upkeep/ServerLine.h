@@ -18,6 +18,8 @@ public:
     void Open(std::string ip, int port, Action onLoss, std::function<void(bool connected)> resultFunc);
     // Also calls off an Open that has not happened yet.
     void Close();
+    // Closes for good, as the app quits.
+    void Shutdown();
     // Open as far as this side is concerned.
     bool IsInUse() const { return connector.IsInUse(); }
 
