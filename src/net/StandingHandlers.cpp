@@ -71,7 +71,8 @@ void OnBattleReconnect(const OneMessage& msg) {
 
 void OnBattleResult(const OneMessage& msg) {
     if (NWMgr::OnBattleResult) return Call(NWMgr::OnBattleResult, msg);
-    if (msg.result() == OneMessage::RESULT_SUCCESS) StandingHandlers::BookBattleRewards(msg.battleresult());
+    // Outside a battle the rewards are booked whatever the result, as long as there are any.
+    if (msg.has_battleresult()) StandingHandlers::BookBattleRewards(msg.battleresult());
 }
 
 MWMgrReader::Handler OnlyWith(ResultCode result, MWMgrReader::Handler handler) {

@@ -96,13 +96,13 @@ TEST_F(BattleTest, ARivalsLineReachesItsCardAndOnesThatNameNothingAreIgnored) {
               Color32::From(line.color.uColor()));
 }
 
-TEST_F(BattleTest, OnlyASuccessfulResultOfFourIsBooked) {
+TEST_F(BattleTest, AResultOfFourIsBookedWheneverItCarriesRewards) {
     Enter("btnCP_Division");
     const int64_t vorava = UserInfo::VorAva();
     Play("solve\nsee RaceOver");
     EXPECT_EQ(UserInfo::VorAva(), vorava + 200);
     Play("server push type: BATTLERESULT result: 1 battleResult { itemContent { id: 20001 number: 5 } }\nrun 0.2");
-    EXPECT_EQ(UserInfo::VorAva(), vorava + 200);
+    EXPECT_EQ(UserInfo::VorAva(), vorava + 205);
 
     const size_t boxes = UserInfo::userFurnitureBoxDatas.size();
     Play(fmt::format("server push type: BATTLERESULT battleResult {{ timeMs: {} furnitureBox {{ id: 1 }} }}\nrun 0.2",
@@ -147,6 +147,24 @@ TEST_F(BattleTest, AResumedBattleIsNotJoinedAfterAFailedVersionCheck) {
     Play("run 0.1\nlobby as-is\nserver refuse VersionCheck 2\nsee Tab_StageSelect\nrun 2\ngone Panel_Game\ndismiss");
     EXPECT_FALSE(UserInfo::VersusContinue);
     EXPECT_FALSE(NWMgr::senderB->IsConnect());
+}
+
+TEST_F(BattleTest, ARefusedVersionEndsTheWaitWithoutAWord) {
+    Play(
+        "server progress speed 20\nlobby\ntap tabVersus\nserver refuse VersionCheck 2\ntap btnP20\n"
+        "see Pop_MatchingWaite\ngone Pop_MatchingWaite");
+    EXPECT_EQ(session.See("SystemUI/toastLayer").ChildCount(), 0);
+    EXPECT_FALSE(NWMgr::senderB->IsConnect());
+    EXPECT_TRUE(GamePlayInfo::PlayerInfos.empty());
+}
+
+TEST_F(BattleTest, ARefusedJoinEndsTheWaitButKeepsTheBattleServer) {
+    Play(
+        "server progress speed 20\nlobby\ntap tabVersus\nserver refuse BattleJoin 2\ntap btnP20\n"
+        "see Pop_MatchingWaite\ngone Pop_MatchingWaite\ngone Panel_Game");
+    EXPECT_EQ(session.See("SystemUI/toastLayer").ChildCount(), 0);
+    EXPECT_TRUE(NWMgr::senderB->IsConnect());
+    Play("tap btnP20\nsee gameImage");
 }
 
 TEST_F(BattleTest, ThePopupsOfADuelAnswerTheirCallers) {

@@ -89,23 +89,28 @@ void Tab_Versus::ResumeBattle() {
 }
 
 void Tab_Versus::Connect() {
-    const auto fail = WhileAlive(this, [this](auto...) { Fail(kUnreachable); });
-    const auto checkVersion = WhileAlive(this, [this, fail] {
+    const auto lost = WhileAlive(this, [this](auto...) { Fail(kUnreachable); });
+    const auto checkVersion = WhileAlive(this, [this, lost] {
         Request(NWMgr::senderB->BVersioncheck(kProtocolVersion))
             .InBackground()
-            .OnFailure(fail)
+            .OnRefused(WhileAlive(this, [this](const OneMessage&) { GiveUp(); }))
+            .OnLost(lost)
             .Then(WhileAlive(this, [this](const OneMessage&) { BattleJoin(); }));
     });
-    NWMgr::BattleServerConnect(checkVersion, fail);
+    NWMgr::BattleServerConnect(checkVersion, lost);
 }
 
 void Tab_Versus::BattleJoin() {
     Request(NWMgr::senderB->Battlejoin(UserInfo::Uuid(), GamePlayInfo::RoomId))
         .InBackground()
-        .OnFailure(WhileAlive(this,
-                              [this](ResultCode result) {
-                                  Fail(result == OneMessage::RESULT_PLAYTIMEOUT ? "_versus_over" : kUnreachable);
+        .OnRefused(WhileAlive(this,
+                              [this](const OneMessage& reply) {
+                                  if (reply.result() == OneMessage::RESULT_PLAYTIMEOUT) return Fail("_versus_over");
+                                  // The battle server stays connected: another room may follow.
+                                  ClosePopup();
+                                  EndResumption();
                               }))
+        .OnLost(WhileAlive(this, [this](ResultCode) { Fail(kUnreachable); }))
         .Then(WhileAlive(this, [this](const OneMessage& reply) { Enter(reply.battlejoin()); }));
 }
 
@@ -125,9 +130,17 @@ void Tab_Versus::Enter(const OneMessage::BattleJoin& join) {
 }
 
 void Tab_Versus::Fail(const char* toastKey) {
+    GiveUp();
+    SystemUI::ShowToast(DataMgr::GetString(toastKey));
+}
+
+void Tab_Versus::GiveUp() {
     NWMgr::BattleServerDisConnect();
     StopWaiting();
-    SystemUI::ShowToast(DataMgr::GetString(toastKey));
+    EndResumption();
+}
+
+void Tab_Versus::EndResumption() {
     if (!std::exchange(UserInfo::VersusContinue, false)) return;
     SystemUI::SetLoading(false);
     UIMgr::MainTab->Move(LobbyPage::WorldMap);
@@ -137,5 +150,9 @@ void Tab_Versus::StopWaiting() {
     NWMgr::mainReader.DelFunc(OneMessage::MATCHINGPLAYERS);
     NWMgr::mainReader.DelFunc(OneMessage::MATCHINGCOMPLETION);
     GamePlayInfo::PlayerInfos.clear();
+    ClosePopup();
+}
+
+void Tab_Versus::ClosePopup() {
     if (Pop_MatchingWaite* popup = UIMgr::Instance->matchingWaite.IfActive()) popup->Close(false);
 }

@@ -27,8 +27,13 @@ private:
     void Connect();
     void BattleJoin();
     void Enter(const OneMessage::BattleJoin& join);
+    // Drops the battle server and the wait, and tells the player why.
     void Fail(const char* toastKey);
+    void GiveUp();
+    // A battle that was to be resumed is not: back to the world map.
+    void EndResumption();
     void StopWaiting();
+    void ClosePopup();
 
     Child<Button> btnP20{this, "btnP20"};
     Child<Node> p20Condition{this, "p20Condition"};
