@@ -64,6 +64,17 @@ TEST_F(BoardTest, APathUndoneWhileItIsKnittedStaysUndone) {
     for (int x = 0; x < 8; ++x) EXPECT_EQ(LookAt(x, 0), CellLook::Kind::Open) << x;
 }
 
+TEST_F(BoardTest, TheGroundDeepensRowByRowInTheStagesColour) {
+    Begin(Picture(3, 2, {"00 10"}), 5);  // the sixth stage is green
+    const auto expectNear = [](Color actual, Color expected) {
+        EXPECT_NEAR(actual.r, expected.r, 1e-4f);
+        EXPECT_NEAR(actual.g, expected.g, 1e-4f);
+        EXPECT_NEAR(actual.b, expected.b, 1e-4f);
+    };
+    expectNear(board->model.Look({2, 1}).color, {0.887f, 1, 0.537f, 1});
+    expectNear(board->model.Look({2, 0}).color, {0.869f, 1, 0.537f, 1});
+}
+
 TEST_F(BoardTest, TheCameraKeepsToItsLimits) {
     Begin(Rows(10, 30));
     EXPECT_FLOAT_EQ(camera.orthographicSize, 4.8f);
@@ -156,6 +167,9 @@ TEST_F(BoardTest, EachBombIsAimedByAPressAndGoesOffOnRelease) {
         }
         EXPECT_FALSE(board->model.Pixel({0, 3})->IsSuccess());
         EXPECT_FALSE(board->bombControl->IsBombReady());
+        EXPECT_THAT(host.autoLineCounts, testing::Contains(1)) << "the blast counts its pieces down";
+        EXPECT_THAT(host.autoLineCounts, testing::Each(testing::Ge(0)));
+        host.autoLineCounts.clear();
     }
 }
 

@@ -27,7 +27,7 @@ struct TestHost : BoardHost, IComboCountChecker {
     bool IsClear() const override { return remaining == 0; }
     void UseRequestStageItem(int, int consumCount, bool) override { requestedUses.push_back(consumCount); }
     void ShowItemUse(int) override {}
-    void ShowAutoLineUse(int) override {}
+    void ShowAutoLineUse(int cellsToKnit) override { autoLineCounts.push_back(cellsToKnit); }
     Vec2 Locate(Landmark, int) const override { return {0, 400}; }
 
     void SetActive(bool) override {}
@@ -46,6 +46,7 @@ struct TestHost : BoardHost, IComboCountChecker {
     int combo = 0;
     int questCombo = 0;
     std::vector<int> requestedUses;
+    std::vector<int> autoLineCounts;
 };
 
 constexpr EdtColor kRed{240, 110, 90, 255};

@@ -21,23 +21,13 @@ constexpr std::array<Gradient, 3> kGradients{{
     {backGreenColor, {0.018f, 0, 0, 0}},
 }};
 
-constexpr Color kUndyed{0.93f, 0.91f, 0.96f, 1};
-constexpr float kBoardFade = 0.55f;
-
 }  // namespace
 
 Backdrop Backdrop::OfStage(int stageTotalIdx, int pictureHeight) {
     return {static_cast<ColorSet>(std::max(stageTotalIdx, 0) % std::ssize(kGradients)), pictureHeight};
 }
 
-Backdrop Backdrop::Faded() const {
-    Backdrop faded = *this;
-    faded.fade = kBoardFade;
-    return faded;
-}
-
 Color Backdrop::Row(int y) const {
     const Gradient& gradient = kGradients[static_cast<size_t>(colorSet)];
-    const Color dyed = gradient.top - gradient.lossPerRow * static_cast<float>(height - y);
-    return Lerp(dyed, kUndyed, fade);
+    return gradient.top - gradient.lossPerRow * static_cast<float>(height - y);
 }

@@ -10,9 +10,6 @@ public:
     Backdrop(ColorSet colorSet = ColorSet::Blue, int pictureHeight = 0) : colorSet(colorSet), height(pictureHeight) {}
     static Backdrop OfStage(int stageTotalIdx, int pictureHeight);
 
-    // Paler, for the board, where it fills much of the screen and must not outshine the numbers.
-    Backdrop Faded() const;
-
     Color Row(int y) const;
     // The cell's own colour, unless it is empty.
     Color Behind(EdtColor cell, int y) const { return cell.a != 0 ? cell.uColor().WithAlpha(1) : Row(y); }
@@ -20,5 +17,4 @@ public:
 private:
     ColorSet colorSet;
     int height;
-    float fade = 0;
 };

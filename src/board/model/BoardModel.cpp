@@ -10,7 +10,7 @@ void BoardModel::NodeSetting(const FrameData& frameData, Backdrop newBackdrop, b
     fresh.currentData = frameData;
     *this = std::move(fresh);
 
-    backdrop = newBackdrop.Faded();
+    backdrop = newBackdrop;
     pixelNodes.resize(colors.cells.size());
     lineNodeMap.resize(colors.cells.size());
     for (int y = 0; y < Height(); ++y) {

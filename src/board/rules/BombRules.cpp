@@ -197,7 +197,7 @@ void BombRules::Cut(LineNode& line, std::span<const Coordinate> blast, std::vect
             continue;
         }
         if (BombBlock* bomb = BombBlock::From(piece->specialBlock1); IsLying(bomb)) Chain(*bomb);
-        board.completion.LineComplete(*piece, nullptr, 0);
+        board.completion.LineComplete(*piece, nullptr, 1);
         completed.push_back(piece);
     }
 }

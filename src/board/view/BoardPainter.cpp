@@ -152,7 +152,8 @@ void BoardPainter::PaintPoints(bool hideNumber) {
             if (!pixel.IsConnected()) painter.DrawSprite(button, CellRect(pixel.coor, kPointSize), color);
 
             Color numberColor = IsPale(color) ? ink : point.normalStyle ? Color::White() : sun;
-            if (greyed || pixel.IsConnected()) numberColor.a = 0.5f;
+            if (greyed) numberColor.a = 0.5f;
+            if (pixel.IsConnected()) numberColor = kGrey;
             if (!hideNumber) PaintNumber(pixel.coor, point.number, numberColor);
         }
     }

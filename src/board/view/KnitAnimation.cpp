@@ -1,10 +1,13 @@
 #include "board/view/KnitAnimation.h"
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "board/view/Wool.h"
 #include "engine/graphics/Painter.h"
 #include "engine/time/Time.h"
 #include "foundation/SoundMgr.h"
+#include "state/UserInfo.h"
 
 REGISTER_COMPONENT(KnitAnimation);
 
@@ -55,7 +58,8 @@ Routine KnitAnimation::KnitPath(Cells draws, Color yarn, CoroutineWaiter::Ptr wa
     while (waiter && waiter->IsWaite()) co_await NextFrame();
 
     for (size_t i = 0; i < draws.size(); ++i) {
-        if (autoLineCount > 0) board->host->ShowAutoLineUse(autoLineCount - static_cast<int>(i));
+        // A blast passes 1 for its pieces, however long: the count never goes below what is left.
+        if (autoLineCount > 0) board->host->ShowAutoLineUse(std::max(autoLineCount - static_cast<int>(i), 0));
         const bool leftward = IsKnittedLeftward(draws, i);
         AnimatePart(draws[i], yarn, leftward ? knitSprits : knitSprits4, leftward);
         co_await Seconds(kLegSeconds);
@@ -75,8 +79,10 @@ void KnitAnimation::AnimatePart(Coordinate cell, Color yarn, const Frames& frame
 
 Routine KnitAnimation::KnitArea(Cells coors) {
     const BoardModel& model = board->model;
+    // Beyond the picture the blast knits the stage's own colour, in a chapter or not.
+    const Backdrop ground = Backdrop::OfStage(UserInfo::stageTotalIdx(), model.Height());
     for (const Coordinate cell : coors) {
-        const Color yarn = model.Contains(cell) ? model.Look(cell).color : model.backdrop.Row(cell.y);
+        const Color yarn = model.Contains(cell) ? model.Look(cell).color : ground.Row(cell.y);
         for (const Frames* frames : {&knitSprits4, &knitSprits3}) {
             legs.push_back({cell, yarn, frames, false});
             co_await Seconds(kLegSeconds);
