@@ -64,6 +64,12 @@ TEST_F(TitleTest, AStoreWithoutTheUpdateIsReported) {
     Play("server minimum-version 99.0.0\nsee SystemUI UpdateNotAvailable\ntap SystemUI/btnOk\nrun 2\ngone btnGuest");
 }
 
+TEST_F(TitleTest, AStoreThatTellsNothingIsReportedAsNull) {
+    Device::GetAppStore().sdkLevel = 30;
+    Device::GetAppStore().answer.returned = false;
+    Play("server minimum-version 99.0.0\nsee SystemUI null\ntap SystemUI/btnOk\nrun 2\ngone btnGuest");
+}
+
 TEST_F(TitleTest, ACancelledSignInGivesTheButtonsBackAndAnotherSucceeds) {
     Device::GetSignIn().playerCancels = true;
     Play("tap btnGoogle\nrun 0.1");

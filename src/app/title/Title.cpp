@@ -98,7 +98,7 @@ void Title::SignInByButton(LoginType loginType) {
 void Title::LoginTry(LoginType loginType, bool isSkip) {
     const LoginCallbacks callbacks{
         .LoginSuccess = WhileAlive(this, [this] { OnLoginSuccess(); }),
-        .UserCancel = WhileAlive(this, [this] { OfferSignIn(); }),
+        .UserCancel = WhileAlive(this, [this] { Timers::NextFrame(this, [this] { OfferSignIn(); }); }),
         .LoginFailed = WhileAlive(this, [this](ResultCode result) { OnLoginFailed(result); }),
         .ConnectFailed = [] { NetMessages::ShowThenQuit(DataMgr::GetString("_info_serverConnectFailed")); },
     };

@@ -43,6 +43,8 @@ void UpdateApp() {
     Device::GetAppStore().RequestUpdateInfo([](const UpdateInfo& info) {
         if (!info.error.empty()) {
             ShowTryLater(info.error);
+        } else if (!info.returned) {
+            ShowTryLater("null");
         } else if (info.availability == UpdateAvailability::UpdateAvailable) {
             Device::GetAppStore().StartImmediateUpdate([] { ShowTryLater(); });
         } else if (info.availability == UpdateAvailability::UpdateInProgress) {

@@ -9,7 +9,8 @@
 enum class UpdateAvailability { Unknown, UpdateNotAvailable, UpdateAvailable, UpdateInProgress };
 
 struct UpdateInfo {
-    std::string error;  // the name of the error code; empty when the request succeeded
+    std::string error;     // the name of the error code; empty when the request succeeded
+    bool returned = true;  // false when the request succeeded but the store told nothing
     UpdateAvailability availability = UpdateAvailability::UpdateNotAvailable;
 };
 
