@@ -2,7 +2,9 @@
 
 #include "assets/AssetManager.h"
 #include "board/GamePlayInfo.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/text/Format.h"
+#include "engine/time/Time.h"
 #include "foundation/SoundMgr.h"
 #include "ui/IconMgr.h"
 
@@ -24,6 +26,8 @@ void Pop_MatchingWaite::OnOpen() {
     for (TKMatchUserItem* item : matchUserItem) item->SetUserInfo(nullptr, false);
     SetMatchUserCounty(0);
     imgMask->SetSize(Vec2(kMaskSide));
+    imgSnapShoot->SetActive(false);
+    popupBody->SetActive(true);
     btnCancel->SetActive(true);
 }
 
@@ -31,6 +35,8 @@ void Pop_MatchingWaite::OnClosing() {
     BanCancel = false;
     for (TKMatchUserItem* item : matchUserItem) item->SetUserInfo(nullptr, false);
     TKMatchUserItem::ClearPool();
+    imgSnapShoot->SetSprite(Sprite());
+    textureSnapShoot.reset();
 }
 
 void Pop_MatchingWaite::SetMatchUserCounty(int count) {
@@ -64,9 +70,21 @@ void Pop_MatchingWaite::CloseAnimation() {
 }
 
 Routine Pop_MatchingWaite::Uncover() {
+    const int64_t started = Time::SteadyMs();
     IconMgr::ClearStageIcon();
     AssetManager::UnloadUnusedAssets();
-    co_await Seconds(kPauseSeconds);
+    const float spent = static_cast<float>(Time::SteadyMs() - started) / 1000;
+    if (spent < kPauseSeconds) co_await Seconds(kPauseSeconds - spent);
+
+    // The screen freezes as it is, and the play panel behind it comes out as the circle closes.
+    co_await NextFrame();
+    co_await EndOfFrame();
+    textureSnapShoot = Texture::Create(Renderer::CaptureScreen());
+    imgSnapShoot->SetSprite(Sprite(textureSnapShoot));
+    imgSnapShoot->node->SetSize(node->Size());
+    imgSnapShoot->SetActive(true);
+    popupBody->SetActive(false);
+    imgMask->SetSize(Vec2(kMaskSide));
     co_await Animate(kMaskSide / kMaskSpeed, [this](float t) { imgMask->SetSize(Vec2(kMaskSide * (1 - t))); });
     Close();
 }

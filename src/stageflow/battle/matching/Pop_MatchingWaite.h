@@ -2,6 +2,8 @@
 // away.
 #pragma once
 
+#include "engine/graphics/Texture.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "stageflow/battle/matching/TKMatchUserItem.h"
 #include "ui/PopupBase.h"
@@ -29,6 +31,9 @@ private:
     Routine Uncover();
 
     Child<Node> imgMask{this, "imgMask"};
+    Child<Node> popupBody{this, "popupBody"};
+    Child<Image> imgSnapShoot{this, "imgSnapShoot"};
+    TexturePtr textureSnapShoot;
     Child<Label> txtMatchingCount{this, "txtMatchingCount"};
     Children<TKMatchUserItem> matchUserItem{this, "matchUserItem"};
     Child<Button> btnCancel{this, "btnCancel"};
