@@ -80,6 +80,7 @@ void Pop_SpStageReady::OfferForSale(int stageTotalIdx) {
     imgBuyIcon->SetSprite(imgSpIcon->GetSprite());
     txtBuyUpper->SetText(
         Format("{0}{1}", DataMgr::GetString("_stageReady_buy_upper"), StageLabels::Number(stageTotalIdx)));
+    txtBuyLower->SetText(txtSpTitle->Text());
     txtBuyTitle->SetText(txtSpTitle->Text());
     txtBuyVorava->SetText(std::to_string(PriceOf(false)));
     txtBuyBeads->SetText(std::to_string(PriceOf(true)));

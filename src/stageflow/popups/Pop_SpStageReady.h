@@ -38,6 +38,7 @@ private:
     Child<Label> txtSpPercentage{this, "txtSpPercentage"};
     Child<Label> txtSpItemCount{this, "txtSpItemCount"};
     Child<Label> txtBuyUpper{this, "txtBuyUpper"};
+    Child<Label> txtBuyLower{this, "txtBuyLower"};
     Child<Label> txtBuyTitle{this, "txtBuyTitle"};
     Child<Label> txtBuyVorava{this, "txtBuyVorava"};
     Child<Label> txtBuyBeads{this, "txtBuyBeads"};
