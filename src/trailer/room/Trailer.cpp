@@ -168,12 +168,15 @@ void Trailer::ClearPlace() {
 }
 
 void Trailer::ClearOnlyFurniture() {
-    for (FurnitureObject* piece : std::vector(placeFurnitures)) {
+    // Straight back to the pool: a carrier taken back there first takes its items off itself.
+    for (FurnitureObject* piece : std::exchange(placeFurnitures, {})) {
         if (const auto stock = PlayerFurniture::UUIDToUserFurnitureData(piece->UUID()))
             stock->ReturnUUID(piece->UUID());
-        UnPlace(*piece);
         furniturePool.Return(*piece);
     }
+    sortObjects.clear();
+    for (GridArray& grid : grids) grid.ClearData();
+    if (placeYarn->ID() != 0) OnPlace(placeYarn->origin, AreaType::Floor, *placeYarn);
 }
 
 void Trailer::SaveTrailer(UserTrailerData& trailerData) const {
