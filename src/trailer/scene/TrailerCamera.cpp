@@ -43,6 +43,10 @@ void TrailerCamera::CameraZoom(float change) {
 }
 
 void TrailerCamera::CameraClamp() {
-    const Vec2 leeway = glm::max((kBounds.Size() - View().Size()) * 0.5f, 0.f);
-    position = glm::clamp(position, kBounds.Center() - leeway, kBounds.Center() + leeway);
+    // The top-left corner first, then the bottom-right: a view larger than the box lines up with its bottom or right.
+    const Vec2 half = View().Size() * 0.5f;
+    position.x = std::max(position.x, kBounds.min.x + half.x);
+    position.y = std::min(position.y, kBounds.max.y - half.y);
+    position.x = std::min(position.x, kBounds.max.x - half.x);
+    position.y = std::max(position.y, kBounds.min.y + half.y);
 }
