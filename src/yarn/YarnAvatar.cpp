@@ -19,6 +19,11 @@ void YarnAvatar::OnDisable() {
     if (destroyWhenDisable) node->Destroy();
 }
 
+void YarnAvatar::OnDestroy() {
+    // Lets go of the bubble sheet with the figure.
+    if (Image* bubble = imgBubble.Get()) bubble->SetSprite(Sprite());
+}
+
 void YarnAvatar::SetBubble(int bubbleStatus, std::string text) {
     if (bubbleStatus == NONE) imgBubble->SetActive(false);
     if (bubbleStatus != NORMAL && bubbleStatus != BATTLEPASS) return;

@@ -28,6 +28,7 @@ public:
 protected:
     void OnLoad() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     Routine SetBubbleDelayRoutine(int bubbleStatus, std::string text, float delay);

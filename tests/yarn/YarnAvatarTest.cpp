@@ -32,6 +32,14 @@ TEST_F(YarnAvatarTest, BubbleFollowsTheFigureAndIgnoresUnknownStyles) {
     EXPECT_EQ(Said(), "nothing");
 }
 
+TEST_F(YarnAvatarTest, DestroyingItLetsGoOfTheBubblePicture) {
+    avatar->SetBubble(YarnAvatar::NORMAL, "Mina");
+    const Image* picture = bubble->Get<Image>();
+    ASSERT_TRUE(picture->GetSprite());
+    avatar->node->Destroy();
+    EXPECT_FALSE(picture->GetSprite());
+}
+
 TEST_F(YarnAvatarTest, BubbleLetsTapsThroughUntilItHasSomethingToDo) {
     std::string tapped;
     Button* beneath = Templates::FromText(R"(<Button size="500"/>)", list)->Get<Button>();
