@@ -35,6 +35,7 @@ void CapsuleShow::Load(int id) {
 }
 
 void CapsuleShow::Shake(bool thenOpen) {
+    opensByItself = thenOpen;
     gachacapsule->SetEnabled(true);
     gachacapsule->SetAnimation("01_start");
     gachacapsule->AddAnimation(thenOpen ? "03_open" : "02_loop", !thenOpen);
@@ -58,7 +59,13 @@ void CapsuleShow::SkipOpening() {
 
 void CapsuleShow::Reveal() {
     if (std::exchange(revealed, true)) return;
-    StopFX();
+    if (opensByItself) {
+        // It bursts open out of its shaking, and the twinkle around it stays a little longer.
+        fxCapsuleWait_BG->StopAndClear();
+        fxCapsuleOpen->Play();
+    } else {
+        StopFX();
+    }
     fxCapsuleOpen_BG->Play();
     fxCapsuleOpen_Mid->Play();
     fxCapsuleOpen_Front->Play();
@@ -76,6 +83,7 @@ void CapsuleShow::Reveal() {
 void CapsuleShow::Clear() {
     if (gachacapsule) gachacapsule->node->Destroy();
     revealed = false;
+    opensByItself = false;
     txtYarnName->SetActive(false);
     StopFX();
     StopSound();

@@ -46,6 +46,7 @@ private:
     Ref<Rig> gachacapsule;
     int yarnId = -1;
     bool revealed = false;
+    bool opensByItself = false;
     AudioSourcePtr audioSource;
     AudioClipPtr audioClip;
 };
