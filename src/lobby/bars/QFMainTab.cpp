@@ -75,6 +75,10 @@ Routine QFMainTab::SmoothMove(int index) {
     });
 }
 
+void QFMainTab::SetNew(int index, bool isNew) {
+    if (index >= 0 && index < imgNews.size()) imgNews[index]->SetActive(isNew);
+}
+
 void QFMainTab::Show(bool show) {
     fade.Cancel();
     fade = CanvasGroupEffect::Show(node, show);

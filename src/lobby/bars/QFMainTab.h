@@ -20,6 +20,8 @@ public:
     int CursorIndex() const { return cursorIndex; }
 
     void Show(bool show);
+    // The "new" badge of a tab, besides the one that its alarms show.
+    void SetNew(int index, bool isNew);
     // Tells the state bar the page.
     void Replace() const;
 
@@ -46,6 +48,7 @@ private:
     Child<Node> cursor{this, "cursor"};
     Children<Node> symbols{this, "symbol"};
     Children<Node> captions{this, "caption"};
+    Children<Node> imgNews{this, "imgNews"};
 
     float symbolSize = 1.5f;
     float symbolLift = 0;

@@ -1,6 +1,7 @@
 #include "yarn/skilltree/QFEquipSkill.h"
 
 #include "data/DataMgr.h"
+#include "lobby/bars/QFMainTab.h"
 #include "ui/IconMgr.h"
 #include "ui/UIMgr.h"
 
@@ -21,7 +22,7 @@ void QFEquipSkill::SetReceiveEnable(bool on) const {
     button->SetInteractable(on);
     if (!on) return receivingSkillBuff->StopAndClear();
     receivingSkillBuff->Play();
-    UIMgr::Instance->SetAlarm("collection", true);
+    if (UIMgr::MainTab) UIMgr::MainTab->SetNew(LobbyPage::PhotoFrame, true);
 }
 
 void QFEquipSkill::SetTextTime(int64_t remainingMs) const {
