@@ -72,16 +72,19 @@ void CombineResultView::ResultRefrom() {
 
 void CombineResultView::RequestReform() {
     const std::string uuid = resultFurnitureInfo.uuid();
-    Request(NWMgr::senderM->FurnitureCombineReform(uuid)).Then([self = Ref(this), uuid](const OneMessage& reply) {
-        const FurnitureInfo& piece = reply.furniturecombinereform().furniture();
-        Consume(uuid);
-        UserInfo::AddFurniture(piece);
-        if (!self) return;
-        self->resultFurnitureInfo = piece;
-        self->reformBtn->SetInteractable(false);
-        if (self->Running()) self->ResultEffect();
-        self->onStockChanged.Raise();
-    });
+    // The new piece shows itself when it comes; nothing waits for it.
+    Request(NWMgr::senderM->FurnitureCombineReform(uuid))
+        .WithoutIndicator()
+        .Then([self = Ref(this), uuid](const OneMessage& reply) {
+            const FurnitureInfo& piece = reply.furniturecombinereform().furniture();
+            Consume(uuid);
+            UserInfo::AddFurniture(piece);
+            if (!self) return;
+            self->resultFurnitureInfo = piece;
+            self->reformBtn->SetInteractable(false);
+            if (self->Running()) self->ResultEffect();
+            self->onStockChanged.Raise();
+        });
 }
 
 void CombineResultView::CompleteAndExit() {
