@@ -22,6 +22,7 @@ namespace {
 
 constexpr Color32 kSky{90, 170, 250, 255};
 constexpr Color32 kGrass{40, 160, 60, 255};
+constexpr Color kWaitingTint{0.5f, 0.5f, 0.5f, 1};
 
 Bitmap Landscape(int side) {
     Bitmap picture(side, side, kSky);
@@ -220,7 +221,9 @@ TEST_F(UserStageScreensTest, AMissingOrCorruptPictureLeavesAPlaceholderThatCanno
     });
     Play("tap btnGallery\nrun 1\nsee stage[2]/placeholder");
     for (int i = 0; i < 3; ++i) {
-        Play(fmt::format("tap stage[{}]\nsee Pop_GalleryInfo/loadingObject\ntap Pop_GalleryInfo/btnStart", i));
+        Play(fmt::format("tap stage[{}]\nsee Pop_GalleryInfo/loadingObject", i));
+        EXPECT_EQ(session.See("Pop_GalleryInfo/imgPhoto").Get<Image>()->color, kWaitingTint);
+        Play("tap Pop_GalleryInfo/btnStart");
         Play("see descript could not be loaded\ntap btnOk\ntap Pop_GalleryInfo/btnClose\ngone Pop_GalleryInfo");
     }
 }
@@ -231,10 +234,32 @@ TEST_F(UserStageScreensTest, TheReadyPopupOfAMissingPictureKeepsNothingOfTheStag
         if (index == 1) realm.content.WithdrawPicture(stage.season(), stage.uuid());
     });
     Pop_Gallery::OpenFor(UserInfo::Uuid(), "Mitten");
-    Play("run 1\ntap stage\ntap btnIcon\nsee Pop_PhotoInfo\nback\ntap Pop_UserStageReady/btnClose");
+    const auto picture = [this] { return session.See("Pop_UserStageReady/imgStageIcon").Get<RawImage>(); };
+    Play("run 1\ntap stage");
+    EXPECT_EQ(picture()->color, Color::White());
+    EXPECT_THAT(session.See("txtTargetScore").Get<Label>()->Text(), testing::MatchesRegex("[0-9]{4,}"));
+    Play("tap btnIcon\nsee Pop_PhotoInfo\nback\ntap Pop_UserStageReady/btnClose");
     Play("tap stage[1]\nsee txtTimeLimit -\ntap btnIcon\nrun 1");
+    EXPECT_EQ(picture()->color, kWaitingTint);
     EXPECT_FALSE(UIMgr::Instance->photoInfo.IsActive());
     EXPECT_FALSE(session.See("Pop_UserStageReady/btnStart").Get<Button>()->Interactable());
+}
+
+TEST_F(UserStageScreensTest, TheInfoCardOfAWinnerIsGolden) {
+    Play("server published 2");
+    ChangeOwnStages([](servers::Realm&, CustomStageData& stage, int index) { stage.set_rank(index == 0 ? 0 : -1); });
+    Play("tap btnGallery\nrun 1");
+    int golden = 0;
+    for (int i = 0; i < 2; ++i) {
+        Play(fmt::format("tap stage[{}]\nrun 1", i));
+        const Sprite background = session.See("Pop_GalleryInfo/imgBackground").Get<Image>()->GetSprite();
+        const bool isWinner = session.See("Pop_GalleryInfo").Find("objBestMedal")->ActiveSelf();
+        EXPECT_EQ(background, Sprite::Get(isWinner ? "userstage/sp_best" : "userstage/sp_normal"));
+        EXPECT_EQ(session.See("Pop_GalleryInfo/imgPhoto").Get<Image>()->color, Color::White());
+        golden += isWinner;
+        Play("tap Pop_GalleryInfo/btnClose");
+    }
+    EXPECT_EQ(golden, 1);
 }
 
 TEST_F(UserStageScreensTest, ASharedPictureStaysInTheCacheFolderWhateverItsTitle) {

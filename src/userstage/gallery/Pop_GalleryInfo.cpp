@@ -20,6 +20,8 @@ REGISTER_COMPONENT(Pop_GalleryInfo);
 
 namespace {
 
+constexpr Color kNoPictureTint{0.5f, 0.5f, 0.5f, 1};  // a removed stage, or one whose bytes have not come
+
 void ExplainRefusedDelete(const OneMessage& reply) {
     const bool isCounting = reply.result() == OneMessage::RESULT_RANKING_AGGREGATION;
     StageTexts::Toast(isCounting ? "_info_cant_remove_counting" : "_info_remove_feaild");
@@ -45,6 +47,7 @@ void Pop_GalleryInfo::Open(std::shared_ptr<GalleryItem> item) {
     txtSize->SetText(Format("{0}X{0}", nowItem->size));
     txtDiffculty->SetDifficulty(nowItem->difficulty);
     imgIconPicture->SetActive(nowItem->isPicture);
+    imgBackground->SetSprite(nowItem->IsGrandprix() ? "userstage/sp_best" : "userstage/sp_normal");
     objBestMedal->SetActive(nowItem->IsGrandprix());
     imgPhotoRect->SetActive(nowItem->IsGrandprix());
     btnDelete->SetActive(!nowItem->IsGrandprix());
@@ -77,6 +80,7 @@ void Pop_GalleryInfo::ShowPreview() {
     frameData = nowItem->report < 0 ? std::nullopt : UserStageRules::Decode(nowItem->dataBuff);
     loadingObject->SetActive(!frameData && nowItem->report >= 0);
     imgPhoto->SetSprite(frameData ? StagePreview::GetPreview(*frameData, 0) : Sprite());
+    imgPhoto->color = frameData ? Color::White() : kNoPictureTint;
 }
 
 void Pop_GalleryInfo::Play() {

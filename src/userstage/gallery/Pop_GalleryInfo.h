@@ -23,6 +23,7 @@ private:
     void Delete();
     void Share();
 
+    Child<Image> imgBackground{this, "imgBackground"};
     Child<Label> txtName{this, "txtName"};
     Child<Label> txtTitle{this, "txtTitle"};
     Child<Node> objDescriptGroup{this, "objDescriptGroup"};

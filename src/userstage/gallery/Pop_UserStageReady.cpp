@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kKorean = 0;
 constexpr int kSecondsPerMinute = 60;
+constexpr Color kWaitingTint{0.5f, 0.5f, 0.5f, 1};  // a picture whose bytes have not come
 
 GalleryItem& Stage() {
     return *UserInfo::GalleryItem_;
@@ -128,7 +129,9 @@ void Pop_UserStageReady::Open_Grandprix(TexturePtr icon, Rect uv, bool isBest) {
     // A reply that comes after its wait has ended is too late to open anything.
     const auto isAwaited = std::make_shared<bool>(true);
     Request(NWMgr::senderM->GetCustomStageDetail(Stage().uuid))
-        .OnRefused([](const OneMessage&) { StageTexts::Popup("_info_customstart_failed"); })
+        .OnRefused([](const OneMessage& reply) {
+            if (reply.result() == OneMessage::RESULT_ERROR_INVALID) StageTexts::Popup("_info_customstart_failed");
+        })
         .OnFailure(WhileAlive(this,
                               [this, isAwaited](ResultCode) {
                                   *isAwaited = false;
@@ -165,6 +168,7 @@ void Pop_UserStageReady::PopupSetting(const OneMessage::CustomStageDetail& detai
 void Pop_UserStageReady::ShowPicture() {
     frameData = UserStageRules::Decode(Stage().dataBuff);
     objLoading->SetActive(!frameData);
+    imgIcon->color = frameData ? Color::White() : kWaitingTint;
     btnStart->SetInteractable(frameData.has_value());
     if (!frameData) {
         txtTimeLimit->SetText("-");
@@ -173,7 +177,7 @@ void Pop_UserStageReady::ShowPicture() {
     }
     const auto seconds = static_cast<int>(DataMgr::RuleData.GetPuzzleWorldGameTime(*frameData));
     txtTimeLimit->SetText(Format("{0:D2}:{1:D2}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
-    txtTargetScore->SetText(FormatValue(DataMgr::RuleData.GetFinalTargetScore(*frameData), "#,0"));
+    txtTargetScore->SetText(std::to_string(DataMgr::RuleData.GetFinalTargetScore(*frameData)));
 }
 
 void Pop_UserStageReady::ShowStanding(bool isBest) {
@@ -230,7 +234,6 @@ void Pop_UserStageReady::OnStartRefused(int result) {
     } else if (result == OneMessage::RESULT_ERROR_INVALID) {
         StageTexts::Popup("_info_customstart_failed", Closer());
     } else {
-        Request::ShowError();
         Close(false);
     }
 }
@@ -293,7 +296,6 @@ void Pop_UserStageReady::OnReportRefused(int result) {
     if (const char* key = result == OneMessage::RESULT_ERROR_FUNCTION ? "_info_grandprix_best" : RefusalKey(result)) {
         StageTexts::Popup(key, Closer());
     } else {
-        Request::ShowError();
         Close(false);
     }
 }
