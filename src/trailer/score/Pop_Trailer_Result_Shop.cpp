@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/trailer/TrailerRules.h"
+#include "foundation/SoundMgr.h"
 #include "meta/ads/AdMgr.h"
 #include "meta/reward/Pop_Reward.h"
 #include "net/NWMgr.h"
@@ -17,6 +18,9 @@ REGISTER_COMPONENT(Pop_Trailer_Result_Shop);
 namespace {
 
 using Cell = UI_Node_TrailerShopItem;
+
+constexpr Color kTabTextOn = Color32{252, 161, 29, 255}.ToColor();
+constexpr Color kTabTextOff = Color32{119, 60, 26, 255}.ToColor();
 
 bool IsBought(const ShopData& entry) {
     return UserInfo::buyCampingCarShopIds.contains(entry.shopID) || UserInfo::GetItemCnt(entry.shopID) > 0;
@@ -62,15 +66,26 @@ void Pop_Trailer_Result_Shop::OnOpen() {
         cell->checkCompare = [this](int index) { return index < std::ssize(currentShopDatas); };
     }
     for (int rate = 0; rate < TrailerRules::kRateCount; ++rate) {
+        rateTabTexts[rate]->color = kTabTextOff;
         rateTabs[rate]->onValueChanged.Add(this, [this, rate](bool isOn) {
-            if (isOn) UpdateShop(rate);
+            rateTabTexts[rate]->color = isOn ? kTabTextOn : kTabTextOff;
+            if (!isOn) return;
+            // One tick for the pair of tabs that a tap switches.
+            if (isInit) SoundMgr::Play("Button_Tic");
+            UpdateShop(rate);
         });
     }
-    helpBtn->onClick.Add(this, [] { Pop_GraphicTuto::Present("Pop_Help_Trailer_Furniture_Result_Shop"); });
+    // The sparkle would shine through the pictures.
+    helpBtn->onClick.Add(this, [this] {
+        ratePs->SetScale(0);
+        Pop_GraphicTuto::Present("Pop_Help_Trailer_Furniture_Result_Shop",
+                                 WhileAlive(this, [this] { ratePs->SetScale(1); }));
+    });
 
     ShowRate();
     ShowGauge();
     rateTabs[0]->SetIsOn(true);
+    isInit = true;
 }
 
 void Pop_Trailer_Result_Shop::ShowRate() {

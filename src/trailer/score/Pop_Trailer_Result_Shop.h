@@ -29,9 +29,11 @@ private:
     Child<Image> rateImage{this, "rateImage"};
     Child<Node> ratePs{this, "ratePs"};
     Children<Toggle> rateTabs{this, "rateTab"};
+    Children<Label> rateTabTexts{this, "rateTabText"};
     Child<ListView> scrollview{this, "scrollview"};
     Child<Button> helpBtn{this, "helpBtn"};
 
     std::vector<const ShopData*> currentShopDatas;
     int userRateIndex = -1;
+    bool isInit = false;
 };
