@@ -25,12 +25,21 @@ void TrailerEffects::PlayAddCaravan() {
 }
 
 void TrailerEffects::PlayExtend(Vec2i oldSize, Vec2i newSize) {
-    const Vec2 corner = Vec2(newSize) - 0.5f;
-    const Vec2 from =
-        TrailerUtility::GridPoint(newSize.x > oldSize.x ? Vec2(corner.x, 0) : Vec2(0, corner.y), AreaType::Floor);
-    const Vec2 edge = TrailerUtility::GridPoint(corner, AreaType::Floor) - from;
-    extendsPs->node->SetPosition(from + edge * 0.5f);
-    extendsPs->node->SetRotation(Degrees(std::atan(edge.y / edge.x)));
+    // Through the middle of the new row of tiles, from one end of it to the other.
+    const Vec2 size(newSize);
+    Vec2 from{0};
+    Vec2 to{0};
+    if (newSize.x > oldSize.x) {
+        from = {size.x - 0.5f, 0};
+        to = {size.x - 0.5f, size.y};
+    } else if (newSize.y > oldSize.y) {
+        from = {0, size.y - 0.5f};
+        to = {size.x, size.y - 0.5f};
+    }
+    const Vec2 start = TrailerUtility::GridPoint(from, AreaType::Floor);
+    const Vec2 edge = TrailerUtility::GridPoint(to, AreaType::Floor) - start;
+    extendsPs->node->SetPosition(start + edge * 0.5f);
+    extendsPs->node->SetRotation(edge.x == 0 ? 0 : Degrees(std::atan(edge.y / edge.x)));
     extendsPs->recipe.area.x = glm::length(edge) / extendsPs->node->Scale().x;
     extendsPs->Play();
     SoundMgr::Play("extend");
