@@ -31,9 +31,14 @@ void Tab_Add::OnLoad() {
     });
 }
 
+void Tab_Add::OnVisible() {
+    Lobby_TabPanel::OnVisible();
+    if (openContent) openContent->StepBack();
+}
+
 void Tab_Add::OnNotVisible() {
     Lobby_TabPanel::OnNotVisible();
-    if (openContent) openContent->Close(false);
+    if (openContent && !openContent->IsAside()) openContent->Close(false);
 }
 
 void Tab_Add::OpenPage(std::string templateName) {

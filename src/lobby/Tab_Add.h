@@ -21,6 +21,7 @@ public:
     Child<Button> btnShowRoom{this, "btnShowRoom"};
     Child<Button> btnGrandPrix{this, "btnGrandPrix"};
 
+    void OnVisible() override;
     void OnNotVisible() override;
 
     // Builds "prefab_ui/<templateName>" a little later.

@@ -14,6 +14,12 @@ void AddContent::Init(Node* parent, Action closeCallback) {
     UIMgr::Instance->OpenAddContent(this);
 }
 
+bool AddContent::Close(bool esc) {
+    if (!esc || !IsAside()) return Close();
+    StepBack();
+    return false;
+}
+
 bool AddContent::Close() {
     Call(std::exchange(closeCall, nullptr));
     node->Destroy();

@@ -9,7 +9,14 @@ class AddContent : public UIBase {
 public:
     void Init(Node* parent, Action closeCallback);
     bool Close() override;
-    using UIBase::Close;
+    // The back key brings back a page that has stepped aside.
+    bool Close(bool esc) override;
+
+    // The page stays open, out of sight, while the pager shows another; it comes back with its own page or the back
+    // key, and then runs `onBack`.
+    void StepAside(Action onBack) { aside = std::move(onBack); }
+    void StepBack() { Call(std::exchange(aside, nullptr)); }
+    bool IsAside() const { return static_cast<bool>(aside); }
 
     virtual void OnButtonBack();
     virtual void OnButtonInfo() {}
@@ -20,6 +27,7 @@ protected:
     Action closeCall;
 
 private:
+    Action aside;
     OptionalChild<Button> btnBack{this, "btnBack"};
     OptionalChild<Button> btnInfo{this, "btnInfo"};
 };

@@ -7,6 +7,7 @@
 #include "lobby/bars/QFMainTab.h"
 #include "lobby/bars/QFStateBar.h"
 #include "meta/ads/AdMgr.h"
+#include "meta/shop/Tab_Shop.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/PlayerPrompts.h"
@@ -141,6 +142,19 @@ void AC_Editor::CloseCanvas() {
 void AC_Editor::LeaveForShop() {
     Close();
     PlayerPrompts::Current().GoShop(ItemID::ArtPackage);
+}
+
+void AC_Editor::VisitShop() {
+    if (!Tab_Shop::Instance) return;
+    AdMgr::HideBanner();
+    ShowLobbyBars(true);
+    StepAside(WhileAlive(this, [this] {
+        ShowLobbyBars(false);
+        if (UIMgr::MainTab->CursorIndex() != LobbyPage::AddContent) UIMgr::MainTab->CursorMove(LobbyPage::AddContent);
+        if (canvasState == CanvasState::DrawCanvas) ShowBanner();
+        OfferStart();
+    }));
+    Tab_Shop::Instance->GoShop(ItemID::ArtPackage);
 }
 
 void AC_Editor::SetStageMakeTool() {

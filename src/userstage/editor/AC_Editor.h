@@ -25,6 +25,8 @@ public:
     void CloseCanvas();
     // Closes the page and opens the shop at the artist package.
     void LeaveForShop();
+    // Opens the shop at the artist package; the page waits behind it, as it was, until the player comes back.
+    void VisitShop();
     void UISetShow(bool value) { node->visible = value; }
 
     bool Close() override;

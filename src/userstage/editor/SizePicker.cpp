@@ -43,7 +43,7 @@ void SizePicker::UpdateContent() {
 void SizePicker::OfferUnlock() {
     const auto goToShop = [this] {
         onGoToShop.Raise();
-        if (auto* editor = UIMgr::Instance->GetActiveAddContent<AC_Editor>()) editor->LeaveForShop();
+        if (auto* editor = UIMgr::Instance->GetActiveAddContent<AC_Editor>()) editor->VisitShop();
     };
     OfferItemOrAd({.title = DataMgr::GetString("_special_size"),
                    .mainContent = DataMgr::GetString("_canvas_sizeup_desc"),
