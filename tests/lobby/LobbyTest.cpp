@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Scheduler.h"
 #include "lobby/Panel_Lobby.h"
+#include "lobby/bars/QFMainTab.h"
 #include "lobby/bars/QFStateBar.h"
 #include "lobby/photos/PhotoWall.h"
 #include "net/NWMgr.h"
@@ -49,6 +50,14 @@ TEST_F(LobbyTest, AGainCountsUpAndALossShowsAtOnce) {
     UserInfo::AddBeads(-650);
     session.Step(1);
     EXPECT_EQ(shown(), "50");
+}
+
+TEST_F(LobbyTest, ATabsNewBadgeIsItsOwn) {
+    Play("lobby\ngone tabFrames/imgNews");
+    UIMgr::MainTab->SetNew(1, true);
+    Play("see tabFrames/imgNews\ngone tabShop/imgNews");
+    UIMgr::MainTab->SetNew(1, false);
+    Play("gone tabFrames/imgNews");
 }
 
 TEST(PhotoWallTest, EveryRowBelongsToOneChapter) {
