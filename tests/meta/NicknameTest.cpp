@@ -2,6 +2,7 @@
 #include "meta/account/Pop_NameChange.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tools/drive/Finder.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_F(NameChangeTest, OnlyAnAcceptedNameUsesUpTheSeasonsChange) {
 
     Play("server refuse ChangeName 9");
     change();
+    EXPECT_EQ(drive::FindVisible("toastLayer")->ChildCount(), 0) << "a refused change closes without a word";
     EXPECT_EQ(UserInfo::Name(), "Mitten");
     EXPECT_FALSE(UserInfo::seasonInfo().changenameuse());
 

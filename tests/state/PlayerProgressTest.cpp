@@ -54,6 +54,17 @@ TEST_F(PlayerProgressTest, AClearKeepsTheBetterResultAndCanOpenAChapter) {
     EXPECT_EQ(UserInfo::checkedAchieves[1].progress(), 3);
 }
 
+TEST_F(PlayerProgressTest, AScoreFromTheServerIsToldForItsOwnStage) {
+    Login(R"(stageInfo: "\x11\x11\x11")", "", kInSpeedWorld);  // stages 0 to 5 have records
+    std::vector<int> told;
+    const Subscription listening =
+        UserInfo::onStageScoreChanged.Add(nullptr, [&](int stage) { told.push_back(stage); });
+
+    UserInfo::SetStageScore(4, 700);  // as a friends' ranking does, from the lobby
+    EXPECT_EQ(UserInfo::GetStageScore(4), 700);
+    EXPECT_THAT(told, ElementsAre(4));
+}
+
 TEST_F(PlayerProgressTest, TheSelectionIsAStageOnlyInTheStageMode) {
     Login("", "", kInSpeedWorld);
     UserInfo::chapterIdx = Define::bigStageStartIdx;

@@ -48,7 +48,3 @@ void NicknamePopup::ShowVerdict(const std::string& name) {
     info->SetKey(TextKeyOf(verdict));
     btnOk->SetInteractable(verdict == Verdict::Ok);
 }
-
-void NicknamePopup::ShowRefusal(const OneMessage&) {
-    SystemUI::ShowToast(DataMgr::GetString("_nickname_refused"));
-}

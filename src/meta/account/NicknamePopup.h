@@ -28,7 +28,6 @@ protected:
     void OnDisable() override;
 
     virtual void Confirm(const std::string& name) = 0;
-    static void ShowRefusal(const OneMessage& reply);
 
     NameCallback Answer;
     Action onCreateName;

@@ -29,7 +29,7 @@ void Pop_NameChange::ShowRemainingTime() {
 
 void Pop_NameChange::Confirm(const std::string& name) {
     Request(NWMgr::senderM->NameChange(name))
-        .OnRefused(ShowRefusal)
+        .QuietWhenRefused()
         .OnFailure(WhileAlive(this, [this](ResultCode) { Close(false); }))
         .Then([self = Ref(this), name](const OneMessage& reply) {
             UserInfo::SetName(name);

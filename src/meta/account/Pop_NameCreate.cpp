@@ -14,7 +14,7 @@ void Pop_NameCreate::Confirm(const std::string& name) {
 }
 
 void Pop_NameCreate::Send(const std::string& name) {
-    Request(NWMgr::senderM->NameCreate(name)).OnRefused(ShowRefusal).Then([self = Ref(this), name](const OneMessage&) {
+    Request(NWMgr::senderM->NameCreate(name)).QuietWhenRefused().Then([self = Ref(this), name](const OneMessage&) {
         UserInfo::SetName(name);
         if (!self) return;
         Call(self->Answer, name);

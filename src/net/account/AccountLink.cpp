@@ -40,9 +40,10 @@ void AccountLink::AccountConnectRequest(LoginType loginType, Action ReplaceReque
 }
 
 void AccountLink::AccountConnectRoutine() const {
-    Request(NWMgr::senderM->Send_LoginConnectCheck(kGoogle, id)).Then([link = *this](const OneMessage& reply) {
-        link.OnVerdict(reply.accountconnectcheck());
-    });
+    // A refused check ends the link quietly; the popup stays as it was.
+    Request(NWMgr::senderM->Send_LoginConnectCheck(kGoogle, id))
+        .QuietWhenRefused()
+        .Then([link = *this](const OneMessage& reply) { link.OnVerdict(reply.accountconnectcheck()); });
 }
 
 void AccountLink::OnVerdict(const OneMessage::AccountConnectCheck& verdict) const {

@@ -134,7 +134,7 @@ void PlayerStages::SetUserStageInfo(bool isClear, int stageTotalIndex, int medal
 
 void PlayerStages::SetStageScore(int stageTotalIndex, int score) {
     ResultOf(stageTotalIndex).score = score;
-    onStageScoreChanged.Raise(stageTotalIdx());
+    onStageScoreChanged.Raise(stageTotalIndex);
 }
 
 const std::vector<std::string>* PlayerStages::TryGetStageFriendDatas(int stage) {
