@@ -9,6 +9,7 @@
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tools/drive/Finder.h"
 #include "tools/drive/ServerStep.h"
 
 namespace {
@@ -76,6 +77,14 @@ TEST_F(TitleTest, ACancelledSignInGivesTheButtonsBackAndAnotherSucceeds) {
     Device::GetSignIn().playerCancels = false;
     Play("tap btnGoogle\nsee Pop_NameCreate");
     EXPECT_TRUE(UserInfo::IsConnectAccount(OneMessage::LOGIN_GOOGLE));
+}
+
+TEST_F(TitleTest, ARefusedNicknameLeavesThePopupOpenWithoutAWord) {
+    Play("server refuse NameCreate 9\ntap btnGuest\ntap SystemUI/btnOk\ntap input\ntype Wool");
+    Play("tap Pop_NameCreate/btnOk\ntap SystemUI/btnOk\nrun 0.3");
+    EXPECT_EQ(drive::FindVisible("toastLayer")->ChildCount(), 0);
+    Play("see Pop_NameCreate/info A lovely name!");
+    EXPECT_EQ(UserInfo::Name(), "");
 }
 
 TEST_F(TitleTest, TheTermsRecordWhatWasAgreedTo) {
