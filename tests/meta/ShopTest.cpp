@@ -41,6 +41,27 @@ TEST_F(ShopTest, AClaimForAnEndedSeasonStartsTheNextOneOnce) {
         "server agrees");
 }
 
+TEST_F(ShopTest, ARefusedClaimIsToldByTheResultsName) {
+    // A name the texts know is translated; one they do not is shown as it is.
+    const struct {
+        const char* code;
+        const char* shown;
+    } cases[] = {{"102", "You already have that reward."}, {"39", "RESULT_MISMATCH_FURNITURE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Play(std::string("server refuse ExpReward ") + c.code +
+             "\n"
+             "tap btnBattlePass\n"
+             "tap level_1/getFreeBtn\n"
+             "see SystemUI " +
+             c.shown +
+             "\n"
+             "tap Pop_BattlePassReward/closeBtn\n"
+             "skip 5\n"
+             "server agrees");
+    }
+}
+
 TEST_F(ShopTest, TheAttendanceBoardStampsItsDaysAndBonuses) {
     UserInfo::attendance.set_checkcount(10);
     UserInfo::attendanceCheck.set_sendaccruedreward(10);

@@ -48,8 +48,8 @@ void Grant(const OneMessage::ExpReward& reward) {
 
 void ExplainRefusal(const OneMessage& reply, int claimedSeason) {
     if (reply.result() != OneMessage::RESULT_MISMATCH_SEASON) {
-        const std::optional<std::string> text = DataMgr::FindString(OneMessage::ResultCode_Name(reply.result()));
-        return text ? SystemUI::ShowToast(*text) : Request::ShowError();
+        const std::string& name = OneMessage::ResultCode_Name(reply.result());
+        return SystemUI::ShowToast(DataMgr::FindString(name).value_or(name));
     }
 
     SystemUI::ShowPopup(DataMgr::GetString("_season_change"));
