@@ -38,13 +38,20 @@ private:
     std::vector<std::string_view> fields;
 };
 
-// Calls back with both numbers of every pair in a list such as "1,20/2,40". Anything else in the list is skipped.
+// Calls back with both numbers of every pair in a list such as "1,20/2,40". Anything else in the list is skipped;
+// answers how many entries were skipped, empty ones aside.
 template <class Value = int, class Callback>
-void ForEachPair(std::string_view list, char betweenPairs, char withinPair, Callback callback) {
+int ForEachPair(std::string_view list, char betweenPairs, char withinPair, Callback callback) {
+    int skipped = 0;
     for (const std::string_view entry : Split(list, betweenPairs)) {
         const TextFields pair(entry, withinPair);
         const auto key = pair.Number(0);
         const auto value = pair.Number<Value>(1);
-        if (key && value) callback(*key, *value);
+        if (key && value) {
+            callback(*key, *value);
+        } else if (!Trim(entry).empty()) {
+            ++skipped;
+        }
     }
+    return skipped;
 }

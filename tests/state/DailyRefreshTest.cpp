@@ -6,10 +6,12 @@ using DailyRefreshTest = PlayerTest;
 using Offer = UserInfo::SerShopDailyItem;
 using Sale = UserInfo::SerShopSellSchedule;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 TEST_F(DailyRefreshTest, SkipsWhatItCannotReadAndAppliesTheRest) {
     Login("", "campingCarInfo {maxScore: 50}");
+    Log::Reader log;
     Refresh(R"(day: 19680 adViewRedPoint: 2 mission {id: 101 progress: 3} mission {id: 101 progress: 0}
                dailyShop: "30001,2/x,1/5/30003,0/" itemSellSchedule: ["", "7,1", "8,100,106"]
                furnitureSellSchedule: "100|" useUnlimitedItem: "20004/30001,99/30001,5"
@@ -27,6 +29,13 @@ TEST_F(DailyRefreshTest, SkipsWhatItCannotReadAndAppliesTheRest) {
     EXPECT_EQ(UserInfo::Mission.at(102).id(), 102);
     EXPECT_EQ(UserInfo::userTrailerSystemData.totalScore, 70);
     EXPECT_EQ(UserInfo::userTrailerSystemData.GetTrailerdata(0)->bestScore, 70);
+    std::vector<std::string> warnings;
+    for (const Log::Entry& entry : log.Take()) {
+        if (entry.level == Log::Level::Warning) warnings.push_back(entry.text);
+    }
+    // Each text says once what it passed over; a bought trailer-shop entry that cannot be read ends silently.
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("daily shop"), HasSubstr("\"7,1\""), HasSubstr("furniture of the day"),
+                                      HasSubstr("2 records of the unlimited items"), HasSubstr("daily missions")));
 
     const UserFavorabilityData& left = UserInfo::userFavorabilityData;
     EXPECT_FALSE(left.CanMainYarn());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataMgr.h"
+#include "engine/core/Log.h"
 #include "foundation/Lookup.h"
 #include "foundation/TextFields.h"
 
@@ -67,8 +68,11 @@ void PlayerShop::StartDay(const OneMessage::DailyRefresh& refresh) {
     adViewDrawYarn = refresh.adviewdrawyarn();
     adViewFurnitureBox = refresh.adviewfurniturebox();
 
+    // A record that cannot be read is skipped and told; the rest of the day is still applied.
     dailyShop.clear();
-    ForEachPair(refresh.dailyshop(), '/', ',', [](int id, int count) { dailyShop.push_back({id, count}); });
+    if (ForEachPair(refresh.dailyshop(), '/', ',', [](int id, int count) { dailyShop.push_back({id, count}); })) {
+        Log::Warning("Skipped unreadable records of the daily shop \"{}\"", refresh.dailyshop());
+    }
     ForEachPair(refresh.campingcarshopbuy(), '/', ',',
                 [](int id, int count) { buyCampingCarShopIds.emplace(id, count); });
 
@@ -78,6 +82,8 @@ void PlayerShop::StartDay(const OneMessage::DailyRefresh& refresh) {
         SerShopSellSchedule sale;
         if (fields.Read(0, sale.id) && fields.Read(1, sale.startDay) && fields.Read(2, sale.endDay)) {
             eventShop.push_back(sale);
+        } else if (!text.empty()) {
+            Log::Warning("Skipped an unreadable sale \"{}\"", text);
         }
     }
     OfferFurniture(refresh.furnituresellschedule());
@@ -96,7 +102,10 @@ void PlayerShop::OfferFurniture(std::string_view schedule) {
                           offer.Read(1, moneyId) && offer.Read(2, buyCount);
     const FurnitureData* furniture = readable ? DataMgr::GetFurnitureData(sale.id) : nullptr;
     furnitureBuyInfo.reset();
-    if (!furniture) return;
+    if (!furniture) {
+        if (!schedule.empty()) Log::Warning("Skipped the furniture of the day \"{}\"", schedule);
+        return;
+    }
 
     eventShop.push_back(sale);
     furnitureBuyInfo = MakePurchases(sale.id, buyCount, sale.endDay);

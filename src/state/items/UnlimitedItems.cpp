@@ -1,5 +1,6 @@
 #include "state/items/UnlimitedItems.h"
 
+#include "engine/core/Log.h"
 #include "foundation/Lookup.h"
 #include "foundation/TextFields.h"
 #include "state/ServerClock.h"
@@ -9,7 +10,13 @@ Event<> UnlimitedItems::onUnlimitedItemsChanged;
 
 void UnlimitedItems::AddUnlimitedItem(std::string_view UseUnlimitedItem) {
     unlimitedItems.clear();
-    ForEachPair<int64_t>(UseUnlimitedItem, '/', ',', [](int id, int64_t endMs) { unlimitedItems.emplace(id, endMs); });
+    int repeated = 0;
+    const int skipped = ForEachPair<int64_t>(UseUnlimitedItem, '/', ',', [&](int id, int64_t endMs) {
+        if (!unlimitedItems.emplace(id, endMs).second) ++repeated;
+    });
+    // Of a record that cannot be read, or names an item already listed, the rest of the list loses nothing.
+    if (skipped + repeated > 0)
+        Log::Warning("Skipped {} records of the unlimited items \"{}\"", skipped + repeated, UseUnlimitedItem);
     onUnlimitedItemsChanged.Raise();
 }
 

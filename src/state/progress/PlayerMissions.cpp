@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataMgr.h"
+#include "engine/core/Log.h"
 
 std::map<int, Achieve> PlayerMissions::userAchieves;
 std::map<int, Achieve> PlayerMissions::Mission;
@@ -10,10 +11,14 @@ std::vector<Achieve> PlayerMissions::checkedAchieves;
 
 namespace {
 
-// Of several records with one id, the first.
-void Replace(std::map<int, Achieve>& kept, const Repeated<Achieve>& received) {
+// Of several records with one id, the first. Answers how many were passed over.
+int Replace(std::map<int, Achieve>& kept, const Repeated<Achieve>& received) {
     kept.clear();
-    for (const Achieve& record : received) kept.emplace(record.id(), record);
+    int repeated = 0;
+    for (const Achieve& record : received) {
+        if (!kept.emplace(record.id(), record).second) ++repeated;
+    }
+    return repeated;
 }
 
 bool HasStepToClaim(const std::map<int, Achieve>& records, const std::vector<AchievementData>& table) {
@@ -46,7 +51,9 @@ void PlayerMissions::StartDay(const OneMessage::DailyRefresh& refresh) {
     const int patternCount = static_cast<int>(DataMgr::dailyPatternDatas.size());
     dailyPatternIndex = patternCount > 0 ? refresh.day() % patternCount : refresh.day();
 
-    Replace(Mission, refresh.mission());
+    if (const int repeated = Replace(Mission, refresh.mission())) {
+        Log::Warning("Skipped {} daily missions listed twice", repeated);
+    }
     for (const AchievementData& row : DataMgr::dailyMissionDatas) Mission[row.id].set_id(row.id);
 }
 
