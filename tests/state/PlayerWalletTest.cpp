@@ -88,8 +88,8 @@ TEST_F(PlayerWalletTest, TheAdForAPlayPointAlwaysEndsInAnAnswer) {
     };
 
     screens.watchesAds = false;
-    check();
-    EXPECT_EQ(screens.Take(), "question ad");
+    check();  // the shortage is told before the offer
+    EXPECT_EQ(screens.Take(), "toast question ad");
 
     screens.watchesAds = true;
     check();
@@ -97,7 +97,7 @@ TEST_F(PlayerWalletTest, TheAdForAPlayPointAlwaysEndsInAnAnswer) {
     screens.Take();
     check();
     server.Answer("adViewReward {itemContent {id: 20004 number: 1}}");
-    EXPECT_EQ(screens.Take(), "question ad reward");
+    EXPECT_EQ(screens.Take(), "toast question ad reward");
     EXPECT_EQ(UserInfo::GetRealPoint(kRed), 1);
 
     check();  // that was the day's last ad

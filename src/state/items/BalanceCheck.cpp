@@ -88,7 +88,7 @@ void BalanceCheck::CheckHavePoint(int id, int needCount, std::function<void(Chec
 void BalanceCheck::CheckHavePoint_AfterAD(int id, int needCount, Action onOk, Action onFailed) {
     constexpr int kAd = PlayerShop::kRedPointAd;
     const bool hasAd = PlayerShop::adViewCount[kAd] < Define::adViewMaxCount[kAd];
-    if (CheckHavePoint(id, needCount, !hasAd)) return Call(onOk);  // a toast would cover the offer
+    if (CheckHavePoint(id, needCount, true)) return Call(onOk);
     if (!hasAd) return Call(onFailed);
 
     const std::string text = ShortageText(ItemID::RedFuzzet) + " \n " + DataMgr::GetString("_info_request_showads");
