@@ -53,5 +53,8 @@ void ScreenPrompts::ShowAttendance() {
 }
 
 void ScreenPrompts::ShowGrandprixNotice(OnClose onClose) {
-    Pop_Notice_Grandprix::Create([onClose](Pop_Notice_Grandprix* notice) { notice->onClose = onClose; });
+    Pop_Notice_Grandprix::Create([onClose](Pop_Notice_Grandprix* notice) {
+        if (!notice) return Call(onClose);
+        notice->onClose = onClose;
+    });
 }

@@ -116,12 +116,14 @@ void Panel_Trailer::WireMenus() {
 void Panel_Trailer::WireLooks() {
     paintingBtn->onClick.Add(this, [this] {
         Pop_Trailer_Painting::Create(WhileAlive(this, [this](Pop_Trailer_Painting* popup) {
+            if (!popup) return;
             popup->Init(trailerManager->SelectedCarIdx(),
                         WhileAlive(this, [this](int car, int color) { TrailerColorChange(car, color); }));
         }));
     });
     backgroundSettingBtn->onClick.Add(this, [this] {
         Pop_Trailer_BackgroundSetting::Create(WhileAlive(this, [this](Pop_Trailer_BackgroundSetting* popup) {
+            if (!popup) return;
             popup->Init(trailerManager->SelectedCarIdx(),
                         WhileAlive(this, [this](int index) { BackgroundChange(index); }));
         }));
@@ -158,7 +160,7 @@ void Panel_Trailer::WireVisits() {
     nextFriendBtn->onClick.Add(this, &Panel_Trailer::VisitNextFriend);
     friendBtn->onClick.Add(this, [this] {
         Pop_Friend_Trailer::Create(WhileAlive(this, [this](Pop_Friend_Trailer* popup) {
-            popup->onVisit = WhileAlive(this, [this](int index) { FriendVisit(index); });
+            if (popup) popup->onVisit = WhileAlive(this, [this](int index) { FriendVisit(index); });
         }));
     });
 }
@@ -172,7 +174,9 @@ void Panel_Trailer::WireGifts() {
             return SystemUI::ShowToast(DataMgr::GetString("_give_gift_fail_none"));
         }
         const Pop_YarnGift::CloseEvent onClosed = WhileAlive(this, std::bind_front(&Panel_Trailer::GiftResult, this));
-        Pop_YarnGift::Create([carIndex, onClosed](Pop_YarnGift* popup) { popup->Open(carIndex, onClosed); });
+        Pop_YarnGift::Create([carIndex, onClosed](Pop_YarnGift* popup) {
+            if (popup) popup->Open(carIndex, onClosed);
+        });
     });
 }
 
@@ -222,6 +226,10 @@ void Panel_Trailer::AnnounceTally() {
     ChangeView(View::PointResult);
     pointBoder->SetActive(false);
     Pop_Trailer_Result::Create(WhileAlive(this, [this](Pop_Trailer_Result* popup) {
+        if (!popup) {
+            if (trailerView == View::PointResult) CloseView();
+            return;
+        }
         popup->SetContent();
         popup->onClose = WhileAlive(this, [this] {
             if (trailerView == View::PointResult) CloseView();
@@ -237,7 +245,7 @@ void Panel_Trailer::AnnounceTally() {
 void Panel_Trailer::OpenScoreReadMorePopup() {
     if (trailerView != View::PointResult || UIMgr::Instance->GetActivePopup<Pop_Trailer_Result_ReadMore>()) return;
     Pop_Trailer_Result_ReadMore::Create(WhileAlive(this, [this](Pop_Trailer_Result_ReadMore* popup) {
-        popup->SetContent(trailerManager->Score(), trailerManager->SelectedCarIdx());
+        if (popup) popup->SetContent(trailerManager->Score(), trailerManager->SelectedCarIdx());
     }));
 }
 
@@ -423,7 +431,9 @@ void Panel_Trailer::LeavePlaceMode() {
 
 void Panel_Trailer::CloseScreenShotView() {
     const Action leave = WhileAlive(this, [this] { ChangeView(View::Trailer); });
-    Pop_Trailer_Check::Create([leave](Pop_Trailer_Check* popup) { popup->onCheck = leave; });
+    Pop_Trailer_Check::Create([leave](Pop_Trailer_Check* popup) {
+        if (popup) popup->onCheck = leave;
+    });
 }
 
 void Panel_Trailer::TrailerExtend(int carIndex) {

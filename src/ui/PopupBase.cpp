@@ -1,5 +1,7 @@
 #include "ui/PopupBase.h"
 
+#include <stdexcept>
+
 #include "engine/animation/Easing.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
@@ -48,10 +50,19 @@ Routine PopupBase::Build(std::string templateName, std::function<void(PopupBase*
     SystemUI::SetLoading(false);
     if (!manager) co_return;
 
-    const Ref popup = Templates::Instantiate<PopupBase>("prefab_ui/" + templateName, manager->rootPopup);
-    popup->isInstancePopup = true;
-    popup->Open(popup->createdDim);
-    if (popup) instanceCall(popup);
+    // Whatever goes wrong in building, the caller still hears of it, so that a waiting sequence goes on.
+    Ref<PopupBase> popup;
+    Guarded([&] {
+        Node* built = Templates::Instantiate("prefab_ui/" + templateName, manager->rootPopup);
+        popup = built->Get<PopupBase>();
+        if (!popup) {
+            built->Destroy();
+            throw std::runtime_error("The popup template " + templateName + " has no popup");
+        }
+        popup->isInstancePopup = true;
+        popup->Open(popup->createdDim);
+    });
+    if (instanceCall) instanceCall(popup.Get());
 }
 
 bool PopupBase::Open(Action closeCallback) {

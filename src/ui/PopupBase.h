@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/widgets/Button.h"
 #include "ui/Dim.h"
 #include "ui/UIBase.h"
@@ -18,10 +19,15 @@ public:
     bool backButtonClose = true;
     std::string music;
 
-    // Builds the popup from "prefab_ui/<templateName>" a little later, opens it and hands it to the callback.
+    // Builds the popup from "prefab_ui/<templateName>" a little later, opens it and hands it to the callback. When it
+    // cannot be built, or has closed itself on opening, the fault is logged and the callback is handed null.
     template <class T>
     static void Create(const std::string& templateName, std::function<void(T*)> instanceCall) {
-        CreatePopup(templateName, [instanceCall](PopupBase* popup) { Call(instanceCall, &dynamic_cast<T&>(*popup)); });
+        CreatePopup(templateName, [templateName, instanceCall](PopupBase* popup) {
+            T* built = dynamic_cast<T*>(popup);
+            if (popup && !built) Log::Error("The popup template {} is not a {}", templateName, typeid(T).name());
+            Call(instanceCall, built);
+        });
     }
 
     // Each returns false when the popup is open already. The first two move as the template says.

@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "tests/support/LobbyUITest.h"
 #include "ui/PopupBase.h"
+#include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
 using testing::ElementsAre;
@@ -96,6 +97,35 @@ TEST_F(PopupTest, AHiddenPopupReturnsWithItsChildButNotOnceItIsClosed) {
     UIMgr::Instance->ClosePopupAll();
     EXPECT_THAT(Layers(), ElementsAre());
     EXPECT_EQ(UIMgr::Instance->FrontUI(), nullptr);
+}
+
+TEST_F(PopupTest, CreateHandsOverWhatItBuiltOrNothing) {
+    const struct {
+        const char* templateName;
+        bool built;
+        size_t errors;
+    } cases[] = {{"Pop_Language", true, 0}, {"Pop_NoSuchThing", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateName);
+        int calls = 0;
+        PopupBase* handed = nullptr;
+        PopupBase::Create<PopupBase>(c.templateName, [&](PopupBase* popup) {
+            ++calls;
+            handed = popup;
+        });
+        RunFor(0.5f);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(handed != nullptr, c.built);
+        EXPECT_EQ(TakeLoggedErrors().size(), c.errors);
+        EXPECT_FALSE(SystemUI::IsLoading());
+        if (handed) handed->Close();
+    }
+
+    Pop_Sample* wrong = reinterpret_cast<Pop_Sample*>(1);
+    PopupBase::Create<Pop_Sample>("Pop_Language", [&](Pop_Sample* popup) { wrong = popup; });
+    RunFor(0.5f);
+    EXPECT_EQ(wrong, nullptr);
+    EXPECT_EQ(TakeLoggedErrors().size(), 1u);
 }
 
 TEST_F(PopupTest, ADotShowsWhileAnyOfItsAlarmsIsOn) {

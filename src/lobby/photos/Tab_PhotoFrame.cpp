@@ -21,8 +21,9 @@ int ChapterCount() {
 
 void ShowStatistics() {
     Pop_PhotoFrame_MoreInfo::Craete([](Pop_PhotoFrame_MoreInfo* popup) {
-        popup->SetTotalStageInfo(UserInfo::ClearedSpeedStage + 1, UserInfo::CleardItemStage + 1,
-                                 UserInfo::CleardLineStage + 1, UserInfo::CleardSpecialStage + 1);
+        if (popup)
+            popup->SetTotalStageInfo(UserInfo::ClearedSpeedStage + 1, UserInfo::CleardItemStage + 1,
+                                     UserInfo::CleardLineStage + 1, UserInfo::CleardSpecialStage + 1);
     });
 }
 

@@ -29,7 +29,12 @@ void Pop_Attendance::Create(std::function<void(Pop_Attendance*)> instanceCall) {
 }
 
 void Pop_Attendance::Present() {
-    Create([](Pop_Attendance* board) { board->onClose = [] { UserInfo::noticeCheck = true; }; });
+    Create([](Pop_Attendance* board) {
+        if (!board)
+            UserInfo::noticeCheck = true;
+        else
+            board->onClose = [] { UserInfo::noticeCheck = true; };
+    });
 }
 
 void Pop_Attendance::OnOpen() {

@@ -16,6 +16,7 @@ void Pop_FriendDetail::Create(std::function<void(Pop_FriendDetail*)> instanceCal
 
 void Pop_FriendDetail::Present(const FriendData& player, FriendNode::FriendNodeType status, Action onClose) {
     Create([=](Pop_FriendDetail* profile) {
+        if (!profile) return Call(onClose);
         profile->friendData = player;
         profile->status = status;
         profile->onClose = onClose;
@@ -51,9 +52,10 @@ void Pop_FriendDetail::OpenGallery() {
 
 void Pop_FriendDetail::OpenMoreInfo() {
     Pop_PhotoFrame_MoreInfo::Craete([player = friendData](Pop_PhotoFrame_MoreInfo* popup) {
-        popup->SetTotalStageInfo(TKUtility::StageIdToCount(player.topStageId + 1),
-                                 TKUtility::StageIdToCount(player.topItemStageId + 1),
-                                 TKUtility::StageIdToCount(player.topLineStageId + 1), player.specialCount);
+        if (popup)
+            popup->SetTotalStageInfo(TKUtility::StageIdToCount(player.topStageId + 1),
+                                     TKUtility::StageIdToCount(player.topItemStageId + 1),
+                                     TKUtility::StageIdToCount(player.topLineStageId + 1), player.specialCount);
     });
 }
 

@@ -22,7 +22,10 @@ void Pop_Notice::Create(std::function<void(Pop_Notice*)> instanceCall) {
 }
 
 void Pop_Notice::Present(Action onClose) {
-    Create([onClose](Pop_Notice* popup) { popup->onClose = onClose; });
+    Create([onClose](Pop_Notice* popup) {
+        if (!popup) return Call(onClose);
+        popup->onClose = onClose;
+    });
 }
 
 void Pop_Notice::OnOpen() {

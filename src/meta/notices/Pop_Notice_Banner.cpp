@@ -31,7 +31,10 @@ void Pop_Notice_Banner::Create(std::function<void(Pop_Notice_Banner*)> instanceC
 }
 
 void Pop_Notice_Banner::Present(int set) {
-    Create([set](Pop_Notice_Banner* popup) { popup->SetNoticeBanner(set); });
+    Create([set](Pop_Notice_Banner* popup) {
+        if (!popup) return ShowWhatFollows(set);
+        popup->SetNoticeBanner(set);
+    });
 }
 
 void Pop_Notice_Banner::SetNoticeBanner(int set) {

@@ -82,9 +82,10 @@ void Pop_Setting::OnDisable() {
 
 void Pop_Setting::ChangeName() {
     Pop_NameChange::Create([self = Ref(this)](Pop_NameChange* popup) {
-        popup->RegAnswer([self](const std::string&) {
-            if (self) self->Setting();
-        });
+        if (popup)
+            popup->RegAnswer([self](const std::string&) {
+                if (self) self->Setting();
+            });
     });
 }
 

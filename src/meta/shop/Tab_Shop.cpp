@@ -59,7 +59,9 @@ std::string RemainingText(int64_t ms) {
 
 template <class Popup>
 void Explain(const ShopData& entry) {
-    Popup::Create([entry](Popup* popup) { popup->Setting(entry); });
+    Popup::Create([entry](Popup* popup) {
+        if (popup) popup->Setting(entry);
+    });
 }
 
 // The buy action of a cell whose purchase starts from a popup's button.
@@ -67,6 +69,7 @@ template <class Popup>
 Tab_Shop_Item::BuyAction BuyThrough(Ref<Tab_Shop_Item> cell) {
     return [cell](const ShopData& entry, Tab_Shop_Item::BuyResult result) {
         Popup::Create([=](Popup* popup) {
+            if (!popup) return;
             cell->SetPaymentPopup(popup);
             popup->Setting(entry, [=] { Tab_Shop::Instance->BuyItem(entry, result); });
         });

@@ -165,7 +165,7 @@ void UI_Trailer_Shop::ClaimAdPlays() {
 void UI_Trailer_Shop::OfferCaravan() {
     if (CaravansLeft() <= 0) return SystemUI::ShowToast(DataMgr::GetString("_max_caravan_message"));
     Pop_Trailer_AddCaravan::Create(WhileAlive(this, [this](Pop_Trailer_AddCaravan* popup) {
-        popup->buyCaravan = WhileAlive(this, [this](int colorIndex) { BuyCaravan(colorIndex); });
+        if (popup) popup->buyCaravan = WhileAlive(this, [this](int colorIndex) { BuyCaravan(colorIndex); });
     }));
 }
 

@@ -62,6 +62,6 @@ void UI_Node_TrailerShopItem::OnInfo() {
         return SystemUI::ShowTooltip(ItemTexts::Description(itemId), SystemPopup::ToolTipAnchor::Auto, kTooltipWidth);
     }
     Pop_ShopItemInfo::Create([id = itemId](Pop_ShopItemInfo* popup) {
-        popup->SimpleSetting(IconMgr::GetIcon(id), ItemTexts::Name(id), ItemTexts::Description(id));
+        if (popup) popup->SimpleSetting(IconMgr::GetIcon(id), ItemTexts::Name(id), ItemTexts::Description(id));
     });
 }

@@ -52,12 +52,15 @@ void UI_Trailer_ScreenShot::ScreenShot() {
     const float side = renderTextureScale * screen.y;
     const Vec2i origin = WindowOrigin(normalizedScreenPos, side, screen);
     const TexturePtr picture = ReadRenderTexture({Vec2(origin) / side, Vec2(origin + screen) / side}, screen);
-    Pop_Trailer_ScreenShot_Result::Create([picture](auto* popup) { popup->Init(picture); });
+    Pop_Trailer_ScreenShot_Result::Create([picture](auto* popup) {
+        if (popup) popup->Init(picture);
+    });
 }
 
 void UI_Trailer_ScreenShot::FullScreenShot() {
     const TexturePtr scene = ReadRenderTexture({Vec2(0), Vec2(1)}, Vec2i(kBgLocationTextureSize));
     Pop_Trailer_ScreenShot_BackgroundLocation::Create(WhileAlive(this, [this, scene](auto* popup) {
+        if (!popup) return;
         popup->onApply.Add(this, [this](Vec2 position) { normalizedScreenPos = position; });
         popup->Init(scene, renderTextureScale, normalizedScreenPos);
     }));

@@ -39,7 +39,9 @@ void UI_Trailer_ScreenShot_StickerList::OnEnable() {
 void UI_Trailer_ScreenShot_StickerList::ClickSticker(const UI_Node_Sticker& cell) {
     if (!stickerEditor->Find(cell.index)) return CreateSticker(cell);
     const Action retrieve = WhileAlive(this, [this, index = cell.index] { stickerEditor->Delete(index); });
-    Pop_Trailer_ScreenShot_Check_RetrieveSticker::Create([retrieve](auto* popup) { popup->onCheck = retrieve; });
+    Pop_Trailer_ScreenShot_Check_RetrieveSticker::Create([retrieve](auto* popup) {
+        if (popup) popup->onCheck = retrieve;
+    });
 }
 
 void UI_Trailer_ScreenShot_StickerList::CreateSticker(const UI_Node_Sticker& cell) {

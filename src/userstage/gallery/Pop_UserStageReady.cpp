@@ -252,6 +252,7 @@ void Pop_UserStageReady::OpenAuthorsGallery() {
             UserInfo::SetTempGallery(reply.usergallery().stagelist());
             PreLoadAddContent::ac_state = PreLoadAddContent::AC_State::ReceieveSuccess;
             Pop_Gallery::Create([close = Closer()](Pop_Gallery* gallery) {
+                if (!gallery) return;
                 close();
                 gallery->SetUpName(UserInfo::CustomStageDetail.username());
             });

@@ -121,6 +121,7 @@ void Pop_YarnGift::Refresh() const {
 void Pop_YarnGift::AskToGive() {
     if (GiftsInSlots() == 0) return;
     Pop_Give_Gift_Check::Create(WhileAlive(this, [this](Pop_Give_Gift_Check* check) {
+        if (!check) return;
         check->UpdateContent(CurrentYarn().ID(), InSlots(ItemID::GiftSmall), InSlots(ItemID::GiftBig),
                              WhileAlive(this, [this] { Give(); }));
     }));

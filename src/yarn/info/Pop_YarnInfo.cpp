@@ -114,6 +114,7 @@ void Pop_YarnInfo::InstallMainYarn() {
 
 void Pop_YarnInfo::AskToApplyExp() {
     Pop_YarnLevelUp::Create(WhileAlive(this, [this](Pop_YarnLevelUp* popup) {
+        if (!popup) return;
         const int price = YarnGrowth::ExpPrice(yarnData->rate, userYarnData->totalExp, expPanel->ChosenExp());
         popup->Open(yarnData->id, expPanel->ChosenPotions(), price, WhileAlive(this, [this] { ApplyExp(); }),
                     WhileAlive(this, [this] { DropChosenPotions(); }));

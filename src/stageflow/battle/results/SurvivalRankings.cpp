@@ -30,6 +30,7 @@ Action SurvivalRankings::Ranking(int round, Action onClosed) {
     for (const PlayerPtr& entry : GamePlayInfo::sortPlayer) rows.emplace_back(*entry);
 
     const auto fill = [=, self = Ref(this), own = RoundRankInfo(*GamePlayInfo::MyPlayerInfo)](Pop_RoundRank* popup) {
+        if (!popup) return Call(onClosed);
         if (!self) return popup->ShutdownClose();
         UIMgr::Instance->roundRank = popup;
         popup->backButtonClose = onClosed != nullptr;
