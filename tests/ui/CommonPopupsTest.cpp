@@ -143,6 +143,19 @@ TEST_F(CommonPopupsTest, NoticesShowInTurnAndNoneIsLostInTheFadeOut) {
     EXPECT_FALSE(Find("boardMessage"));
 }
 
+TEST_F(CommonPopupsTest, ALongNoticeRunsTheSameWayWhateverItsLength) {
+    // From 765 to below -765 at the template's 130 units a second, however far the text reaches past the banner.
+    for (const size_t length : {60, 200}) {
+        SystemUI::ShowBoardMessage(std::string(length, 'W'), false);
+        SystemUI::ShowBoardMessage("next", false);
+        EXPECT_EQ(Find("messageLabel")->Position().x, 765) << length;
+        int frames = 0;
+        for (; Text("messageLabel") != "next" && frames < 10000; ++frames) Step();
+        EXPECT_NEAR(static_cast<float>(frames) / kFramesPerSecond, 1530 / 130.0f, 2.0f / kFramesPerSecond) << length;
+        for (int guard = 0; Find("boardMessage") && guard < 10000; ++guard) Step();
+    }
+}
+
 TEST_F(CommonPopupsTest, AMalformedNoticeShowsNothing) {
     for (const char* notice : {"", "maintenance", "maintenance,1", "maintenance,1/soon", "{7},1/2"}) {
         SystemUI::ShowBoardMessage(notice);

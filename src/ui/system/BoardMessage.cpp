@@ -65,9 +65,7 @@ Routine BoardMessage::ShowMessage(std::string message) {
         co_await Seconds(kStandSeconds);
         co_return;
     }
-    // A very long text needs a longer run to pass through whole.
-    const float reach = std::max(kMaxSize, width / 2);
-    for (float x = kFromPos + reach; x >= kToPos - reach; x -= scrollSpeed * Time::Delta()) {
+    for (float x = kFromPos + kMaxSize; x >= kToPos - kMaxSize; x -= scrollSpeed * Time::Delta()) {
         label.SetX(x);
         co_await NextFrame();
     }
