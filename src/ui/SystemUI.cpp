@@ -58,7 +58,6 @@ void SystemUI::OnUpdate() {
 
 void SystemUI::OnBackButton() {
     if (TalkBox::isInstance()) return;
-    if (IsLoading()) return;  // it would close the screen that waits for a reply
     if (HasPopup()) {
         Instance()->popups.back()->BackGroundClose();
     } else if (UIMgr::Instance) {

@@ -31,16 +31,16 @@ protected:
     std::vector<Answer> answers;
 };
 
-TEST_F(SystemUITest, TheTopPopupAnswersAndTheIndicatorBlocksEverything) {
+TEST_F(SystemUITest, TheTopPopupAnswersAndTheIndicatorBlocksTaps) {
     SystemUI::ShowPopup({.content = "Must", .isBackGroundClose = false}, Note());
     SystemUI::ShowPopup("Sure?", SystemPopup::Type::OkCancel, Note());
     SystemUI::SetLoading(true);
     TapOn("btnCancel");
-    Press(Key::Back);
     EXPECT_THAT(answers, ElementsAre());
+    Press(Key::Back);  // the key is no tap: it still reaches the top popup
+    EXPECT_THAT(answers, ElementsAre(Answer::BackGroundClose));
 
     SystemUI::SetLoading(false);
-    Press(Key::Back);
     Press(Key::Back);
     TapOn("btnOk");
     EXPECT_THAT(answers, ElementsAre(Answer::BackGroundClose, Answer::Ok));
