@@ -96,9 +96,10 @@ Ref<SystemPopup> SystemUI::ShowPopup(std::string text, SystemPopup::Type type, A
     return ShowPopup({.buttonType = type, .content = std::move(text)}, std::move(callBack));
 }
 
-Ref<SystemPopup> SystemUI::ShowPopupAt(Vec2 canvasPoint, const SystemPopup::PopupSetting& setting,
-                                       AnswerCallback callBack) {
-    const Ref<SystemPopup> popup = ShowPopup(setting, std::move(callBack));
+Ref<SystemPopup> SystemUI::ShowPopup(Vec2 canvasPoint, std::string text, bool immediatelyClose, AnswerCallback callBack,
+                                     SystemPopup::Type type) {
+    const Ref<SystemPopup> popup = ShowPopup(
+        {.buttonType = type, .content = std::move(text), .immediatelyClose = immediatelyClose}, std::move(callBack));
     popup->node->SetWorldPosition(canvasPoint);
     return popup;
 }

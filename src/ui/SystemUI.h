@@ -29,9 +29,10 @@ public:
     static Ref<SystemPopup> ShowPopup(const SystemPopup::PopupSetting& setting, AnswerCallback callBack = {});
     static Ref<SystemPopup> ShowPopup(std::string text, SystemPopup::Type type = SystemPopup::Type::Ok,
                                       AnswerCallback callBack = {});
-    static Ref<SystemPopup> ShowPopupAt(Vec2 canvasPoint, const SystemPopup::PopupSetting& setting,
-                                        AnswerCallback callBack = {});
+    static Ref<SystemPopup> ShowPopup(Vec2 canvasPoint, std::string text, bool immediatelyClose = true,
+                                      AnswerCallback callBack = {}, SystemPopup::Type type = SystemPopup::Type::Ok);
     static Ref<SystemPopup> Confirm(std::string text, Action onOk);  // OK or Cancel, where only OK does something
+    // The awaitable ShowPopup(text, type), named apart since the two differ only in what they return.
     static Routine AwaitPopup(std::string text, SystemPopup::Type type = SystemPopup::Type::Ok);
     static Ref<SystemPopup> ShowConsumePopup(const SystemPopup::ConsumeSetting& setting,
                                              SystemPopup::ConsumeCallback callback, AnswerCallback closeCallback = {},
