@@ -137,14 +137,17 @@ TEST_F(WidgetsTest, OneOutsideCheckerIsOpenAndHearsPressesOffItsTarget) {
 }
 
 TEST_F(WidgetsTest, ANewAreaTweenCutsTheOldOneShort) {
-    auto* tween = Make<TweenRectArea>(R"(<TweenRectArea from="10" to="90"/>)");
+    // Frames fall at 0, 1/60, ... 6/60 s within 0.11 s: the last size is that of 6/60 s, short of the end.
+    auto* tween = Make<TweenRectArea>(R"(<TweenRectArea from="10" to="90" delayTime="0.11" curve="linear"/>)");
     tween->Play(false, [this] { heard += "old"; });
-    Step(5);
+    Step(3);
     tween->Play(true, [this] { heard += 'e'; }, [this] { heard += 'b'; });
     EXPECT_TRUE(tween->IsWork());
+    Step();
+    EXPECT_FLOAT_EQ(tween->node->Size().x, 90) << "the first step sets the start";
     RunFor(0.5f);
     EXPECT_EQ(heard, "be");
-    EXPECT_EQ(tween->node->Size(), Vec2(10));
+    EXPECT_NEAR(tween->node->Size().x, 90 - 80 * (0.1f / 0.11f), 1e-3);
     EXPECT_FALSE(tween->IsWork());
 }
 
@@ -163,6 +166,29 @@ TEST_F(WidgetsTest, FittersSizeAndSpreadTheirNodes) {
     EXPECT_EQ(root->Find("ground")->Size(), Vec2(100, 120));
     EXPECT_EQ(root->Find("follower")->Size(), Vec2(100, 200));
     EXPECT_EQ(root->Find("grid")->ChildAt(1)->WorldRect().min.x, 100);
+}
+
+TEST_F(WidgetsTest, ASizeFitterFitsTwiceInOneLayoutPass) {
+    // Both layout calls fit: with a gap the second fit starts from the first one's size.
+    const struct {
+        const char* settings;
+        Vec2 size;
+    } cases[] = {
+        {R"(gap="10")", Vec2(10, 20) * (100 / 20.f) * (100 / 60.f)},
+        {R"(mode="fitter" gap="10 20")", Vec2(90, 80)},
+    };
+    for (const auto& c : cases) {
+        Node* root = Templates::FromText(fmt::format(R"(
+            <Node>
+              <Node name="ground" size="100"/>
+              <SizeFitter_Target name="follower" size="10 20" target="ground" {}/>
+            </Node>)",
+                                                     c.settings));
+        Step(3);
+        EXPECT_NEAR(root->Find("follower")->Size().x, c.size.x, 1e-3) << c.settings;
+        EXPECT_NEAR(root->Find("follower")->Size().y, c.size.y, 1e-3) << c.settings;
+        root->Destroy();
+    }
 }
 
 }  // namespace

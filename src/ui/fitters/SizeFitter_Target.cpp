@@ -16,6 +16,7 @@ void SizeFitter_Target::OnUpdate() {
 }
 
 void SizeFitter_Target::Arrange(int) {
+    // Both axes' calls schedule a fit, so a pass fits twice: with a gap, the second starts from the first one's size.
     // Its own fit changes its size and brings it here again, so only a changed target counts.
     if (target && target->Size() != fittedTo) Timers::AtFrameEnd(this, [this] { Fit(); });
 }

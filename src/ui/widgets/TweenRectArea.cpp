@@ -1,5 +1,7 @@
 #include "ui/widgets/TweenRectArea.h"
 
+#include <algorithm>
+
 #include "engine/scene/Attributes.h"
 #include "engine/time/Time.h"
 
@@ -20,11 +22,14 @@ void TweenRectArea::Play(bool reversed, Action endCallback, Action endBeforeCall
 
 Routine TweenRectArea::Tween(Vec2 start, Vec2 end, Action endCallback, Action endBeforeCallback) {
     Node* rect = mRect ? mRect.Get() : node;
-    for (float checkTime = 0; checkTime < delayTime; checkTime += Time::SmoothDelta()) {
+    // Each step's size is that of the time elapsed before its frame, so the last is of the last time within the
+    // duration: the end itself only when a frame falls on it.
+    for (float checkTime = 0; !(checkTime > delayTime);) {
         co_await NextFrame();
-        rect->SetSizeDelta(Lerp(start, end, curve.Evaluate(checkTime / delayTime)));
+        const float factor = delayTime > 0 ? std::clamp(checkTime / delayTime, 0.f, 1.f) : 1;
+        checkTime += Time::SmoothDelta();
+        rect->SetSizeDelta(Lerp(start, end, curve.Evaluate(factor)));
     }
-    rect->SetSizeDelta(end);
     Call(endBeforeCallback);
     co_await EndOfFrame();
     Call(endCallback);
