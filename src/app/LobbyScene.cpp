@@ -1,5 +1,7 @@
 #include "app/LobbyScene.h"
 
+#include <algorithm>
+
 #include "engine/input/Screen.h"
 #include "lobby/Panel_Lobby.h"
 #include "lobby/bars/QFMainTab.h"
@@ -12,6 +14,19 @@
 REGISTER_COMPONENT(LobbyScene);
 
 namespace {
+
+void MeasureScreen(const UIMgr& manager) {
+    const Vec2 reference = manager.canvasScaler.referenceResolution;
+    const Vec2 canvas = manager.node->Size();
+    const bool followsHeight = canvas.x - reference.x > 0.1f;
+    const int axis = followsHeight ? 1 : 0;
+    const int device = followsHeight ? UserInfo::ScreenHeight : UserInfo::ScreenWidth;
+    UIMgr::TUresolutionRatio = reference[axis] / static_cast<float>(std::max(1, Screen::resolution[axis]));
+    UIMgr::DUresolutionRatio = reference[axis] / static_cast<float>(std::max(1, device));
+    SystemUI::Log("TargetToUI resolutionRatio : {0}", UIMgr::TUresolutionRatio);
+    SystemUI::Log("DeviceToUI resolutionRatio : {0}", UIMgr::DUresolutionRatio);
+    UIMgr::halfScreen = canvas / 2.f;
+}
 
 void SetFirstAlarms(UIMgr& manager) {
     manager.SetAlarm("pass", UserInfo::IsNewPass());
@@ -31,6 +46,7 @@ void LobbyScene::OnStart() {
 
 Routine LobbyScene::StartUp() {
     SystemUI::Log("UImgr Start Screen : {0}, {1}", Screen::resolution.x, Screen::resolution.y);
+    MeasureScreen(*UIMgr::Instance);
     UIMgr::Instance->lobby->Open(true);
     co_await NextFrame();
     UIMgr::MainTab->Move(UserInfo::VersusContinue ? LobbyPage::Versus : LobbyPage::WorldMap);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "ui/Alarms.h"
+#include "ui/CanvasScaler.h"
 #include "ui/Dim.h"
 #include "ui/LobbyScreens.h"
 
@@ -32,12 +33,19 @@ public:
     // Empty outside the lobby scene.
     static inline Ref<UIMgr> Instance;
 
+    // Canvas units per pixel of the screen as it is drawn, and per pixel of the device's whole screen; half the canvas.
+    // Set as the lobby starts, and kept when it ends.
+    static inline float TUresolutionRatio = 1;
+    static inline float DUresolutionRatio = 1;
+    static inline Vec2 halfScreen = Screen::kCanvasSize / 2.f;
+
     // The lobby's widgets put themselves here as they are loaded.
     static inline Ref<QFStateBar> StateBar;
     static inline Ref<QFMainTab> MainTab;
     Ref<Tab_Add> addTab;
     Ref<WorldmapScroll> worldmapScroll;
 
+    CanvasScaler canvasScaler;
     Child<Node> inputBlock{this, "inputBlock"};              // while active, nothing of the scene takes the pointer
     Child<Node> statusBackGround{this, "statusBackGround"};  // a backdrop for features; hidden with the last popup
     Child<Image> mainBG{this, "mainBG"};

@@ -3,6 +3,7 @@
 #include "data/Language.h"
 #include "engine/device/AppStore.h"
 #include "engine/device/SignInService.h"
+#include "engine/input/Screen.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/Deployment.h"
 #include "local_servers/content/ContentServer.h"
@@ -11,6 +12,8 @@
 #include "tests/support/ClientTest.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/ServerStep.h"
+#include "ui/SystemUI.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -100,6 +103,17 @@ TEST_F(TitleTest, TheTermsRecordWhatWasAgreedTo) {
     NWMgr::GotoTitle(false);
     Play("see Title\nsee Lobby");
     EXPECT_TRUE(UserInfo::localData.newsNotice) << "the account's answer holds over the device's";
+}
+
+TEST_F(TitleTest, TheLobbyMeasuresTheScreenAsItStarts) {
+    Play("lobby");
+    // The canvas is as wide as its reference, so both ratios follow the width.
+    EXPECT_FLOAT_EQ(UIMgr::TUresolutionRatio, 576.f / Screen::resolution.x);
+    EXPECT_FLOAT_EQ(UIMgr::DUresolutionRatio, 576.f / UserInfo::ScreenWidth);
+    EXPECT_EQ(UIMgr::halfScreen, Vec2(288, 512));
+    EXPECT_THAT(SystemUI::logBuilder.Text(),
+                testing::HasSubstr(fmt::format("TargetToUI resolutionRatio : {}", UIMgr::TUresolutionRatio)));
+    EXPECT_THAT(SystemUI::logBuilder.Text(), testing::HasSubstr("DeviceToUI resolutionRatio : "));
 }
 
 TEST_F(TitleTest, DamagedRecordsFallBackToTheirDefaultsAndTheGameStarts) {

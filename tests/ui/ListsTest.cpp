@@ -61,6 +61,20 @@ TEST_F(C2ScrollRectTest, ACarouselWrapsAndAFlickSnapsOneLine) {
     EXPECT_EQ(Offset(), 0);
 }
 
+TEST_F(C2ScrollRectTest, TheScalersRatioDividesADrag) {
+    // 720 x 2048 pixels on the 576 x 1024 canvas: 1.25 pixels a unit across, 2 up.
+    const Vec2i screen = Screen::resolution;
+    Screen::resolution = {720, 2048};
+    for (const auto [match, ratio] : {std::pair{0.f, 1.25f}, {0.5f, 1.625f}, {3.f, 2.f}}) {
+        Make(10, 400);
+        list->SetResolutionRatio(CanvasScaler{.matchWidthOrHeight = match});
+        Pull(10);
+        EXPECT_FLOAT_EQ(Offset(), 10 / ratio) << match;
+    }
+    Screen::resolution = screen;
+}
+
+using ListsTest = EngineTest;
 using ListsTest = EngineTest;
 
 struct OneOfFiveCells : Component, IScrollGroupItem {

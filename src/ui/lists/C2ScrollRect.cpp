@@ -1,5 +1,7 @@
 #include "ui/lists/C2ScrollRect.h"
 
+#include <algorithm>
+
 #include "engine/scene/Attributes.h"
 #include "engine/time/Time.h"
 #include "ui/widgets/MultiButton.h"
@@ -46,6 +48,11 @@ void C2ScrollRect::ReSize() {
     if (itemWidth <= 0) throw TemplateError("the slots of a C2ScrollRect need a size");
     cutWidth = std::fmod(rectWidth, itemWidth);
     viewLineCnt = cutWidth > 2 * padding ? CeilToInt(rectWidth / itemWidth) : RoundToInt(rectWidth / itemWidth);
+}
+
+void C2ScrollRect::SetResolutionRatio(const CanvasScaler& scaler) {
+    const Vec2 scale = Vec2(Screen::resolution) / scaler.referenceResolution;
+    SetResolutionRatio(Lerp(scale.x, scale.y, std::clamp(scaler.matchWidthOrHeight, 0.f, 1.f)));
 }
 
 void C2ScrollRect::SetMultiButton(const std::vector<MultiButton*>& multiButtons, std::function<void(int)> holdCall) {

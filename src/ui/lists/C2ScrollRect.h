@@ -8,6 +8,7 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/scene/Child.h"
+#include "ui/CanvasScaler.h"
 
 class MultiButton;
 
@@ -28,7 +29,10 @@ public:
     }
 
     void SetMultiButton(const std::vector<MultiButton*>& multiButtons, std::function<void(int index)> holdCall);
+    // Pointer units per canvas unit: a drag is divided by it. Pointer events come in canvas units, so it starts at 1;
+    // the scaler's form gives the screen pixels per canvas unit, for pointers counted in pixels.
     void SetResolutionRatio(float ratio) { resolutionRatio = ratio; }
+    void SetResolutionRatio(const CanvasScaler& scaler);
 
     int StandIndex() const { return standIndex; }
     void SetStandIndex(int index, bool replace);
