@@ -145,6 +145,22 @@ TEST_F(ListsTest, DynamicScrollViewKeepsCellsOnlyOnVisibleItems) {
     EXPECT_EQ(view->Content()->ChildAt(0)->WorldRect().min.x, -150);
 }
 
+TEST_F(ListsTest, DynamicScrollViewsPoolKeepsNoMoreThanItsSize) {
+    auto* view = Templates::FromText(R"(
+        <DynamicScrollView size="300 450" poolSize="2"><Node name="itemTemplate" size="300 100"/></DynamicScrollView>)")
+                     ->Get<DynamicScrollView>();
+    int made = 0;
+    view->SetItemCountFunc([] { return 100; });
+    view->SetInitFunc([&](Node*) { ++made; });
+    view->UpdateData(true);
+    EXPECT_EQ(made, 5);
+
+    // A jump frees all five cells: two wait in the pool, three are parked for good.
+    for (const float y : {5000.f, 0.f}) view->SetContentAnchoredPosition({0, y});
+    EXPECT_EQ(made, 5 + 3 + 3);
+    EXPECT_EQ(view->Content()->ChildCount(), 5);
+}
+
 TEST_F(ListsTest, DynamicScrollViewWrapsAfterTheItemThatCrossesTheEdge) {
     auto* view = Templates::FromText(R"(
         <DynamicScrollView size="350" layoutType="horizontal-then-vertical"><Node name="itemTemplate" size="100"/>

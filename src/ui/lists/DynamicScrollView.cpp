@@ -13,6 +13,7 @@ void DynamicScrollView::Configure(Attributes& attributes) {
                      {"vertical-then-horizontal", ItemLayoutType::VerticalThenHorizontal},
                      {"horizontal-then-vertical", ItemLayoutType::HorizontalThenVertical}});
     attributes.Read("defaultItemSize", defaultItemSize);
+    attributes.Read("poolSize", poolSize);
     const bool vertical = static_cast<int>(layout) & flagScrollDirection;
     scrolls = {!vertical, vertical};
 }
@@ -24,6 +25,12 @@ void DynamicScrollView::OnLoad() {
     Content()->SetPivot({0, 1});
     pool = node->AddChild("POOL");
     pool->SetActive(false);
+    itemPool.emplace(poolSize, nullptr, [this] {
+        Node* cell = itemTemplate->Clone(pool);
+        cell->SetActive(true);
+        Call(initFunc, cell);
+        return Ref(cell);
+    });
 }
 
 void DynamicScrollView::SetItemGetAndRecycleFunc(std::function<Node*(int)> get, std::function<void(Node*)> recycle) {
@@ -159,14 +166,11 @@ void DynamicScrollView::HideItem(int index) {
         itemRecycleFunc(cell);
     } else {
         cell->SetParent(pool);
+        itemPool->Recycle(cell);
     }
 }
 
 Node* DynamicScrollView::TakeCell(int index) {
     if (itemGetFunc) return itemGetFunc(index);
-    if (pool->ChildCount() > 0) return pool->ChildAt(pool->ChildCount() - 1);
-    Node* cell = itemTemplate->Clone(Content());
-    cell->SetActive(true);
-    Call(initFunc, cell);
-    return cell;
+    return itemPool->Get();
 }

@@ -1,11 +1,13 @@
 // A scroll view over a virtual list whose items may differ in size. Only the items that overlap the viewport have a
-// cell, a pooled clone of "itemTemplate".
+// cell, a pooled clone of "itemTemplate"; the pool keeps at most poolSize free cells, and parks the others unused.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/ScrollView.h"
+#include "foundation/SimpleObjPool.h"
 
 class DynamicScrollView : public ScrollView {
 public:
@@ -72,6 +74,8 @@ private:
     int firstShown = 0;  // the run of items that have a cell
     int endShown = 0;
     Ref<Node> pool;
+    int poolSize = 16;
+    std::optional<SimpleObjPool<Ref<Node>>> itemPool;
     Subscription pendingUpdate;
     bool willMeasureAll = false;
 };
