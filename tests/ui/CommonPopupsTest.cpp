@@ -143,15 +143,26 @@ TEST_F(CommonPopupsTest, NoticesShowInTurnAndNoneIsLostInTheFadeOut) {
     EXPECT_FALSE(Find("boardMessage"));
 }
 
-TEST_F(CommonPopupsTest, ALongNoticeRunsTheSameWayWhateverItsLength) {
-    // From 765 to below -765 at the template's 130 units a second, however far the text reaches past the banner.
-    for (const size_t length : {60, 200}) {
+TEST_F(CommonPopupsTest, ALongNoticeScrollsThroughWhole) {
+    // From 765 to below -765 at the template's 130 units a second; a text too long to come into view whole on that
+    // stretch starts with its first letter on the banner and ends with its last one there.
+    for (const size_t length : {60, 200, 400}) {
         SystemUI::ShowBoardMessage(std::string(length, 'W'), false);
         SystemUI::ShowBoardMessage("next", false);
-        EXPECT_EQ(Find("messageLabel")->Position().x, 765) << length;
+        const Node* label = Find("messageLabel");
+        const float halfWidth = label->Size().x / 2;
+        const float reach = std::max(520.f, halfWidth - 245 - 235);
+        EXPECT_EQ(label->Position().x, 245 + reach) << length;
+        EXPECT_LE(label->Position().x - halfWidth, 235) << length;
+        float lastX = label->Position().x;
         int frames = 0;
-        for (; Text("messageLabel") != "next" && frames < 10000; ++frames) Step();
-        EXPECT_NEAR(static_cast<float>(frames) / kFramesPerSecond, 1530 / 130.0f, 2.0f / kFramesPerSecond) << length;
+        for (; Text("messageLabel") != "next" && frames < 100'000; ++frames) {
+            lastX = label->Position().x;
+            Step();
+        }
+        EXPECT_GE(lastX + halfWidth, -235) << length;
+        EXPECT_NEAR(static_cast<float>(frames) / kFramesPerSecond, (490 + 2 * reach) / 130, 2.0f / kFramesPerSecond)
+            << length;
         for (int guard = 0; Find("boardMessage") && guard < 10000; ++guard) Step();
     }
 }

@@ -65,7 +65,10 @@ Routine BoardMessage::ShowMessage(std::string message) {
         co_await Seconds(kStandSeconds);
         co_return;
     }
-    for (float x = kFromPos + kMaxSize; x >= kToPos - kMaxSize; x -= scrollSpeed * Time::Delta()) {
+    // From a little right of the banner to a little left of it. A label so long that its ends would never come into
+    // view there runs on until its first and last letters have crossed the banner.
+    const float reach = std::max(kMaxSize, width / 2 - kFromPos - (kMaxSize - kMargins) / 2);
+    for (float x = kFromPos + reach; x >= kToPos - reach; x -= scrollSpeed * Time::Delta()) {
         label.SetX(x);
         co_await NextFrame();
     }
