@@ -13,6 +13,7 @@
 #include "net/NWMgrSender.h"
 #include "net/Request.h"
 #include "stageflow/Panel_Game.h"
+#include "stageflow/StageEntry.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
@@ -61,12 +62,14 @@ void Panel_Lobby::OnLoad() {
 bool Panel_Lobby::Open(bool mustOpen) {
     const LocalData::StageModeValue world = UserInfo::StageModeValue();
     const bool wasShown = !Activate();
+    SystemUI::SetTouchFXScale(1, 1, 1);
     UIMgr::Instance->mainBG->SetActive(true);
     QFStateBar::LobbyOpen.Raise(world, true);
     if (wasShown && !mustOpen) return false;
 
     UIMgr::Instance->BGColorChange(UIMgr::BGColorType::Normal, false);
     UIMgr::StateBar->SetWorldCheckIcon(world);
+    SystemUI::SwitchTouchFX(true);
     if (SoundMgr* sound = SoundMgr::Instance()) sound->SetFadeBgmVolume(1);
     UIMgr::Instance->OpenPanel(this);
 
@@ -82,6 +85,11 @@ bool Panel_Lobby::Open(bool mustOpen) {
         lobbyTutorial->LobbyTutorialCheck(world, true);
     }
     return true;
+}
+
+bool Panel_Lobby::Close() {
+    SystemUI::SwitchTouchFX(false);
+    return PanelBase::Close();
 }
 
 void Panel_Lobby::LobbyAlarmCheck() {
@@ -120,12 +128,13 @@ void Panel_Lobby::ResumeStage() {
     GamePlayInfo::SetStageData(*stageData);
     GamePlayInfo::SetFrameDatas({stageData->frameData}, true);
 
+    // A refusal leaves the offer standing, without a word.
     Request(NWMgr::senderM->StageStart(UserInfo::ContinueStageId, false))
         .Within(kStageStartPatience)
+        .OnRefused(StageEntry::NoteStageInPlay)
         .Then([self = Ref(this)](const OneMessage& reply) {
-            const int stage = reply.stagestart().stageid();
-            UserInfo::ContinueStageId = stage;
-            WorldProgress::LastStarted(stage) = stage;
+            StageEntry::NoteStageInPlay(reply);
+            WorldProgress::LastStarted(UserInfo::ContinueStageId) = UserInfo::ContinueStageId;
             if (self && self->IsActive()) self->LoadAndStartStage();
         });
 }
@@ -138,7 +147,7 @@ void Panel_Lobby::LoadAndStartStage(GameMode gameMode, Action onClose) {
 Routine Panel_Lobby::LoadingRoutine(float baseTime, GameMode gameMode, Action onClose) {
     const double end = Time::Now() + baseTime;
     co_await NextFrame();
-    ReleaseCaches();
+    co_await ReleaseCaches();
     co_await Until([end] { return Time::Now() >= end; });
     UIMgr::Instance->loading->FadeAndClose();
     GameStart(gameMode, std::move(onClose));
@@ -150,9 +159,9 @@ void Panel_Lobby::RemoveAllPooling() {
     }
 }
 
-void Panel_Lobby::ReleaseCaches() {
+Routine Panel_Lobby::ReleaseCaches() {
     RemoveAllPooling();
-    Routine::Run(this, UIMgr::Instance->worldmapScroll->ClearWorldMap());
+    co_await UIMgr::Instance->worldmapScroll->ClearWorldMap();
 }
 
 Sprite Panel_Lobby::ReduceSprite(const Sprite& sprite, float percent) {

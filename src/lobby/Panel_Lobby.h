@@ -18,6 +18,9 @@ public:
     bool Open(bool mustOpen);
     bool Open() override { return Open(false); }
     bool IsLobby() const override { return true; }
+    // Also switches the tap effect off, which only the lobby switches on.
+    bool Close() override;
+    using PanelBase::Close;
 
     void OnFront() override { LobbyAlarmCheck(); }
     // Lights the dots of the collections and the main yarn whose gifts are ready.
@@ -38,8 +41,8 @@ public:
     void ReConnectStage();
 
     void RemoveAllPooling();
-    // That, and the map's scenery, the stage icons and the bundles that are no longer used.
-    void ReleaseCaches();
+    // That, and the map's scenery, the stage icons and the bundles that are no longer used; ends once they are gone.
+    Routine ReleaseCaches();
 
     static Sprite ReduceSprite(const Sprite& sprite, float percent);
 

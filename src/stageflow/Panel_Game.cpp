@@ -57,6 +57,7 @@ bool Panel_Game::Open() {
 }
 
 void Panel_Game::MainReady() {
+    SystemUI::SetTouchFXScale(1, 1, 1);
     UIMgr::SetDragThreshold(kDragThresholdCM);
     UserInfo::VersusContinue = false;
     AdMgr::bannerScreen = "InGame";

@@ -17,3 +17,7 @@ std::vector<int> StageEntry::MarkUnlimitedItems() {
     }
     return unlimited;
 }
+
+void StageEntry::NoteStageInPlay(const OneMessage& reply) {
+    if (reply.has_stagestart()) UserInfo::ContinueStageId = reply.stagestart().stageid();
+}

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "protocol/Protocol.h"
+
 class StageEntry {
 public:
     static constexpr float kReplySeconds = 5;
@@ -10,4 +12,8 @@ public:
     // Notes for each of the four in-game items whether its unlimited period is running, and lists those for which it
     // is.
     static std::vector<int> MarkUnlimitedItems();
+
+    // Takes the stage that a start reply names, refused or not, as the one in play. A reply that names none changes
+    // nothing.
+    static void NoteStageInPlay(const OneMessage& reply);
 };

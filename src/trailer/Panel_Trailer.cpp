@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "engine/core/Random.h"
+#include "engine/time/Time.h"
 #include "foundation/SoundMgr.h"
 #include "lobby/Panel_Lobby.h"
 #include "lobby/bars/QFMainTab.h"
@@ -72,11 +73,14 @@ const ViewLook& LookOf(View view) {
 
 Routine TrailerLoadingRoutine(std::optional<FriendData> host) {
     AdMgr::HideBanner();
+    const double start = Time::Now();
     co_await NextFrame();
-    UIMgr::Instance->lobby->ReleaseCaches();
+    co_await UIMgr::Instance->lobby->ReleaseCaches();
     UIMgr::Instance->lobby->Close();
     UIMgr::Instance->trailer->Open(std::move(host));
-    co_await Seconds(Panel_Lobby::kLoadingSeconds);
+    // The loading screen stays up for the least time in all, the release included.
+    const double remaining = Panel_Lobby::kLoadingSeconds - (Time::Now() - start);
+    if (remaining >= 0) co_await Seconds(static_cast<float>(remaining));
     UIMgr::Instance->loading->FadeAndClose();
 }
 

@@ -48,6 +48,14 @@ void SystemUI::OnStart() {
     });
 }
 
+void SystemUI::SetTouchFXScale(float x, float y, float z) {
+    if (Instance()) Instance()->touchFX->SetScale(x, y, z);
+}
+
+void SystemUI::SwitchTouchFX(bool on) {
+    if (Instance()) Instance()->touchFX->SwitchOn(on);
+}
+
 bool SystemUI::DebugOn() {
     return Instance() && Instance()->node->GetInChildren<DeveloperOverlay>()->DebugOn();
 }

@@ -11,6 +11,7 @@
 #include "foundation/DontDestroySingleton.h"
 #include "ui/SystemPopup.h"
 #include "ui/system/LogBuffer.h"
+#include "ui/system/TouchFX.h"
 
 class BoardMessage;
 
@@ -57,6 +58,11 @@ public:
     static bool HasPopup();
 
     static void OnBackButton();
+
+    // The effect that answers every tap, while a screen has switched it on.
+    Child<TouchFX> touchFX{this, "touchFX"};
+    static void SetTouchFXScale(float x, float y, float z);
+    static void SwitchTouchFX(bool on);
 
     // Whether the developer overlay is shown.
     static bool DebugOn();

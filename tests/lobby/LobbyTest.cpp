@@ -7,6 +7,7 @@
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -39,6 +40,18 @@ TEST_F(LobbyTest, ARefusedResumeKeepsItsStage) {
     EXPECT_TRUE(UserInfo::GameContinue);
     EXPECT_EQ(UserInfo::ContinueStageId, kStage);
     Play("tap tabAdd");
+}
+
+TEST_F(LobbyTest, TheTapEffectAnswersInTheLobbyAtItsOwnScaleButNotInPlay) {
+    Play("lobby");
+    const TouchFX& effect = *SystemUI::Instance()->touchFX;
+    EXPECT_TRUE(effect.IsOn());
+    SystemUI::SetTouchFXScale(7.8f, 7.8f, 7.8f);  // as a zoomed-out trailer leaves it
+    UIMgr::Instance->lobby->Open(false);
+    EXPECT_EQ(effect.Scale(), glm::vec3(1));
+
+    Play("play 20000\nsee Panel_Game");
+    EXPECT_FALSE(effect.IsOn());
 }
 
 TEST_F(LobbyTest, AGainCountsUpAndALossShowsAtOnce) {

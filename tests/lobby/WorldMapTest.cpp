@@ -4,6 +4,8 @@
 #include "lobby/map/WorldmapScroll.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tools/drive/Finder.h"
+#include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -87,13 +89,17 @@ TEST_F(WorldMapTest, TheQueueAlwaysGivesTheTouchesBack) {
     EXPECT_FALSE(TouchesBlocked());
 }
 
-TEST_F(WorldMapTest, ARefusedStartLeavesNoStageToResume) {
-    Play("server progress line 5\nlobby\ntap stage_6\nserver refuse StageStart 113\ntap Pop_StageReady/btnStart");
-    Play("see pfPopup");
-    EXPECT_EQ(UserInfo::ContinueStageId, UserInfo::kNoStage);
+TEST_F(WorldMapTest, ARefusedStartIsExplainedOnlyWhenAnItemExpired) {
+    Play("server progress line 5\nlobby\ntap stage_6\nserver strip StageStart\nserver refuse StageStart 9");
+    Play("tap Pop_StageReady/btnStart\nrun 1\ngone pfPopup");
+    EXPECT_EQ(drive::FindVisible("toastLayer")->ChildCount(), 0);
+    EXPECT_FALSE(SystemUI::IsLoading());
+    EXPECT_EQ(UserInfo::ContinueStageId, UserInfo::kNoStage) << "a reply that names no stage changes nothing";
 
-    Play("tap pfPopup/btnOk\ntap Pop_StageReady/btnStart\nsee Panel_Game");
+    // The refusal names the stage, which stands as the one in play all the same.
+    Play("tap stage_6\nserver refuse StageStart 113\ntap Pop_StageReady/btnStart\nsee pfPopup");
     EXPECT_EQ(UserInfo::ContinueStageId, 20005);
+    Play("tap pfPopup/btnOk\ntap Pop_StageReady/btnStart\nsee Panel_Game");
 }
 
 TEST_F(WorldMapTest, OneYarnStandsForAllTheFriendsOnAStage) {

@@ -128,6 +128,22 @@ TEST_F(CommonPopupsTest, TheEleventhTapReusesTheFirstEffect) {
     EXPECT_EQ(Find("touchFX")->ChildAt(1)->WorldPosition().x, 11);
 }
 
+TEST_F(CommonPopupsTest, TheTapEffectPlaysOnlyWhileOnAndEveryEffectTakesTheScale) {
+    Step();
+    SystemUI::SwitchTouchFX(false);
+    const Node& first = *Find("touchFX")->ChildAt(1);
+    Tap(Vec2(5, 0));
+    EXPECT_FALSE(first.ActiveSelf());
+
+    SystemUI::SwitchTouchFX(true);
+    Tap(Vec2(5, 0));
+    EXPECT_TRUE(first.ActiveSelf());
+    SystemUI::SetTouchFXScale(2, 3, 4);
+    EXPECT_EQ(first.Scale(), Vec2(2, 3));
+    EXPECT_EQ(Find("touchFX")->ChildAt(10)->Scale(), Vec2(2, 3));
+    SystemUI::SetTouchFXScale(1, 1, 1);
+}
+
 TEST_F(CommonPopupsTest, NoticesShowInTurnAndNoneIsLostInTheFadeOut) {
     SystemUI::ShowBoardMessage("first\nline", false);
     SystemUI::ShowBoardMessage(std::string(60, 'W'), false);

@@ -40,8 +40,10 @@ void EnterStage() {
     if (UIMgr::Instance) UIMgr::Instance->lobby->LoadAndStartStage();
 }
 
+// Only an expired item is explained; any other refusal leaves the player in the lobby without a word.
 void OnStartRefused(const OneMessage& reply) {
-    if (reply.result() != OneMessage::RESULT_EXPIRED_UNLIMITED_ITEM) return Request::ShowError();
+    StageEntry::NoteStageInPlay(reply);
+    if (reply.result() != OneMessage::RESULT_EXPIRED_UNLIMITED_ITEM) return;
 
     SystemUI::ShowPopup(DataMgr::GetString("_initem_expiration"), SystemPopup::Type::Ok, [](auto) {
         if (UIMgr::Instance) UIMgr::Instance->stageReady->ReOpen();
@@ -54,7 +56,7 @@ void RequestStart() {
         .Within(StageEntry::kReplySeconds)
         .OnRefused(OnStartRefused)
         .Then([stageId](const OneMessage& reply) {
-            UserInfo::ContinueStageId = reply.stagestart().stageid();
+            StageEntry::NoteStageInPlay(reply);
             UserInfo::ConsumeRedFuzzet(1);
             // A late reply may find the player somewhere else.
             if (!UIMgr::Instance || !UIMgr::Instance->IsLobby() || stageId != UserInfo::stageTotalIdx()) return;

@@ -2,6 +2,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/time/Time.h"
+#include "ui/SystemUI.h"
 
 REGISTER_COMPONENT(TrailerCamera);
 
@@ -16,8 +17,15 @@ constexpr Rect kBounds{{-37, -43}, {37, 30}};
 }  // namespace
 
 void TrailerCamera::ResetSize() {
-    orthographicSize = kMaxZoomFactor;
+    SetCameraSize(kMaxZoomFactor);
     CameraClamp();
+}
+
+void TrailerCamera::SetCameraSize(float size) {
+    constexpr float kTapEffectSize = 5.12f;  // the size of view at which the tap effect has its own scale
+    orthographicSize = size;
+    const float scale = size / kTapEffectSize;
+    SystemUI::SetTouchFXScale(scale, scale, scale);
 }
 
 void TrailerCamera::FollowInput() {
@@ -39,7 +47,8 @@ void TrailerCamera::CameraZoom(float change) {
     constexpr float kAtRest = 0.01f;
     const float size = std::clamp(orthographicSize + change, kMinZoomFactor, kMaxZoomFactor);
     const float resting = std::clamp(size, kMinZoomFactor + kClampZoomOffset, kMaxZoomFactor - kClampZoomOffset);
-    orthographicSize = std::abs(size - resting) < kAtRest ? resting : Lerp(size, resting, kSpringSpeed * Time::Delta());
+    const float next = std::abs(size - resting) < kAtRest ? resting : Lerp(size, resting, kSpringSpeed * Time::Delta());
+    if (next != orthographicSize) SetCameraSize(next);
 }
 
 void TrailerCamera::CameraClamp() {

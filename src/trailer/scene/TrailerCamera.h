@@ -10,6 +10,8 @@ public:
 
     // As far out as it goes.
     void ResetSize();
+    // The tap effect grows and shrinks with the view.
+    void SetCameraSize(float size);
 
     // The point that is under the pointer stays there until the drag ends.
     void StartDrag(Vec2 canvasPoint) { cameraDragStart = CanvasToWorld(canvasPoint); }
