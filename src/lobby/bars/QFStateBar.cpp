@@ -6,6 +6,7 @@
 #include "lobby/Tab_Add.h"
 #include "lobby/bars/CanvasGroupEffect.h"
 #include "lobby/bars/QFMainTab.h"
+#include "lobby/map/WorldmapScroll.h"
 #include "meta/missions/Pop_Achievement.h"
 #include "meta/pass/Pop_BattlePass.h"
 #include "meta/settings/Pop_SubMenu.h"
@@ -81,6 +82,8 @@ void QFStateBar::OpenAddContent(Button& pageButton) {
 void QFStateBar::SetState(int index, float sizeRate) {
     fuzzet->SetPlayPoint(ItemID::RedFuzzet);
     if (index != LobbyPage::WorldMap) return;
+    rightBtnGroup->alpha = sizeRate;
+    rightBtnGroup->takesInput = sizeRate > 0.5f;
     worldmapGroup->alpha = sizeRate;
     worldmapGroup->visible = sizeRate > 0;
     worldmapGroup->takesInput = sizeRate == 1;
@@ -119,7 +122,10 @@ void QFStateBar::WorldChange(StageMode world) {
     SetWorldCheckIcon(world);
     SetSwitching(true);
     SoundMgr::Play("worldChange");
-    loadingTween->Play(false, [this, world] { EnterWorld(world); });
+    loadingTween->Play(false, [this, world] {
+        UIMgr::Instance->worldmapScroll->SetChapter(0);
+        EnterWorld(world);
+    });
 }
 
 void QFStateBar::EnterWorld(StageMode world) {

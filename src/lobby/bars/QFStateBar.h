@@ -62,6 +62,7 @@ private:
     void ShowMedalTooltip();
 
     Child<Node> worldmapGroup{this, "worldmapGroup"};
+    Child<Node> rightBtnGroup{this, "rightBtnGroup"};
     Child<Node> worldLoading{this, "worldLoading"};
     Child<TweenRectArea> loadingTween{this, "loadingTween"};
     Child<Node> worldCheckIcon{this, "worldCheckIcon"};

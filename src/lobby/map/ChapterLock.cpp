@@ -22,7 +22,8 @@ constexpr float kSlideSeconds = 1;
 constexpr float kSlideDistance = 500;
 
 void Buy(Ref<WorldmapScroll> map, int chapter, int buyType) {
-    Request(NWMgr::senderM->UnlockChapter(buyType, chapter)).Then([map](const OneMessage& reply) {
+    // The server weighs the price; the map stays free to use while it does.
+    Request(NWMgr::senderM->UnlockChapter(buyType, chapter)).WithoutIndicator().Then([map](const OneMessage& reply) {
         const int opened = reply.unlockchapter().chapid();
         UserInfo::AddItems(reply.unlockchapter().useitem());
         UserInfo::OpenedLineChapterIdx = opened;
