@@ -1,5 +1,6 @@
 #include "lobby/Tab_Add.h"
 
+#include "assets/AssetManager.h"
 #include "engine/scene/Templates.h"
 #include "ui/AddContent.h"
 #include "ui/SystemUI.h"
@@ -57,5 +58,15 @@ Routine Tab_Add::LoadAddContent(std::string templateName) {
 }
 
 void Tab_Add::OnCloseAddContent() {
-    rootObject->SetActive(true);
+    Replace();
+    Routine::Run(this, UnloadeResource());
+}
+
+Routine Tab_Add::UnloadeResource() {
+    SystemUI::SetLoading(true);
+    AssetManager::UnloadUnusedAssets();
+    co_await NextFrame();
+    SystemUI::SetLoading(false);
+    // A page that opened the next one in its place keeps the buttons hidden.
+    if (!openContent) rootObject->SetActive(true);
 }

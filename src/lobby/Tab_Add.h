@@ -31,6 +31,8 @@ private:
     void OnLoad() override;
     Routine LoadAddContent(std::string templateName);
     void OnCloseAddContent();
+    // Frees what the closed page alone used, then shows the buttons again.
+    Routine UnloadeResource();
 
     Child<Node> rootObject{this, "rootObject"};
 };

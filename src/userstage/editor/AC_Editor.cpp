@@ -281,7 +281,7 @@ void AC_Editor::OfferNextPicture() {
             OfferStart();
         } else {
             Close();
-            UIMgr::Instance->addTab->btnGallery->Click();
+            UIMgr::Instance->addTab->btnGallery->onClick.Raise();  // its page is still hidden behind this one
         }
     };
     SystemUI::ShowPopup(DataMgr::GetString("_stage_make_complete"), SystemPopup::Type::OkCancel,
