@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* kErrorToast = "SystemUI/\"The request could not be completed.\"";
+constexpr const char* kErrorToast = "SystemUI/\"That request was not valid.\"";
 
 class RequestTest : public ClientTest {
 protected:
@@ -35,10 +35,10 @@ TEST_F(RequestTest, EveryWaitEndsOnceWithInputBackAndAWord) {
     };
     for (const auto& [fault, end, message] : std::vector<Case>{
              {"", 0, ""},
-             {"server refuse UpdateTutorial 9", 9, "could not be completed"},
-             {"server strip UpdateTutorial", 1, "could not be completed"},
-             {"server drop UpdateTutorial", 407, "could not be completed"},
-             {"server refuse UpdateTutorial 411", 411, "could not be completed"},
+             {"server refuse UpdateTutorial 9", 9, "request was not valid"},
+             {"server strip UpdateTutorial", 1, "request was not valid"},
+             {"server drop UpdateTutorial", 407, "request was not valid"},
+             {"server refuse UpdateTutorial 411", 411, "request was not valid"},
              {"server refuse UpdateTutorial 412", 412, "maintenance begins soon"},
              {"server refuse UpdateTutorial 413", 413, "maintenance begins soon"},
              {"server refuse UpdateTutorial 416", 416, "try again in a moment"},
@@ -72,7 +72,7 @@ TEST_F(RequestTest, AQuietRequestTellsOnlyALostReplyAndMayLeaveTheIndicatorOff) 
 
     Play("server drop UpdateTutorial");
     askQuietly();
-    Play("run 11\nsee toastLayer could not be completed");
+    Play("run 11\nsee toastLayer request was not valid");
     EXPECT_THAT(ends, ElementsAre(9, 407));
 }
 
