@@ -10,6 +10,8 @@
 #include "meta/settings/Pop_SubMenu.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tools/drive/Finder.h"
+#include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
 using testing::ElementsAre;
@@ -122,6 +124,29 @@ TEST_F(SocialTest, ARefusedConsentIsUndone) {
     EXPECT_FALSE(UserInfo::localData.newsNotice);
     EXPECT_TRUE(UserInfo::localData.adsNotice);
     EXPECT_THAT(UserInfo::pushDatas, ElementsAre(UserInfo::kPushRefused, testing::Gt(0)));
+}
+
+TEST_F(SocialTest, RefusalsThatTheFriendsAndTheMailboxDoNotExplainLeaveThemAsTheyWere) {
+    const auto nothingShown = [] {
+        EXPECT_EQ(drive::FindVisible("toastLayer")->ChildCount(), 0);
+        EXPECT_EQ(drive::FindVisible("popupLayer")->ChildCount(), 0);
+        EXPECT_FALSE(SystemUI::IsLoading());
+    };
+    Play(R"(tap btnSubMenu
+            tap btnFriends
+            tap btnFriendRequestTab
+            server refuse FriendAction 31
+            tap Angora/btnRequestAccept
+            run 1
+            see Angora/btnRequestAccept)");
+    nothingShown();
+    Play(
+        "back\nrun 1\nserver mail 30001 3\nserver mail 20001 500\ntap btnSubMenu\ntap btnMail\nserver refuse "
+        "MailRewardReceive 31");
+    Play("tap reciveBtn\nrun 1");
+    nothingShown();
+    Play("server refuse MailRewardReceive 31\ntap reciveAllBtn\nrun 1\nsee reciveBtn");
+    nothingShown();
 }
 
 TEST_F(SocialTest, AVolumeAtTheLeftEndIsStoredAsOff) {

@@ -14,6 +14,7 @@ void Pop_NameCreate::Confirm(const std::string& name) {
 }
 
 void Pop_NameCreate::Send(const std::string& name) {
+    // The server does not say why a name is refused; the popup stays for another try.
     Request(NWMgr::senderM->NameCreate(name)).QuietWhenRefused().Then([self = Ref(this), name](const OneMessage&) {
         UserInfo::SetName(name);
         if (!self) return;

@@ -33,10 +33,16 @@ bool Explain(const Reasons& reasons, ResultCode result) {
     return key != nullptr;
 }
 
-Request Send(OneMessage::FriendActionType action, const std::string& uuid, const Reasons& reasons = {}) {
+// Explains the results that it knows of; any other refusal leaves the screen as it was.
+Request Send(OneMessage::FriendActionType action, const std::string& uuid, const Reasons& reasons) {
     return Request(NWMgr::senderM->FriendAction(action, uuid)).OnRefused([reasons](const OneMessage& reply) {
-        if (!Explain(reasons, reply.result())) Request::ShowError();
+        Explain(reasons, reply.result());
     });
+}
+
+// For the actions on no one friend, whose refusals have no reasons of their own.
+Request SendToAll(OneMessage::FriendActionType action) {
+    return Request(NWMgr::senderM->FriendAction(action, ""));
 }
 
 void Toast(const char* key) {
@@ -89,7 +95,7 @@ void FriendActions::SendVorava(const std::string& uuid, const char* alreadySentK
 }
 
 void FriendActions::SendVoravaToAll() {
-    Send(OneMessage::FRIEND_ACTION_ALL_SEND_POINT, "").Then([](const OneMessage&) {
+    SendToAll(OneMessage::FRIEND_ACTION_ALL_SEND_POINT).Then([](const OneMessage&) {
         Toast("_friends_send_all_success");
         for (const FriendData& other : UserInfo::friendDatas) MarkSent(other.uuid);
         changed.Raise();
@@ -132,7 +138,7 @@ void FriendActions::Invite() {
         SystemUI::ShowPopup(DataMgr::GetString("_friends_list_full"));
         return;
     }
-    Send(OneMessage::FRIEND_ACTION_INVITE, "").Then([](const OneMessage& reply) {
+    SendToAll(OneMessage::FRIEND_ACTION_INVITE).Then([](const OneMessage& reply) {
         const std::string& link = reply.friendaction().invitevalue();
         if (link.empty()) return;
         const SharedContent invitation{.subject = DataMgr::GetString("_friend_invite_title"),

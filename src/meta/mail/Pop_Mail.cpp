@@ -45,6 +45,9 @@ void Pop_Mail::Refresh() {
 
 void Pop_Mail::GetMailReward(const UserMailData& mail) {
     Request(NWMgr::senderM->Send_MailRewardReceive(mail.receiveTime))
+        .OnRefused([](const OneMessage& reply) {
+            SystemUI::Log("MailRewardReceive refused: {0}", static_cast<int>(reply.result()));
+        })
         .Then(WhileAlive(this, [this](const OneMessage& reply) {
             const OneMessage::MailRewardReceive& received = reply.mailrewardreceive();
             if (received.itemcontent().empty()) return;
@@ -65,7 +68,7 @@ void Pop_Mail::GetAllMailReward() {
     }
     Request(NWMgr::senderM->Send_MailRewardReceive(getMailReceiveTimes))
         .OnRefused([](const OneMessage& reply) {
-            reply.result() == OneMessage::RESULT_ERROR_INVALID ? SayNothingToTake() : Request::ShowError();
+            if (reply.result() == OneMessage::RESULT_ERROR_INVALID) SayNothingToTake();
         })
         .Then(WhileAlive(this, [this](const OneMessage& reply) {
             const OneMessage::MailRewardReceive& received = reply.mailrewardreceive();
