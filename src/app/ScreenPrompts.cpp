@@ -32,8 +32,15 @@ void ScreenPrompts::ShowNotice(OnClose onClose) {
     Pop_Notice::Present(std::move(onClose));
 }
 
+// The first answer stands: a rewarded ad also skips as it closes, and a pending ad may still end after no ad was
+// shown.
 void ScreenPrompts::ShowRewardAd(const std::string& placement, OnAnswer onAnswer) {
-    AdMgr::ShowRewardAd(placement, [onAnswer] { onAnswer(true); }, [onAnswer] { onAnswer(false); });
+    const auto answered = std::make_shared<bool>(false);
+    const auto answer = [answered, onAnswer](bool watched) {
+        if (!std::exchange(*answered, true)) onAnswer(watched);
+    };
+    AdMgr::ShowRewardAd(
+        placement, [answer] { answer(true); }, [answer] { answer(false); }, [answer] { answer(false); });
 }
 
 void ScreenPrompts::ShowReward(const ItemContent& item, OnClose onClose) {

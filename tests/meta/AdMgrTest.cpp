@@ -52,16 +52,16 @@ protected:
     std::map<std::string, Analytics::Parameters> events;
 };
 
-TEST_F(AdMgrTest, AWatchedAdRewardsAndASkippedOneDoesNot) {
+TEST_F(AdMgrTest, AWatchedAdRewardsAndEveryCloseOfTheFirstServiceSkips) {
     Play("lobby");
     Ask();
     Play("see AdPlaceholder\nback\ngone AdPlaceholder\nrun 4\ngone pfPopup");
-    EXPECT_EQ(answers, "reward ");
+    EXPECT_EQ(answers, "reward none ");
     EXPECT_FALSE(events.contains("ad_reward_closed"));
 
     Ask();
     Play("tap AdPlaceholder/btnSkip\nrun 4");
-    EXPECT_EQ(answers, "reward none ");
+    EXPECT_EQ(answers, "reward none none ");
     EXPECT_TRUE(events.contains("ad_reward_closed"));
 }
 
@@ -79,19 +79,41 @@ TEST_F(AdMgrTest, TheServicesTakeTurnsAndStandInForEachOther) {
     EXPECT_EQ(answers, "reward ");
 }
 
-TEST_F(AdMgrTest, TheToastComesOnlyWhenNeitherServiceHasAnAd) {
+TEST_F(AdMgrTest, AMissingAdIsToldAndRunsNoCallbackButGivesAWaitingCallerItsInputBack) {
     Device::VideoAds().hasRewarded = false;
     Play("lobby");
     EndAdsAtOnce(AdResult::Completed, AdResult::Completed);
-    AskAndWait(4);  // the fourth is the second service's turn
-    EXPECT_EQ(shown.size(), 4u);
+    AskAndWait(3);
     EXPECT_FALSE(ShowsNoAdToast());
+    AskAndWait(1);  // the second service's turn: it has none, and the first stands in
+    EXPECT_TRUE(ShowsNoAdToast());
+    EXPECT_EQ(shown.size(), 4u);
 
+    Play("run 2");
     answers.clear();
     Device::MainAds().hasRewarded = false;
-    AskAndWait(1);
+    int inputBack = 0;
+    AdMgr::ShowRewardAd(
+        Define::AD_KEY_REWARD_YARN, [this] { answers += "reward "; }, [this] { answers += "none "; },
+        [&inputBack] { ++inputBack; });
+    Play("run 0.2");
     EXPECT_TRUE(ShowsNoAdToast());
-    EXPECT_EQ(answers, "none ");
+    EXPECT_EQ(answers, "");
+    EXPECT_EQ(inputBack, 1);
+}
+
+TEST_F(AdMgrTest, AFailedShowOfTheSecondServiceKeepsItsAdForTheNextRequest) {
+    Play("lobby");
+    EndAdsAtOnce(AdResult::Completed, AdResult::Failed);
+    AskAndWait(4);  // the fourth is the second service's turn
+    EXPECT_THAT(shown, ElementsAre("main", "main", "main", "video"));
+    EXPECT_EQ(answers, "reward none reward none reward none ");
+    EXPECT_FALSE(ShowsNoAdToast());
+
+    EndAdsAtOnce(AdResult::Completed, AdResult::Completed);
+    AskAndWait(1);
+    EXPECT_THAT(shown, ElementsAre("main", "main", "main", "video", "video"));
+    EXPECT_EQ(answers, "reward none reward none reward none reward ");
 }
 
 TEST_F(AdMgrTest, AnInterstitialReportsItsWholeLength) {

@@ -60,8 +60,8 @@ void AdMgr::OnVideoAdsReady(bool succeeded) {
     banners->LoadVideo();
 }
 
-void AdMgr::ShowRewardAd(const std::string& key, Action callBack, Action skippedCallBack) {
-    Instance()->rewarded->Show({key, std::move(callBack), std::move(skippedCallBack)});
+void AdMgr::ShowRewardAd(const std::string& key, Action callBack, Action skippedCallBack, Action noAdCallBack) {
+    Instance()->rewarded->Show({key, std::move(callBack), std::move(skippedCallBack), std::move(noAdCallBack)});
 }
 
 float AdMgr::ShowBanner(bool isBottom) {

@@ -20,9 +20,12 @@ public:
     // Made on first use, when it starts to load its ads.
     static AdMgr* Instance();
 
-    // The key is one of Define's AD_KEY_REWARD_*. One of the two callbacks runs: the second when the ad ends without
-    // a reward, or there is none to show. A new request takes the place of a pending one.
-    static void ShowRewardAd(const std::string& key, Action callBack, Action skippedCallBack = {});
+    // The key is one of Define's AD_KEY_REWARD_*. The first callback runs once the reward is earned; the second when
+    // an ad ends without one, and also after a rewarded ad of the first service. When no ad can be shown the player is
+    // told and neither runs, only `noAdCallBack`, for a caller that waits. A new request takes the place of a pending
+    // one.
+    static void ShowRewardAd(const std::string& key, Action callBack, Action skippedCallBack = {},
+                             Action noAdCallBack = {});
 
     // Returns the height to keep free for it, in canvas units.
     static float ShowBanner(bool isBottom);

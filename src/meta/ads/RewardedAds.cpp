@@ -1,6 +1,7 @@
 #include "meta/ads/RewardedAds.h"
 
 #include "data/DataMgr.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/time/Time.h"
 #include "meta/ads/AdReports.h"
@@ -44,55 +45,67 @@ void RewardedAds::Show(Wish wish) {
     pending = std::move(wish);
     const std::string key = pending.key;
     const bool shown =
-        rewardedAds.contains(key) &&
-        (currentAdType == AdType::Main ? ShowMainAd(key) || ShowVideoAd(key) : ShowVideoAd(key) || ShowMainAd(key));
-    if (!shown) AdNone();
+        currentAdType == AdType::Main ? ShowMainAd(key) || ShowVideoAd(key) : ShowVideoAd(key) || ShowMainAd(key);
+    if (!shown) GiveInputBack();
 }
 
 bool RewardedAds::ShowMainAd(const std::string& key) {
-    if (!std::exchange(rewardedAds.at(key).mainLoaded, false)) return false;
+    const auto content = rewardedAds.find(key);
+    if (content == rewardedAds.end() || !std::exchange(content->second.mainLoaded, false)) return false;
     Device::MainAds().Show(AdKind::Rewarded, AdReports::UnitOf(key),
                            WhileAlive(this, [this, key](AdResult result) { OnMainAdEnded(key, result); }));
     return true;
 }
 
+// The toast says so when this service has none, even if the other then stands in.
 bool RewardedAds::ShowVideoAd(const std::string& key) {
-    if (rewardedAds.at(key).videoState != VideoAdState::Loaded) return false;
+    const auto content = rewardedAds.find(key);
+    if (content == rewardedAds.end() || content->second.videoState != VideoAdState::Loaded) {
+        AdNone();
+        return false;
+    }
     Device::VideoAds().Show(AdKind::Rewarded, key,
                             WhileAlive(this, [this, key](AdResult result) { OnVideoAdEnded(key, result); }));
     return true;
 }
 
+// Every close skips, a rewarded one too: the reward has come first.
 void RewardedAds::OnMainAdEnded(const std::string& key, AdResult result) {
     LoadMainAd(key);
     if (result == AdResult::Failed) {
-        if (!ShowVideoAd(key)) AdNone();
+        if (!ShowVideoAd(key)) GiveInputBack();
         return;
     }
-    if (result == AdResult::Completed) return Reward();
-    AdRewardCancel();
+    result == AdResult::Completed ? Reward() : AdRewardCancel();
     Skip();
 }
 
+// A show that failed leaves the ad loaded and the request pending, so that the next request tries it again.
 void RewardedAds::OnVideoAdEnded(const std::string& key, AdResult result) {
-    if (result == AdResult::Failed) return AdNone();
+    if (result == AdResult::Failed) {
+        Log::Warning("The rewarded video of {} could not be shown", key);
+        return GiveInputBack();
+    }
     LoadVideoAd(key);
     result == AdResult::Completed ? Reward() : Skip();
 }
 
 void RewardedAds::AdNone() {
     SystemUI::ShowToast(DataMgr::GetString("_ad_none"));
-    Skip();
 }
 
 void RewardedAds::Reward() {
     if (!pending.callBack) return;
     CheckMaxAdViewCount();
-    Call(std::exchange(pending, {}).callBack);
+    Call(std::exchange(pending.callBack, {}));
 }
 
 void RewardedAds::Skip() {
-    Call(std::exchange(pending, {}).skippedCallBack);
+    Call(std::exchange(pending.skippedCallBack, {}));
+}
+
+void RewardedAds::GiveInputBack() {
+    Call(std::exchange(pending.noAdCallBack, {}));
 }
 
 void RewardedAds::AdRewardCancel() {

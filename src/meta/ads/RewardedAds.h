@@ -13,6 +13,7 @@ public:
         std::string key;
         Action callBack;
         Action skippedCallBack;
+        Action noAdCallBack;  // for a caller that waits with its input off: no ad could be shown
     };
 
     RewardedAds();
@@ -40,6 +41,7 @@ private:
     void AdNone();
     void Reward();
     void Skip();
+    void GiveInputBack();
     void AdRewardCancel();
     void CheckMaxAdViewCount();
     static int GetMaxCount(AdType type);
