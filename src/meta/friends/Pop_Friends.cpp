@@ -105,10 +105,12 @@ void Pop_Friends::SelectTab(FriendNodeType selected) {
 }
 
 void Pop_Friends::GetFriendList(OneMessage::FriendListType friendListType) {
-    Request(NWMgr::senderM->FriendList(friendListType)).Then(WhileAlive(this, [=, this](const OneMessage& reply) {
-        TakeFriendList(friendListType, reply.friendlist());
-        ShowTab();
-    }));
+    Request(NWMgr::senderM->FriendList(friendListType))
+        .QuietWhenRefused()
+        .Then(WhileAlive(this, [=, this](const OneMessage& reply) {
+            TakeFriendList(friendListType, reply.friendlist());
+            ShowTab();
+        }));
 }
 
 void Pop_Friends::TakeFriendList(OneMessage::FriendListType friendListType, const OneMessage::FriendList& reply) {
@@ -126,7 +128,7 @@ void Pop_Friends::GetSearchList(OneMessage::SearchType searchType, const std::st
     Request(NWMgr::senderM->FriendSearch(searchType, searchValue))
         .OnRefused(WhileAlive(this,
                               [this](const OneMessage& reply) {
-                                  if (reply.result() != OneMessage::RESULT_MISMATCH_USER) return Request::ShowError();
+                                  if (reply.result() != OneMessage::RESULT_MISMATCH_USER) return;
                                   SystemUI::ShowToast(DataMgr::GetString("_friends_search_mismatch"));
                                   ShowRows({});
                               }))
