@@ -29,12 +29,17 @@ void PushConsent::Change(Kind kind, bool agreed, Action onSettled) {
             UserInfo::pushDatas = consentDates;
             (kind == News ? UserInfo::localData.newsNotice : UserInfo::localData.adsNotice) = agreed;
             UserInfo::SaveLocalData();
+            // The change is told once the push topics follow it too; until then input stays off.
+            SystemUI::SetLoading(true);
+            const auto settled = [=] {
+                SystemUI::SetLoading(false);
+                Confirm(kind, agreed);
+                Call(onSettled);
+            };
             if (kind == Ads && agreed) {
-                LocalData::FCMADReset();
+                LocalData::FCMADReset(settled);
             } else {
-                LocalData::FCMReset();
+                LocalData::FCMReset(settled);
             }
-            Confirm(kind, agreed);
-            Call(onSettled);
         });
 }
