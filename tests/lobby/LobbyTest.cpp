@@ -7,6 +7,8 @@
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "trailer/Panel_Trailer.h"
+#include "trailer/scene/TrailerCamera.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -52,6 +54,35 @@ TEST_F(LobbyTest, TheTapEffectAnswersInTheLobbyAtItsOwnScaleButNotInPlay) {
 
     Play("play 20000\nsee Panel_Game");
     EXPECT_FALSE(effect.IsOn());
+}
+
+TEST_F(LobbyTest, TheTrailersViewScalesTheTapEffect) {
+    Play("lobby\ntap btnTrailer\nsee Panel_Trailer\nrun 3");
+    const TouchFX& effect = *SystemUI::Instance()->touchFX;
+    const auto* camera = UIMgr::Instance->trailer->node->GetInChildren<TrailerCamera>();
+    ASSERT_NE(camera->orthographicSize, 5.12f);
+    EXPECT_FLOAT_EQ(effect.Scale().x, camera->orthographicSize / 5.12f);
+    EXPECT_FALSE(effect.IsOn());
+}
+
+TEST_F(LobbyTest, TheMapsControlsFadeWithItsPageAndTheRightButtonsTakeTouchesFromHalfWay) {
+    Play("lobby");
+    const Node& right = *UIMgr::StateBar->node->Find("rightBtnGroup");
+    const Node& controls = *UIMgr::StateBar->node->Find("worldmapGroup");
+    struct Case {
+        float sizeRate;
+        bool rightTakesInput, controlsTakeInput, controlsVisible;
+    };
+    for (const auto& [sizeRate, rightTakesInput, controlsTakeInput, controlsVisible] :
+         {Case{0, false, false, false}, Case{0.5f, false, false, true}, Case{0.75f, true, false, true},
+          Case{1, true, true, true}}) {
+        SCOPED_TRACE(sizeRate);
+        UIMgr::StateBar->SetState(LobbyPage::WorldMap, sizeRate);
+        EXPECT_EQ(right.alpha, sizeRate);
+        EXPECT_EQ(right.takesInput, rightTakesInput);
+        EXPECT_EQ(controls.takesInput, controlsTakeInput);
+        EXPECT_EQ(controls.visible, controlsVisible);
+    }
 }
 
 TEST_F(LobbyTest, AGainCountsUpAndALossShowsAtOnce) {

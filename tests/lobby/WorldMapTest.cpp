@@ -102,6 +102,13 @@ TEST_F(WorldMapTest, ARefusedStartIsExplainedOnlyWhenAnItemExpired) {
     Play("tap pfPopup/btnOk\ntap Pop_StageReady/btnStart\nsee Panel_Game");
 }
 
+TEST_F(WorldMapTest, AChapterIsBoughtWithoutCoveringTheMap) {
+    Play("server progress line 40\nserver line-chapter 1\nserver set 20002 100\nlobby\ndrag mapScroll 0 -300");
+    Play("server delay UnlockChapter 1\ntap group_3/unlockBtn\ntap btnItem2");
+    EXPECT_FALSE(SystemUI::IsLoading());
+    Play("see \"The chapter is open!\"");
+}
+
 TEST_F(WorldMapTest, OneYarnStandsForAllTheFriendsOnAStage) {
     EnterSpeedWorld(3, 1);
     UserInfo::friendDatas = {{.uuid = "a", .topStageId = 2}, {.uuid = "b", .topStageId = 2},
