@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 int PlayFromStart(const std::filesystem::path& home);  // --start HOME
-int TourJourneys();                                    // --tour
+int TourJourneys(std::string_view only);               // --tour [PART OF A JOURNEY'S PATH]

@@ -1,5 +1,6 @@
 // Every journey in one process with a window, as a tour of every screen: the worst frame of the client's own work
-// (update, layout, text and batching) with the line of the script that it came in, and the tour's peak memory.
+// (update, layout, text and batching) with the line of the script that it came in, and the tour's peak memory. The
+// virtual clock waits for workers where the real one would not, so such waits are left out.
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/Window.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Job.h"
 #include "engine/time/Time.h"
 #include "tests/benchmarks/Benchmarks.h"
 #include "tests/benchmarks/Child.h"
@@ -48,10 +50,12 @@ Worst Play(Window& window, const fs::path& journey) {
     Worst worst;
     std::string where;
     drive::Session::Options options{.home = home.path};
+    double waited = JobWaits::Seconds();
     options.afterFrame = [&](double updateSeconds) {
         const Clock::time_point start = Clock::now();
         Renderer::Measure(Scenes::Root());
-        const double ms = Duration(Clock::now() - start).count() + updateSeconds * 1000;
+        const double workerWait = JobWaits::Seconds() - std::exchange(waited, JobWaits::Seconds());
+        const double ms = Duration(Clock::now() - start).count() + (updateSeconds - workerWait) * 1000;
         if (ms > worst.ms) worst = {ms, where};
         if (Time::Frame() % kFramesPerPicture == 0) window.Present();
     };
@@ -104,11 +108,12 @@ BENCHMARK(Tour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int TourJourneys() {
+int TourJourneys(std::string_view only) {
     Window window("Tasselkin");
     std::vector<fs::path> journeys;
     for (const auto& entry : fs::recursive_directory_iterator(JOURNEYS_FOLDER)) {
-        if (entry.path().extension() == ".journey") journeys.push_back(entry.path());
+        const bool chosen = entry.path().string().find(only) != std::string::npos;
+        if (entry.path().extension() == ".journey" && chosen) journeys.push_back(entry.path());
     }
     std::ranges::sort(journeys);
     for (const fs::path& journey : journeys) {

@@ -160,7 +160,7 @@ BENCHMARK(CutPicture)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
     if (mode == "--start" && argc == 3) return PlayFromStart(argv[2]);
-    if (mode == "--tour") return TourJourneys();
+    if (mode == "--tour") return TourJourneys(argc > 2 ? argv[2] : "");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

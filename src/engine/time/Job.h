@@ -6,6 +6,18 @@
 
 #include "engine/time/Time.h"
 
+// How long the virtual clock has waited for workers. A frame on the real clock goes on without that wait, so what
+// measures a frame's own work leaves it out.
+class JobWaits {
+public:
+    static double Seconds() { return seconds; }
+
+private:
+    template <class>
+    friend class Job;
+    static inline double seconds = 0;  // the main thread's alone
+};
+
 template <class Result>
 class Job {
 public:
@@ -14,7 +26,11 @@ public:
 
     // On the virtual clock this waits for the work, so that a run repeats exactly.
     bool Done() const {
-        if (Time::IsVirtual()) future.wait();
+        if (Time::IsVirtual()) {
+            const auto start = std::chrono::steady_clock::now();
+            future.wait();
+            JobWaits::seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
