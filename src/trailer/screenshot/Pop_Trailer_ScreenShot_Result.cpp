@@ -2,10 +2,26 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/ShareSheet.h"
+#include "engine/time/Job.h"
+#include "engine/time/Routine.h"
 #include "trailer/screenshot/StickerEditor.h"
 #include "ui/popups/Album.h"
 
 REGISTER_COMPONENT(Pop_Trailer_ScreenShot_Result);
+
+namespace {
+
+// Encoding a picture of the screen's size takes several frames, so a worker does it; the share and the album's copy
+// follow when it is done, whether or not the popup is still there.
+Routine ShareWhenEncoded(Bitmap picture) {
+    Job<Bytes> encoding([picture = std::move(picture)] { return picture.EncodePng(); });
+    co_await Until([&encoding] { return encoding.Done(); });
+    const Bytes png = encoding.Take();
+    Device::GetShareSheet().SharePicture(png, "Image.png");
+    Album::SaveScreenShot(png);
+}
+
+}  // namespace
 
 void Pop_Trailer_ScreenShot_Result::OnLoad() {
     shareBtn->onClick.Add(this, &Pop_Trailer_ScreenShot_Result::Share);
@@ -25,8 +41,6 @@ void Pop_Trailer_ScreenShot_Result::OnDestroy() {
 
 void Pop_Trailer_ScreenShot_Result::Share() {
     if (!resultImage->texture) return;
-    const Bytes png = resultImage->texture->Pixels().EncodePng();
-    Device::GetShareSheet().SharePicture(png, "Image.png");
-    Album::SaveScreenShot(png);
+    Routine::Run(nullptr, ShareWhenEncoded(resultImage->texture->Pixels()));
     Close(false);
 }
