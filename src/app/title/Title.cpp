@@ -46,8 +46,10 @@ void Title::OnStart() {
 }
 
 Routine Title::FadeIn() {
+    const Subscription analysis = patch->Start(patch->PatchAnalysis());
     co_await Animate(1 / speed, [this](float progress) { canvasGroup->alpha = progress; });
-    co_await patch->PatchAnalysis();
+    patch->Reveal();
+    co_await Finished(analysis);
     if (patch->Succeeded()) ReachLoginServer([this] { SignInOrOffer(); });
 }
 

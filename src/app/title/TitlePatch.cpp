@@ -75,15 +75,23 @@ Routine TitlePatch::PatchAnalysis() {
     co_await FindContentServer();
 
     co_await Fetch(StartupFiles::MaintenanceUrl(NWMgr::cdn_url, Deployment::Current()));
-    if (fetched && !fetched->empty()) {
-        co_await ShowMaintenance(*fetched);
+    const std::optional<std::string> maintenance = std::exchange(fetched, std::nullopt);
+    const bool underMaintenance = maintenance && !maintenance->empty();
+    // The bundles are compared once in a run, not at each return to the title.
+    const bool comparing = AssetManager::state == State::Stand;
+    const std::string patchListUrl = NWMgr::cdn_url + AssetManager::kPatchListName;
+    if (comparing && !underMaintenance) co_await Fetch(patchListUrl);
+
+    // The files are fetched while the title fades in; what they lead to is shown once it has.
+    co_await Until([this] { return revealed; });
+    if (underMaintenance) {
+        co_await ShowMaintenance(*maintenance);
         if (!SystemUI::DebugOn()) co_return NWMgr::ApplicationQuit();
+        if (comparing) co_await Fetch(patchListUrl);
     }
 
-    // The bundles are compared once in a run, not at each return to the title.
     AssetManager::MB = NWMgr::Instance();
-    if (AssetManager::state == State::Stand) {
-        co_await Fetch(NWMgr::cdn_url + AssetManager::kPatchListName);
+    if (comparing) {
         if (!BeginUpdate()) co_return;
     }
     co_await FollowUpdate();

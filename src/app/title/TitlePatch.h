@@ -10,8 +10,10 @@
 
 class TitlePatch : public Component {
 public:
-    // When it ends without Succeeded(), the player has been told why the start-up cannot go on.
+    // When it ends without Succeeded(), the player has been told why the start-up cannot go on. It may start before
+    // the title is shown: it then only fetches, and shows nothing until Reveal.
     Routine PatchAnalysis();
+    void Reveal() { revealed = true; }
     bool Succeeded() const { return succeeded; }
 
 private:
@@ -26,5 +28,6 @@ private:
     Child<TitleGauge> gauge{this, "gauge"};
 
     std::optional<std::string> fetched;
+    bool revealed = false;
     bool succeeded = false;
 };
