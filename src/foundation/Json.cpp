@@ -143,12 +143,37 @@ Value ToValue(const RecordType& type, const void* value) {
     return WithPrimitive(type.kind, [&]<class T>(T) { return Value(LoadPrimitive<T>(value)); });
 }
 
-// Left to itself the parser keeps the last of two equal keys, and copying a value recurses as deep as it nests.
+// How deeply the arrays and objects of the text nest, counted until it passes the limit.
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= kMaxDepth; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Left to itself the parser keeps the last of two equal keys, and copying a value recurses as deep as it nests. The
+// nesting is checked before a lenient parse, which then needs no callback for each value and is about twice as quick.
 Value ParseValue(std::string_view text, Json::Mode mode) {
+    if (mode == Json::Mode::Lenient) {
+        if (NestingDepth(text) > kMaxDepth) throw FormatError("nested too deeply");
+        return Value::parse(text);
+    }
     std::vector<std::set<std::string>> openObjects;
     return Value::parse(text, [&](int depth, Value::parse_event_t event, const Value& parsed) {
         if (depth > kMaxDepth) throw FormatError("nested too deeply");
-        if (mode == Json::Mode::Lenient) return true;
         if (event == Value::parse_event_t::object_start) openObjects.emplace_back();
         if (event == Value::parse_event_t::object_end) openObjects.pop_back();
         if (event == Value::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {

@@ -123,6 +123,9 @@ TEST(Record, RefusesStreamsThatClaimMoreThanTheyHold) {
 TEST(Record, JsonKeepsDefaultsAndNamesTheEntryAtFault) {
     EXPECT_EQ(Json::Parse<KeyToStringValue>(R"({"key": "k", "extra": 1})").value, "");
     EXPECT_FALSE(Json::TryParse<KeyToStringValue>(std::string(100000, '[')));
+    // Brackets within a text, after an escaped quote too, do not count as nesting.
+    const std::string brackets = std::string(100, '[') + "\\\" " + std::string(100, '{');
+    EXPECT_EQ(Json::Parse<KeyToStringValue>(R"({"key": ")" + brackets + R"(", "value": "v"})").value, "v");
     EXPECT_EQ(JsonHelper::FromJson<KeyToIntegerValue>(R"({"datas": [{"key": 4}]})").at(0).key, 4);
 
     const std::pair<const char*, const char*> faults[] = {
