@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
 #include <vector>
@@ -17,6 +18,7 @@ struct Fault {
         Lose,    ///< the reply or push is not sent
         Delay,   ///< the reply or push is sent `delayMs` late
         Strip,   ///< the reply or push lacks its sub-message
+        Cut,     ///< the reply or push is not sent, and every connection closes instead
     };
 
     Effect effect = Effect::Drop;
@@ -43,10 +45,15 @@ public:
     /// Uses up one occurrence of the oldest such fault, or else strikes at random while stirred.
     std::optional<Fault> Take(Fault::Effect effect, OneMessage::Type kind);
 
+    /// How many messages of each kind the servers have received, so that a test can aim its faults.
+    void Received(OneMessage::Type kind) { ++received[kind]; }
+    const std::map<OneMessage::Type, int>& ReceivedKinds() const { return received; }
+
 private:
     std::optional<Fault> AtRandom(Fault::Effect effect, OneMessage::Type kind);
 
     std::vector<Fault> pending;
+    std::map<OneMessage::Type, int> received;
     Mayhem mayhem;
     std::mt19937 chance;
 };

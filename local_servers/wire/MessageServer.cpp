@@ -1,5 +1,7 @@
 #include "local_servers/wire/MessageServer.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "foundation/Cipher.h"
 #include "foundation/TavikConverter.h"
@@ -38,11 +40,16 @@ void MessageServer::Tick() {
         if (isDue(entry)) site.network.Send(entry.connection, entry.frame);
     }
     std::erase_if(delayed, isDue);
+    if (std::exchange(cutting, false)) site.network.CloseConnections();
 }
 
 void MessageServer::Send(ConnectionId connection, OneMessage message) {
     const OneMessage::Type kind = message.type();
     if (site.faults.Take(Fault::Effect::Lose, kind)) return;
+    if (site.faults.Take(Fault::Effect::Cut, kind)) {
+        cutting = true;  // not at once: a connection that closes calls back into the server that is sending
+        return;
+    }
     if (site.faults.Take(Fault::Effect::Strip, kind) && BodyField(kind)) {
         OneMessage::GetReflection()->ClearField(&message, BodyField(kind));
     }
@@ -57,6 +64,7 @@ void MessageServer::Send(ConnectionId connection, OneMessage message) {
 
 void MessageServer::Receive(ConnectionId connection, const Frame& frame) {
     const std::optional<OneMessage> message = Decode(frame, site.frameKey);
+    if (message) site.faults.Received(message->type());
     if (!message || site.faults.Take(Fault::Effect::Drop, message->type())) return;
 
     try {

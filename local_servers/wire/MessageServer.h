@@ -59,6 +59,7 @@ private:
     Site site;
     int port;
     std::vector<Delayed> delayed;
+    bool cutting = false;
 };
 
 }  // namespace servers

@@ -189,5 +189,16 @@ TEST_F(ServersSignIn, ArrangedFaultsStrikeOnceEach) {
     EXPECT_EQ(Count(ItemID::RedFuzzet), 14);
 }
 
+TEST_F(ServersSignIn, ACutCarriesTheRequestOutAndClosesTheConnectionInsteadOfReplying) {
+    client->SignIn();
+    localServers->GetFaults().Add({.effect = Fault::Effect::Cut, .kind = OneMessage::ADVIEWREWARD});
+    client->Send(OneMessage::ADVIEWREWARD, "id: 20004");
+    localServers->Pump();
+    EXPECT_FALSE(client->IsConnected());
+    EXPECT_FALSE(client->Take(OneMessage::ADVIEWREWARD));
+    EXPECT_EQ(Count(ItemID::RedFuzzet), 10);
+    EXPECT_EQ(localServers->GetFaults().ReceivedKinds().at(OneMessage::ADVIEWREWARD), 1);
+}
+
 }  // namespace
 }  // namespace servers

@@ -59,7 +59,7 @@ void Session::CheckLog() {
     for (const std::string& error : log.TakeErrors()) {
         const auto expected = std::ranges::find_if(
             expectedErrors, [&](const std::string& text) { return error.find(text) != error.npos; });
-        if (expected == expectedErrors.end()) throw Failure("an error was logged: " + error);
+        if (expected == expectedErrors.end()) throw Defect("an error was logged: " + error);
         expectedErrors.erase(expected);
     }
 }
@@ -74,7 +74,7 @@ void Session::CheckLabels() {
             auto* label = dynamic_cast<Label*>(component->AsGraphic());
             if (!label || !label->Overflows()) continue;
             if (std::ranges::count(before, &node, &Ref<Node>::Get) > 0) {
-                throw Failure(fmt::format("{} is too small for {:?}", node.Path(), label->Text()));
+                throw Defect(fmt::format("{} is too small for {:?}", node.Path(), label->Text()));
             }
             overflowing.emplace_back(&node);
         }
@@ -128,7 +128,9 @@ Vec2 Session::Reach(const std::string& path) {
             return point && (point == last || ++restless > kRestlessSeconds * kFramesPerSecond);
         });
     } catch (const Failure& failure) {
-        throw Failure(fmt::format("{} ({})", failure.what(), obstacle));
+        const std::string problem = fmt::format("{} ({})", failure.what(), obstacle);
+        if (!EventSystem::Enabled()) throw Defect(problem);
+        throw Failure(problem);
     }
     return *point;
 }

@@ -21,6 +21,11 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A failure that no later step can mend: a logged error, a label that overflows, input that stays switched off.
+struct Defect : Failure {
+    using Failure::Failure;
+};
+
 class Session {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -49,6 +54,7 @@ public:
 
     // The next error that holds the text is wanted; Finish fails if none came.
     void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
+    void ForgetExpectedErrors() { expectedErrors.clear(); }
     void Finish() const;
 
     // These wait for the node.

@@ -8,6 +8,8 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "local_servers/LocalServers.h"
+#include "local_servers/wire/Faults.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
@@ -22,6 +24,8 @@ struct Run {
     std::string title;  // the script's name in messages
     size_t linesDone = 0;
     bool ownsHome = false;
+    fs::path recovery;  // steps that run once, when one of the script's fails; empty once they do
+    fs::path kinds;     // where each process adds the kinds of message that the servers received
 };
 
 int64_t ParseTime(const std::string& text) {
@@ -64,6 +68,8 @@ fs::path MakeTemporaryHome() {
                                    fmt::format("--lines-done={}", run.linesDone)};
     if (run.session.inWindow) words.emplace_back("--window");
     if (run.ownsHome) words.emplace_back("--owns-home");
+    if (!run.recovery.empty()) words.push_back("--recover=" + run.recovery.string());
+    if (!run.kinds.empty()) words.push_back("--kinds=" + run.kinds.string());
     if (!run.session.deployment.empty()) words.push_back("--deployment=" + run.session.deployment.string());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -82,21 +88,55 @@ void Report(const Run& run, const drive::Session& session, const std::string& li
                run.linesDone, line, problem, screenshot.string());
 }
 
-bool Play(Run& run) {
-    const std::vector<std::string> lines = ReadLines(run.script);
-    auto session = std::make_unique<drive::Session>(run.session);
-    try {
-        while (run.linesDone < lines.size()) drive::Step::Run(*session, lines[run.linesDone++]);
-        session->Finish();
-    } catch (const drive::Restart& restart) {
-        const int64_t atMs = Time::UnixMs() + restart.laterMs;
-        session->Finish();
-        if (!restart.killed) session.reset();
-        ContinueAfresh(run, lines, atMs);
-    } catch (const std::exception& failure) {
-        Report(run, *session, lines.at(run.linesDone - 1), failure.what());
-        return false;
+void NoteKinds(const Run& run, drive::Session& session) {
+    servers::LocalServers* localServers = session.GetGame().Servers();
+    if (run.kinds.empty() || !localServers) return;
+    std::ofstream out(run.kinds, std::ios::app);
+    for (const auto& [kind, count] : localServers->GetFaults().ReceivedKinds()) {
+        out << OneMessage::Type_Name(kind) << ' ' << count << '\n';
     }
+}
+
+// A failed step is followed by the recovery steps, in the same game, and these decide the run.
+void BeginRecovery(Run& run, drive::Session& session, std::vector<std::string>& lines, const std::string& problem) {
+    fmt::print(stderr, "{}:{}: {}\n{}\nrecovering with {}\n", run.title, run.linesDone, lines.at(run.linesDone - 1),
+               problem, run.recovery.string());
+    lines = ReadLines(run.recovery);
+    run.title = run.recovery.string();
+    run.linesDone = 0;
+    run.recovery.clear();
+    session.ForgetExpectedErrors();
+}
+
+bool Play(Run& run) {
+    std::vector<std::string> lines = ReadLines(run.script);
+    auto session = std::make_unique<drive::Session>(run.session);
+    for (;;) {
+        try {
+            while (run.linesDone < lines.size()) drive::Step::Run(*session, lines[run.linesDone++]);
+            session->Finish();
+            break;
+        } catch (const drive::Restart& restart) {
+            const int64_t atMs = Time::UnixMs() + restart.laterMs;
+            session->Finish();
+            NoteKinds(run, *session);
+            if (!restart.killed) session.reset();
+            ContinueAfresh(run, lines, atMs);
+        } catch (const drive::Defect& defect) {
+            Report(run, *session, lines.at(run.linesDone - 1), defect.what());
+            return false;
+        } catch (const drive::Failure& failure) {
+            if (run.recovery.empty()) {
+                Report(run, *session, lines.at(run.linesDone - 1), failure.what());
+                return false;
+            }
+            BeginRecovery(run, *session, lines, failure.what());
+        } catch (const std::exception& failure) {
+            Report(run, *session, lines.at(run.linesDone - 1), failure.what());
+            return false;
+        }
+    }
+    NoteKinds(run, *session);
     Log::Reader shutdown;
     session.reset();
     return shutdown.TakeErrors().empty();
@@ -118,6 +158,9 @@ int main(int argc, char** argv) {
     arguments.add_option("--deployment", run.session.deployment,
                          "Play in real time on the servers that this file names");
     arguments.add_flag("--window", run.session.inWindow, "Play in a real window, with the mouse and keys of X11");
+    arguments.add_option("--recover", run.recovery,
+                         "When a step fails for want of what it expected, play these steps instead; they decide");
+    arguments.add_option("--kinds", run.kinds, "Add the kinds of message that the servers received to this file");
     CLI::App* handOver = arguments.add_option_group("");  // hidden: how a restart passes the run on
     handOver->add_option("--at-ms", run.session.startMs);
     handOver->add_option("--lines-done", run.linesDone);

@@ -42,7 +42,11 @@ void DoAnything(Session& session) {
 
 const Step monkey("monkey", [](Session& session, Arguments& arguments) {
     for (int64_t left = arguments.Integer(); left > 0; --left) {
-        session.WaitUntil("input to come back", EventSystem::Enabled);
+        try {
+            session.WaitUntil("input to come back", EventSystem::Enabled);
+        } catch (const Failure& failure) {
+            throw Defect(failure.what());
+        }
         DoAnything(session);
         session.Step(Random::Range(1, kLongestPause));
         Engine::CancelQuit();

@@ -57,7 +57,11 @@ const ServerStep mayhem("mayhem", [](LocalServers& localServers, Arguments& argu
 });
 
 const ServerStep mend("mend", [](LocalServers& localServers, Arguments&) { localServers.GetFaults().Clear(); });
-const ServerStep cut("cut", [](LocalServers& localServers, Arguments&) { localServers.CutConnections(); });
+/// Closes every connection now or, with a KIND, when the servers would send the next such message [N times].
+const ServerStep cut("cut", [](LocalServers& localServers, Arguments& arguments) {
+    if (arguments.Empty()) return localServers.CutConnections();
+    AddFault<Fault::Effect::Cut>(localServers, arguments);
+});
 const ServerStep down("down", [](LocalServers& localServers, Arguments&) { localServers.SetDown(true); });
 const ServerStep up("up", [](LocalServers& localServers, Arguments&) { localServers.SetDown(false); });
 const ServerStep noGameServer("no-game-server", [](LocalServers& localServers, Arguments&) {
