@@ -1,6 +1,7 @@
 #include "local_servers/wire/Faults.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace servers {
 
@@ -24,6 +25,12 @@ std::optional<Fault> Faults::Take(Fault::Effect effect, OneMessage::Type kind) {
     if (found == pending.end()) return AtRandom(effect, kind);
     --found->times;
     return *found;
+}
+
+std::vector<Fault> Faults::Unstruck() const {
+    std::vector<Fault> left;
+    std::ranges::copy_if(pending, std::back_inserter(left), [](const Fault& fault) { return fault.times > 0; });
+    return left;
 }
 
 std::optional<Fault> Faults::AtRandom(Fault::Effect effect, OneMessage::Type kind) {

@@ -48,6 +48,8 @@ public:
     /// How many messages of each kind the servers have received, so that a test can aim its faults.
     void Received(OneMessage::Type kind) { ++received[kind]; }
     const std::map<OneMessage::Type, int>& ReceivedKinds() const { return received; }
+    /// The arranged faults that have not struck as often as they were to.
+    std::vector<Fault> Unstruck() const;
 
 private:
     std::optional<Fault> AtRandom(Fault::Effect effect, OneMessage::Type kind);

@@ -192,12 +192,14 @@ TEST_F(ServersSignIn, ArrangedFaultsStrikeOnceEach) {
 TEST_F(ServersSignIn, ACutCarriesTheRequestOutAndClosesTheConnectionInsteadOfReplying) {
     client->SignIn();
     localServers->GetFaults().Add({.effect = Fault::Effect::Cut, .kind = OneMessage::ADVIEWREWARD});
+    EXPECT_EQ(localServers->GetFaults().Unstruck().size(), 1);
     client->Send(OneMessage::ADVIEWREWARD, "id: 20004");
     localServers->Pump();
     EXPECT_FALSE(client->IsConnected());
     EXPECT_FALSE(client->Take(OneMessage::ADVIEWREWARD));
     EXPECT_EQ(Count(ItemID::RedFuzzet), 10);
     EXPECT_EQ(localServers->GetFaults().ReceivedKinds().at(OneMessage::ADVIEWREWARD), 1);
+    EXPECT_TRUE(localServers->GetFaults().Unstruck().empty());
 }
 
 }  // namespace

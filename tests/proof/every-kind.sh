@@ -5,7 +5,8 @@
 #   tests/proof/every-kind.sh DRIVE OUT [JOBS [LEARNING-DRIVE]]
 #
 # First every journey is played once to learn which kinds it sends (OUT/kinds/). Then, for each kind, the shortest
-# journey that sends it is played four times (OUT/runs/). OUT/summary lists every run: passed, recovered or failed.
+# journey that sends it is played four times (OUT/runs/). OUT/summary lists every run: passed, recovered or failed, or
+# unstruck when it passed and the fault never struck (the kind was sent only after a restart, which ends faults).
 set -uo pipefail
 drive=$(realpath "$1")
 out=$(mkdir -p "$2" && realpath "$2")
@@ -59,12 +60,15 @@ play() {
     local kind=$1 journey=$2 effect=$3 name="$1-$3" script
     script="$out/runs/$name.journey"
     { fault "$kind" "$effect"; cat "$journey"; } > "$script"
-    timeout 1200 "$drive" --recover "$recover" "$script" > "$out/runs/$name.log" 2>&1
+    rm -f "$out/runs/$name.kinds"
+    timeout 1200 "$drive" --recover "$recover" --kinds "$out/runs/$name.kinds" "$script" > "$out/runs/$name.log" 2>&1
     local code=$?
     if [[ $code -ne 0 ]]; then
         echo "$kind $effect failed ($code) $journey" > "$out/runs/$name.result"
     elif grep -q '^recovering with' "$out/runs/$name.log"; then
         echo "$kind $effect recovered $journey" > "$out/runs/$name.result"
+    elif grep -q "^unstruck $kind\$" "$out/runs/$name.kinds"; then
+        echo "$kind $effect unstruck $journey" > "$out/runs/$name.result"
     else
         echo "$kind $effect passed $journey" > "$out/runs/$name.result"
     fi
@@ -79,5 +83,6 @@ done | xargs -P "$jobs" -L1 bash -c 'play "$@"' _
 cat "$out"/runs/*.result | sort > "$out/summary"
 echo "kinds the client sends: $(wc -l < "$out/client-kinds"), sent by some journey: $(grep -vc ' -$' "$out/plan")"
 echo "runs: $(wc -l < "$out/summary"), passed: $(grep -c ' passed ' "$out/summary"),"\
-     "recovered: $(grep -c ' recovered ' "$out/summary"), failed: $(grep -c ' failed ' "$out/summary")"
+     "recovered: $(grep -c ' recovered ' "$out/summary"), unstruck: $(grep -c ' unstruck ' "$out/summary"),"\
+     "failed: $(grep -c ' failed ' "$out/summary")"
 grep ' failed ' "$out/summary"

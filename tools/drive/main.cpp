@@ -95,6 +95,9 @@ void NoteKinds(const Run& run, drive::Session& session) {
     for (const auto& [kind, count] : localServers->GetFaults().ReceivedKinds()) {
         out << OneMessage::Type_Name(kind) << ' ' << count << '\n';
     }
+    for (const servers::Fault& fault : localServers->GetFaults().Unstruck()) {
+        out << "unstruck " << OneMessage::Type_Name(fault.kind) << '\n';
+    }
 }
 
 // A failed step is followed by the recovery steps, in the same game, and these decide the run.
