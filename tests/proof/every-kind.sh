@@ -6,7 +6,8 @@
 #
 # First every journey is played once to learn which kinds it sends (OUT/kinds/). Then, for each kind, the shortest
 # journey that sends it is played four times (OUT/runs/). OUT/summary lists every run: passed, recovered or failed, or
-# unstruck when it passed and the fault never struck (the kind was sent only after a restart, which ends faults).
+# unstruck when it passed and a fault of that kind never struck. As a restart ends the faults, a fault that did not
+# strike before one is tried again, after each restart too.
 set -uo pipefail
 drive=$(realpath "$1")
 out=$(mkdir -p "$2" && realpath "$2")
@@ -56,24 +57,40 @@ fault() {
         cut) echo "server cut $1" ;;
     esac
 }
+# Whether any fault of the kind that the script arranges struck: fewer were left unstruck than were arranged.
+struck() {
+    local kind=$1 name=$2 arranged left
+    arranged=$(grep -ciE "^server (refuse|drop|lose|delay|strip|cut) $kind( |\$)" "$out/runs/$name.journey")
+    left=$(grep -cx "unstruck $kind" "$out/runs/$name.kinds")
+    [[ $left -lt $arranged ]]
+}
 play() {
-    local kind=$1 journey=$2 effect=$3 name="$1-$3" script
+    local kind=$1 journey=$2 effect=$3 name="$1-$3" script code
     script="$out/runs/$name.journey"
     { fault "$kind" "$effect"; cat "$journey"; } > "$script"
     rm -f "$out/runs/$name.kinds"
     timeout 1200 "$drive" --recover "$recover" --kinds "$out/runs/$name.kinds" "$script" > "$out/runs/$name.log" 2>&1
-    local code=$?
+    code=$?
+    if [[ $code -eq 0 ]] && ! struck "$kind" "$name"; then
+        # A restart ends the faults, and the kind may be sent only after one: the fault goes after each as well.
+        fault "$kind" "$effect" > "$out/runs/$name.fault"
+        awk -v fault="$(cat "$out/runs/$name.fault")" '{ print } /^(restart|kill)( |$)/ { print fault }' "$journey" |
+            { fault "$kind" "$effect"; cat; } > "$script"
+        rm -f "$out/runs/$name.kinds" "$out/runs/$name.fault"
+        timeout 1200 "$drive" --recover "$recover" --kinds "$out/runs/$name.kinds" "$script" > "$out/runs/$name.log" 2>&1
+        code=$?
+    fi
     if [[ $code -ne 0 ]]; then
         echo "$kind $effect failed ($code) $journey" > "$out/runs/$name.result"
     elif grep -q '^recovering with' "$out/runs/$name.log"; then
         echo "$kind $effect recovered $journey" > "$out/runs/$name.result"
-    elif grep -q "^unstruck $kind\$" "$out/runs/$name.kinds"; then
+    elif ! struck "$kind" "$name"; then
         echo "$kind $effect unstruck $journey" > "$out/runs/$name.result"
     else
         echo "$kind $effect passed $journey" > "$out/runs/$name.result"
     fi
 }
-export -f fault play
+export -f fault struck play
 export drive recover
 cd "$(dirname "$drive")" || exit 1  # the driver finds the packed content there
 grep -v ' -$' "$out/plan" | while read -r kind journey; do
