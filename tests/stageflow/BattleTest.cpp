@@ -52,6 +52,14 @@ protected:
         Play(fmt::format(
             "server progress speed 20\nlobby\ntap tabVersus\ntap {}\nsee gameImage\ngone Pop_MatchingWaite", button));
     }
+    // A survival match asked for while the servers refuse one of the kinds that lead into it: the wait ends silently.
+    void RefusedOnTheWayIn(const char* kind) {
+        Play(
+            fmt::format("server progress speed 20\nlobby\ntap tabVersus\nserver refuse {} 2\ntap btnP20\n"
+                        "see Pop_MatchingWaite\ngone Pop_MatchingWaite",
+                        kind));
+        EXPECT_EQ(session.See("SystemUI/toastLayer").ChildCount(), 0);
+    }
     void Hear(int idx, int line) {
         Play(fmt::format("server push type: PLAYDATA playData {{ idx: {} clearNum: {} }}\nrun 0.1", idx, line));
     }
@@ -150,19 +158,14 @@ TEST_F(BattleTest, AResumedBattleIsNotJoinedAfterAFailedVersionCheck) {
 }
 
 TEST_F(BattleTest, ARefusedVersionEndsTheWaitWithoutAWord) {
-    Play(
-        "server progress speed 20\nlobby\ntap tabVersus\nserver refuse VersionCheck 2\ntap btnP20\n"
-        "see Pop_MatchingWaite\ngone Pop_MatchingWaite");
-    EXPECT_EQ(session.See("SystemUI/toastLayer").ChildCount(), 0);
+    RefusedOnTheWayIn("VersionCheck");
     EXPECT_FALSE(NWMgr::senderB->IsConnect());
     EXPECT_TRUE(GamePlayInfo::PlayerInfos.empty());
 }
 
 TEST_F(BattleTest, ARefusedJoinEndsTheWaitButKeepsTheBattleServer) {
-    Play(
-        "server progress speed 20\nlobby\ntap tabVersus\nserver refuse BattleJoin 2\ntap btnP20\n"
-        "see Pop_MatchingWaite\ngone Pop_MatchingWaite\ngone Panel_Game");
-    EXPECT_EQ(session.See("SystemUI/toastLayer").ChildCount(), 0);
+    RefusedOnTheWayIn("BattleJoin");
+    Play("gone Panel_Game");
     EXPECT_TRUE(NWMgr::senderB->IsConnect());
     Play("tap btnP20\nsee gameImage");
 }
