@@ -1,12 +1,20 @@
 #include "engine/network/Http.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "engine/network/HttpTransfer.h"
+#include "engine/time/Job.h"
 
 namespace {
 
@@ -15,14 +23,14 @@ constexpr long kStallSeconds = 20;
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 100;
 
-CURLM* client = nullptr;
-std::string authority;
-std::map<CURL*, HttpTransfer*> running;
+using Wire = HttpTransfer::Wire;
+using WirePtr = std::shared_ptr<Wire>;
 
 size_t Append(const char* data, size_t /*itemSize*/, size_t count, void* context) {
-    auto& transfer = *static_cast<HttpTransfer*>(context);
-    if (count > transfer.sizeLimit - transfer.body.size()) return 0;
-    transfer.body.insert(transfer.body.end(), data, data + count);
+    Wire& wire = *static_cast<Wire*>(context);
+    if (count > wire.sizeLimit - wire.body.size()) return 0;
+    wire.body.insert(wire.body.end(), data, data + count);
+    wire.received.store(wire.body.size(), std::memory_order_relaxed);
     return count;
 }
 
@@ -31,12 +39,114 @@ std::string FailureOf(CURLcode result, long status) {
     return status >= 200 && status < 300 ? "" : fmt::format("HTTP status {}", status);
 }
 
+// Moves the transfers on, on a thread of its own: only that thread calls curl's multi interface, but for the wake-up.
+class Client {
+public:
+    Client() : multi(curl_multi_init()) {
+        if (!multi) throw std::bad_alloc();
+        worker = std::thread([this] { Run(); });
+    }
+
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    ~Client() {
+        Hand([&] { stopping = true; });
+        worker.join();
+        curl_multi_cleanup(multi);
+    }
+
+    void Start(WirePtr wire) {
+        Hand([&] { starting.push_back(std::move(wire)); });
+    }
+
+    void Cancel(WirePtr wire) {
+        Hand([&] { cancelled.push_back(std::move(wire)); });
+    }
+
+    void WaitUntil(const std::function<bool()>& condition) {
+        std::unique_lock lock(mutex);
+        ended.wait(lock, condition);
+    }
+
+private:
+    void Hand(const std::function<void()>& change) {
+        {
+            const std::lock_guard lock(mutex);
+            change();
+        }
+        curl_multi_wakeup(multi);
+    }
+
+    void Run() {
+        std::map<CURL*, WirePtr> active;
+        while (true) {
+            std::vector<WirePtr> toStart;
+            std::vector<WirePtr> toCancel;
+            {
+                const std::lock_guard lock(mutex);
+                if (stopping) break;
+                std::swap(toStart, starting);
+                std::swap(toCancel, cancelled);
+            }
+            for (WirePtr& wire : toStart) {
+                curl_multi_add_handle(multi, wire->handle);
+                active.emplace(wire->handle, std::move(wire));
+            }
+            for (const WirePtr& wire : toCancel) {
+                if (active.erase(wire->handle) > 0) Release(*wire);
+            }
+            int count = 0;
+            curl_multi_perform(multi, &count);
+            while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                const auto found = active.find(message->easy_handle);
+                const WirePtr wire = std::move(found->second);
+                active.erase(found);
+                curl_easy_getinfo(wire->handle, CURLINFO_RESPONSE_CODE, &wire->status);
+                wire->error = FailureOf(message->data.result, wire->status);
+                Release(*wire);
+                {
+                    const std::lock_guard lock(mutex);
+                    wire->ended.store(true, std::memory_order_release);
+                }
+                ended.notify_all();
+            }
+            curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+        }
+        for (const auto& [handle, wire] : active) Release(*wire);
+        for (const WirePtr& wire : starting) curl_easy_cleanup(wire->handle);
+    }
+
+    void Release(Wire& wire) {
+        curl_multi_remove_handle(multi, wire.handle);
+        curl_easy_cleanup(wire.handle);
+        wire.handle = nullptr;
+    }
+
+    CURLM* multi;
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::vector<WirePtr> starting;
+    std::vector<WirePtr> cancelled;
+    bool stopping = false;
+    std::thread worker;  // last, so that it starts once the rest is made
+};
+
+// The main thread's.
+std::unique_ptr<Client> client;
+std::string authority;
+std::set<HttpTransfer*> running;
+
 }  // namespace
 
-HttpTransfer::HttpTransfer(const std::string& url, size_t sizeLimit) : sizeLimit(sizeLimit) {
+HttpTransfer::HttpTransfer(const std::string& url, size_t sizeLimit) {
     if (!client) throw std::logic_error("The HTTP client is not open");
-    handle = curl_easy_init();
+    CURL* handle = curl_easy_init();
     if (!handle) throw std::bad_alloc();
+    wire = std::make_shared<Wire>();
+    wire->handle = handle;
+    wire->sizeLimit = sizeLimit;
 
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -48,22 +158,30 @@ HttpTransfer::HttpTransfer(const std::string& url, size_t sizeLimit) : sizeLimit
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, wire.get());
     if (!authority.empty()) {
         curl_blob certificate{authority.data(), authority.size(), CURL_BLOB_COPY};
         curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &certificate);
     }
 
-    curl_multi_add_handle(client, handle);
-    running[handle] = this;
+    running.insert(this);
+    client->Start(wire);
+}
+
+void HttpTransfer::Collect() {
+    if (!wire || !wire->ended.load(std::memory_order_acquire)) return;
+    body = std::move(wire->body);
+    status = wire->status;
+    error = std::move(wire->error);
+    wire.reset();
+    running.erase(this);
 }
 
 void HttpTransfer::End(const std::string& failure) {
-    if (!handle) return;
-    running.erase(handle);
-    curl_multi_remove_handle(client, handle);
-    curl_easy_cleanup(handle);
-    handle = nullptr;
+    if (!wire) return;
+    if (!wire->ended.load(std::memory_order_acquire)) client->Cancel(wire);
+    wire.reset();
+    running.erase(this);
     error = failure;
 }
 
@@ -71,29 +189,27 @@ void Http::Open(const std::string& trustedAuthority) {
     Close();
     static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (setUp != CURLE_OK) throw std::runtime_error(curl_easy_strerror(setUp));
-    client = curl_multi_init();
     authority = trustedAuthority;
+    client = std::make_unique<Client>();
 }
 
 void Http::Close() {
-    while (!running.empty()) running.begin()->second->End("aborted");
-    if (client) curl_multi_cleanup(std::exchange(client, nullptr));
+    while (!running.empty()) (*running.begin())->End("aborted");
+    client.reset();
 }
 
 void Http::Update() {
-    if (running.empty()) return;
-    int count = 0;
-    curl_multi_perform(client, &count);
-    while (const CURLMsg* message = curl_multi_info_read(client, &count)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        HttpTransfer& transfer = *running.at(message->easy_handle);
-        curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &transfer.status);
-        transfer.End(FailureOf(message->data.result, transfer.status));
-    }
+    for (HttpTransfer* transfer : std::vector(running.begin(), running.end())) transfer->Collect();
 }
 
 void Http::FinishTransfers() {
-    for (Update(); !running.empty(); Update()) curl_multi_poll(client, nullptr, 0, kPollMilliseconds, nullptr);
+    if (running.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    client->WaitUntil([] {
+        return std::ranges::all_of(running, [](const HttpTransfer* transfer) { return transfer->wire->ended.load(); });
+    });
+    JobWaits::Add(std::chrono::steady_clock::now() - start);
+    Update();
 }
 
 std::string Http::Escape(std::string_view text) {

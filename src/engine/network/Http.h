@@ -1,4 +1,5 @@
-// The client behind every HttpRequest. Certificates are always validated.
+// The client behind every HttpRequest. It connects and transfers on a thread of its own; requests learn how they
+// ended on the main thread. Certificates are always validated.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ public:
     // Fails the requests that are still running.
     static void Close();
 
-    // Moves the transfers on without blocking. Once a frame.
+    // Tells the requests whose transfers have ended, without blocking. Once a frame.
     static void Update();
     // Blocks until no transfer is running. Called once a frame instead of Update, it makes every request end in the
     // frame after its start, so that a run on a virtual clock repeats exactly.

@@ -14,7 +14,7 @@ void HttpRequest::Abort() {
 }
 
 bool HttpRequest::IsDone() const {
-    return !transfer->handle;
+    return !transfer->wire;
 }
 
 bool HttpRequest::Succeeded() const {
@@ -30,7 +30,7 @@ const std::string& HttpRequest::Error() const {
 }
 
 size_t HttpRequest::BytesReceived() const {
-    return transfer->body.size();
+    return transfer->wire ? transfer->wire->received.load(std::memory_order_relaxed) : transfer->body.size();
 }
 
 const Bytes& HttpRequest::Body() const {

@@ -7,15 +7,16 @@
 #include "engine/time/Time.h"
 
 // How long the virtual clock has waited for workers. A frame on the real clock goes on without that wait, so what
-// measures a frame's own work leaves it out.
+// measures a frame's own work leaves it out. The main thread's alone.
 class JobWaits {
 public:
     static double Seconds() { return seconds; }
+    static void Add(std::chrono::steady_clock::duration wait) {
+        seconds += std::chrono::duration<double>(wait).count();
+    }
 
 private:
-    template <class>
-    friend class Job;
-    static inline double seconds = 0;  // the main thread's alone
+    static inline double seconds = 0;
 };
 
 template <class Result>
@@ -29,7 +30,7 @@ public:
         if (Time::IsVirtual()) {
             const auto start = std::chrono::steady_clock::now();
             future.wait();
-            JobWaits::seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            JobWaits::Add(std::chrono::steady_clock::now() - start);
         }
         return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
