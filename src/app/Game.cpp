@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <chrono>
+
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Storage.h"
@@ -34,6 +36,11 @@ Game::Game(const Options& options)
 Game::~Game() = default;
 
 void Game::Step(double seconds) {
-    if (localServers && pumpsServers) localServers->Pump();
+    using Clock = std::chrono::steady_clock;
+    if (localServers && pumpsServers) {
+        const Clock::time_point start = Clock::now();
+        localServers->Pump();
+        serversSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
     engine.Step(seconds);
 }

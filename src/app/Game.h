@@ -29,12 +29,16 @@ public:
     ~Game();
 
     void Step(double seconds);
+    // What the local servers' turn took in the last step, where they take it within Step. The game as played
+    // gives them a thread of their own.
+    double ServersSeconds() const { return serversSeconds; }
 
     // Null when a deployment file names the servers.
     servers::LocalServers* Servers() { return localServers.get(); }
 
 private:
     const bool pumpsServers;
+    double serversSeconds = 0;
     std::unique_ptr<servers::LocalServers> localServers;  // first, since the rest needs their deployment
     Platform platform;
     Wiring wiring;

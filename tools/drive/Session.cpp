@@ -47,7 +47,7 @@ void Session::Step(int count) {
         game->Step(kFrame.count());
         const double seconds = Duration(Clock::now() - start).count();
         busySeconds += seconds;
-        if (options.afterFrame) options.afterFrame(seconds);
+        if (options.afterFrame) options.afterFrame(seconds - game->ServersSeconds());
         if (++frames % kFramesBetweenLabelChecks == 0) CheckLabels();
         CheckLog();
         if (window) window->Refresh();

@@ -38,7 +38,8 @@ public:
         int64_t startMs = 1773489600000;  // 2026-03-14T12:00:00Z
         std::string language = "en";      // the system's
         bool inWindow = false;  // shown in a real window, and played with the display's own mouse and keyboard
-        std::function<void(double seconds)> afterFrame;  // told what each frame's update took
+        std::function<void(double seconds)>
+            afterFrame;  // told what each frame's update took, the servers' turn left out
     };
 
     explicit Session(const Options& options);
