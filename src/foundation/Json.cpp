@@ -43,11 +43,15 @@ private:
         throw FormatError(fmt::format("expected {}, found {}", Value(kind).type_name(), value.type_name()));
     }
 
-    template <class Function>
-    void Within(const std::string& step, Function read) {
-        path += step;
-        read();
-        path.resize(path.size() - step.size());
+    // The step is spelled out only on the way out of a failure, since most reads never fail.
+    template <class Step, class Function>
+    void Within(Step step, Function read) {
+        try {
+            read();
+        } catch (...) {
+            path.insert(0, step());
+            throw;
+        }
     }
 
     static void ReadPrimitive(const Value& value, const RecordType& type, void* target) {
@@ -69,7 +73,8 @@ private:
         for (const auto& [name, value] : object.items()) {
             const auto member = std::ranges::find(type.members, name, &RecordType::Member::name);
             if (member != type.members.end()) {
-                Within("." + name, [&] { Read(value, *member->type, addresses[member - type.members.begin()]); });
+                Within([&] { return "." + name; },
+                       [&] { Read(value, *member->type, addresses[member - type.members.begin()]); });
             } else if (mode == Json::Mode::Strict && name != kTypeMember) {
                 throw FormatError(fmt::format("{} has no member \"{}\"", type.name, name));
             }
@@ -85,7 +90,7 @@ private:
     void ReadSequence(const Value& array, const RecordType& type, void* sequence) {
         type.clear(sequence);
         for (size_t i = 0; i < array.size(); ++i) {
-            Within(fmt::format("[{}]", i),
+            Within([&] { return fmt::format("[{}]", i); },
                    [&] { type.add(sequence, [&](void*, void* element) { Read(array[i], *type.element, element); }); });
         }
     }
@@ -94,12 +99,13 @@ private:
         type.clear(map);
         for (const auto& [name, value] : object.items()) {
             const auto number = type.key->kind == Kind::Text ? std::nullopt : ParseNumber<int64_t>(name);
-            Within("." + name, [&] {
-                type.add(map, [&](void* key, void* element) {
-                    Read(number ? Value(*number) : Value(name), *type.key, key);
-                    Read(value, *type.element, element);
-                });
-            });
+            Within([&] { return "." + name; },
+                   [&] {
+                       type.add(map, [&](void* key, void* element) {
+                           Read(number ? Value(*number) : Value(name), *type.key, key);
+                           Read(value, *type.element, element);
+                       });
+                   });
         }
     }
 
