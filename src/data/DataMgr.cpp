@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "assets/AssetManager.h"
 #include "data/DataHost.h"
+#include "data/LanguageFile.h"
 #include "data/ReadDataAsset.h"
 #include "engine/core/Resources.h"
 #include "engine/device/Device.h"
@@ -27,6 +29,24 @@ std::unique_ptr<DataMgr> s_Instance;
 StageLibrary stages(ReadAsset);
 std::shared_ptr<const BannerData> bannerData;
 std::map<std::string, std::string, std::less<>> langaugeTable;
+
+// What a language file last gave. Loading the same file for the same language again, as the title does after an
+// update that brought no new texts, then costs no parse.
+struct FileTexts {
+    size_t digest = 0;
+    int lngIdx = 0;
+    LanguageTexts texts;
+};
+std::map<std::string, FileTexts, std::less<>> parsedFiles;
+
+const LanguageTexts& TextsOf(int lngIdx, const std::string& path, const Bytes& file) {
+    const size_t digest = std::hash<std::string_view>()(AsText(file));
+    FileTexts& parsed = parsedFiles[path];
+    if (parsed.texts.empty() || parsed.digest != digest || parsed.lngIdx != lngIdx) {
+        parsed = {digest, lngIdx, ReadLanguageFile(AsText(file), lngIdx)};
+    }
+    return parsed.texts;
+}
 
 std::string DefaultMapDownloadUrl() {
     const std::string& host = Deployment::Current().objectStoragePrefix;
@@ -254,9 +274,7 @@ void DataMgr::ChangeLangauge(int lngIdx, bool local) {
 void DataMgr::LoadCommonString(int lngIdx, const std::string& path, bool local) {
     try {
         const Bytes file = (local ? Resources::Read(path) : ReadAsset(path)).value();
-        for (const auto& [key, translate] : Json::Parse<std::vector<KeyToTranslate>>(AsText(file))) {
-            if (!langaugeTable.contains(key)) langaugeTable.emplace(key, translate.at(lngIdx));
-        }
+        for (const auto& [key, text] : TextsOf(lngIdx, path, file)) langaugeTable.try_emplace(key, text);
     } catch (const std::exception&) {
         // What was read before the fault stays; the other keys are reported when they are looked up.
     }
