@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Storage.h"
+#include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
 #include "local_servers/LocalServers.h"
 
@@ -30,6 +31,7 @@ Game::Game(const Options& options)
       localServers(Deploy(options)),
       platform({.home = options.home, .windowed = options.windowed}) {
     if (options.seed) Random::Seed(*options.seed);
+    TextLayout::OpenFonts();
     Scenes::Load("Title");
 }
 

@@ -255,6 +255,11 @@ Rect TextLayout::InkBounds() const {
     return bounds.value_or(Rect());
 }
 
+void TextLayout::OpenFonts() {
+    const TextLayout sample(TextSpec{.text = "Tasselkin 털실 毛線 毛糸 Len"});
+    sample.Rasterize(1, TextInk{.color = Color32::From(Color::White()), .outline = 1});
+}
+
 uint64_t TextLayout::RasterCount() {
     return rasterCount;
 }

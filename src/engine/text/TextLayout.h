@@ -51,6 +51,8 @@ public:
     // "ko", "en", "zh", "ja" or "vi": chooses the face of the Chinese characters in later layouts.
     static void SetLanguage(const std::string& code);
     static void ClearCache();
+    // Finds and opens the fonts of every script, which the first text to show would otherwise do in its frame.
+    static void OpenFonts();
 
     explicit TextLayout(const TextSpec& spec);
     TextLayout(const TextLayout&) = delete;
