@@ -1,8 +1,12 @@
 #include "app/LobbyScene.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/graphics/SpriteSheet.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/Templates.h"
+#include "foundation/SoundMgr.h"
 #include "lobby/Panel_Lobby.h"
 #include "lobby/bars/QFMainTab.h"
 #include "stageflow/battle/matching/Tab_Versus.h"
@@ -14,6 +18,12 @@
 REGISTER_COMPONENT(LobbyScene);
 
 namespace {
+
+// What the lobby panel and the world map read as the lobby starts, whatever the player's progress.
+constexpr std::array kFirstTemplates{"scenes/Lobby", "scene_ui/Panel_Lobby"};
+constexpr std::array kFirstSheets{"capsule",    "image/icon", "box",   "image/shop_icon", "img_icon/ic_stage",
+                                  "map/common", "battle",     "lobby", "image/small_icon"};
+constexpr const char* kMusic = "lobby";
 
 void MeasureScreen(const UIMgr& manager) {
     const Vec2 reference = manager.canvasScaler.referenceResolution;
@@ -36,6 +46,20 @@ void SetFirstAlarms(UIMgr& manager) {
 }
 
 }  // namespace
+
+Routine LobbyScene::ReadAhead() {
+    for (const char* path : kFirstTemplates) {
+        co_await NextFrame();
+        Templates::Prepare(path);
+    }
+    for (const char* path : kFirstSheets) {
+        co_await NextFrame();
+        SpriteSheet::Find(path);
+    }
+    co_await NextFrame();
+    const AudioClipPtr music = SoundMgr::IsExists() ? SoundMgr::Instance()->GetClip(kMusic) : nullptr;
+    if (music) music->Samples();
+}
 
 void LobbyScene::OnStart() {
     IconMgr::Empty = Sprite::Get("ui/empty");

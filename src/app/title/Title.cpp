@@ -1,5 +1,6 @@
 #include "app/title/Title.h"
 
+#include "app/LobbyScene.h"
 #include "data/DataMgr.h"
 #include "engine/device/Device.h"
 #include "engine/device/SignInService.h"
@@ -42,6 +43,7 @@ void Title::OnStart() {
     btnGuest->onClick.Add(this, &Title::OnGuestButton);
     btnGoogle->onClick.Add(this, [this] { SignInByButton(OneMessage::LOGIN_GOOGLE); });
     Start(FadeIn());
+    Start(LobbyScene::ReadAhead());
     SoundMgr::PlayBgm("bgm_3");
 }
 

@@ -22,6 +22,14 @@ Node* Templates::FromText(std::string_view xml, Node* parent) {
     return TemplateBuilder::Instantiate(TemplateParser::FromText(xml), parent ? *parent : Scenes::Active());
 }
 
+void Templates::Prepare(std::string_view path) {
+    try {
+        TemplateParser::FromFile(path);
+    } catch (const TemplateError&) {
+        // Instantiate throws it again.
+    }
+}
+
 void Templates::Validate(std::string_view path) {
     TemplateBuilder::BuildDetached(TemplateParser::FromFile(path));
 }

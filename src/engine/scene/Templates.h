@@ -29,6 +29,10 @@ public:
     // For tests: a template given as text.
     static Node* FromText(std::string_view xml, Node* parent = nullptr);
 
+    // Reads and parses a template ahead of its first use, so that the frame of that use does not. A faulty one is
+    // reported when it is used.
+    static void Prepare(std::string_view path);
+
     // Builds the template outside the tree, so that nothing of it runs, and throws if it is faulty.
     static void Validate(std::string_view path);
 
