@@ -5,6 +5,7 @@
 #include "board/model/Backdrop.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
+#include "engine/time/Job.h"
 #include "ui/IconMgr.h"
 
 namespace {
@@ -56,4 +57,12 @@ Sprite StagePreview::GetPreview(const FrameData& frameData, int stageTotalIdx) {
 std::string StagePreview::GetPreviewFilePath(std::string_view fileName) {
     const std::filesystem::path file = Storage::CacheFolder() / (SafeFileName(fileName) + ".png");
     return previewTexture && Files::Write(file, previewTexture->Pixels().EncodePng()) ? file.string() : "";
+}
+
+Routine StagePreview::WritePreviewFile(std::string fileName, std::function<void(const std::string&)> onWritten) {
+    if (!previewTexture) co_return onWritten("");
+    const std::filesystem::path file = Storage::CacheFolder() / (SafeFileName(fileName) + ".png");
+    Job<bool> writing([file, picture = previewTexture->Pixels()] { return Files::Write(file, picture.EncodePng()); });
+    co_await Until([&writing] { return writing.Done(); });
+    onWritten(writing.Take() ? file.string() : "");
 }

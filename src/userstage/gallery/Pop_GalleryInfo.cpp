@@ -27,6 +27,15 @@ void ExplainRefusedDelete(const OneMessage& reply) {
     StageTexts::Toast(isCounting ? "_info_cant_remove_counting" : "_info_remove_feaild");
 }
 
+// The file is written a few frames after the tap, whether or not the popup is still there.
+void SharePicture(const std::string& file) {
+    if (file.empty()) return StageTexts::Toast("_save_fail");
+    Device::GetShareSheet().Share({.text = "Tasselkin", .url = Deployment::Current().storeUrl, .file = file},
+                                  [](const ShareResult& result) {
+                                      if (result.textCopied) StageTexts::Toast("_gallery_shared");
+                                  });
+}
+
 }  // namespace
 
 void Pop_GalleryInfo::OnLoad() {
@@ -109,11 +118,5 @@ void Pop_GalleryInfo::Delete() {
 void Pop_GalleryInfo::Share() {
     ShowPreview();  // a play may have drawn another picture into the shared preview
     if (!frameData) return StageTexts::Popup("_info_customstart_failed");
-    const std::string file = StagePreview::GetPreviewFilePath(nowItem->name);
-    if (file.empty()) return StageTexts::Toast("_save_fail");
-
-    Device::GetShareSheet().Share({.text = "Tasselkin", .url = Deployment::Current().storeUrl, .file = file},
-                                  [](const ShareResult& result) {
-                                      if (result.textCopied) StageTexts::Toast("_gallery_shared");
-                                  });
+    Routine::Run(nullptr, StagePreview::WritePreviewFile(nowItem->name, SharePicture));
 }
