@@ -105,6 +105,30 @@ TEST_F(RendererTest, DrawsAFrameAgainOnlyWhenSomethingHasChanged) {
     for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(DrawsAgain());
 }
 
+// A sheet of stripes one texel wide: its smaller levels are an even grey, and its largest shows the stripes.
+TEST_F(RendererTest, ASheetIsSmoothWhenDrawnSmallAndSharpAtTheSizeOfItsArt) {
+    constexpr int kSide = 64;
+    RawImage* image = Build(R"(<RawImage/>)")->GetInChildren<RawImage>();
+    image->texture = Texture::Deferred({kSide, kSide}, [] {
+        Bitmap stripes(kSide, kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) stripes.At(x, y) = x % 2 ? kRed : Color32{0, 0, 0, 255};
+        }
+        return stripes;
+    });
+    const auto mostUnlikeGrey = [&](float side) {
+        image->node->SetSize(Vec2(side));
+        int most = 0;
+        for (int x = 1 - side / 2; x < side / 2 - 1; ++x) most = std::max(most, std::abs(PixelAt(x, 0).r - 128));
+        return most;
+    };
+    // Art is drawn at about two texels a pixel, and a little more where the window is smaller than the canvas.
+    EXPECT_GT(mostUnlikeGrey(64), 64);
+    EXPECT_GT(mostUnlikeGrey(29), 64);
+    EXPECT_LT(mostUnlikeGrey(16), 8);
+    EXPECT_GT(mostUnlikeGrey(29), 64) << "with the smaller levels at hand";
+}
+
 TEST_F(RendererTest, ABoardOfNumberedCellsIsTwoBatches) {
     Build(R"(<Repeat count="200">
                <Image sprite="ui/stitch" pos="{i} 0"><Label text="{i}" order="1"/></Image>

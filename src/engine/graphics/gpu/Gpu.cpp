@@ -1,12 +1,21 @@
 #include "engine/graphics/gpu/Gpu.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 namespace {
 
 using Vertex = DrawList::Vertex;
+
+// The shader sharpens its mipmaps by 0.7 of a level, so that the first smaller level is sampled only where a pixel
+// spans 2^1.2, about 2.3, texels; up to a little less, the largest level alone draws the same picture. The art is
+// drawn at about 2, and a little more where the window is smaller than the canvas.
+constexpr float kMostTexelsPerPixelAtFullSize = 2.25f;
 
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -26,6 +35,23 @@ void Scissor(const Rect& clip) {
     const Vec2i low(glm::round(clip.min));
     const Vec2i size = Vec2i(glm::round(clip.max)) - low;
     glScissor(low.x, low.y, size.x, size.y);
+}
+
+// Whether a pixel of the batch spans more texels along either axis of the screen than the largest level can show.
+bool DrawsSmall(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex) {
+    const Vec2 texels(batch.texture->Size());
+    for (size_t index = firstIndex; index + 2 < firstIndex + batch.indexCount; index += 3) {
+        const Vertex& a = list.vertices[list.indices[index]];
+        const Vertex& b = list.vertices[list.indices[index + 1]];
+        const Vertex& c = list.vertices[list.indices[index + 2]];
+        const glm::mat2 onScreen(b.position - a.position, c.position - a.position);
+        if (std::abs(glm::determinant(onScreen)) < 1e-6f) continue;
+        const glm::mat2 inTexture((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
+        const glm::mat2 texelsPerPixel = inTexture * glm::inverse(onScreen);
+        const float most = std::max(glm::length(texelsPerPixel[0]), glm::length(texelsPerPixel[1]));
+        if (most > kMostTexelsPerPixelAtFullSize) return true;
+    }
+    return false;
 }
 
 void Unpremultiply(Bitmap& bitmap) {
@@ -70,7 +96,7 @@ void Gpu::Draw(const DrawList& list) {
     size_t firstIndex = 0;
     for (const DrawList::Batch& batch : list.batches) {
         if (!last || last->material != batch.material || last->stencil != batch.stencil) UseShader(list, batch);
-        textures.Bind(batch.texture);
+        textures.Bind(batch.texture, [&] { return DrawsSmall(list, batch, firstIndex); });
         Scissor(batch.clip);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
         firstIndex += batch.indexCount;
@@ -106,6 +132,6 @@ void Gpu::UseShader(const DrawList& list, const DrawList::Batch& batch) {
     shader.Use(list.size, batch.material, stencil);
     if (!stencil) return;
     glActiveTexture(GL_TEXTURE1);
-    textures.Bind(stencil->texture);
+    textures.Bind(stencil->texture, [] { return false; });  // a mask is read at its largest level
     glActiveTexture(GL_TEXTURE0);
 }

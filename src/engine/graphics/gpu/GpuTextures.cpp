@@ -40,7 +40,7 @@ GpuTextures::~GpuTextures() {
     for (const auto& [texture, entry] : entries) glDeleteTextures(1, &entry.name);
 }
 
-void GpuTextures::Bind(const TexturePtr& texture) {
+void GpuTextures::Bind(const TexturePtr& texture, const std::function<bool()>& drawnSmall) {
     Entry& entry = entries[texture.get()];
     if (entry.name == 0) {
         entry.texture = texture;
@@ -49,15 +49,20 @@ void GpuTextures::Bind(const TexturePtr& texture) {
     entry.lastUse = frame;
     glBindTexture(GL_TEXTURE_2D, entry.name);
 
+    // A texture that has been written to has lost its fetch, and with it the smooth smaller levels.
     if (entry.size != texture->size) {
         entry.size = texture->size;
-        Upload(*texture);
+        entry.smallLevels = texture->fetch && drawnSmall();
+        Upload(*texture, entry.smallLevels);
     } else if (const auto area = texture->changed) {
         ++uploadCount;
         const Bitmap block = Premultiplied(texture->bitmap.Cropped(*area));
         glTexSubImage2D(GL_TEXTURE_2D, 0, area->x, area->y, area->width, area->height, GL_RGBA, GL_UNSIGNED_BYTE,
                         block.Pixels().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);  // a sheet that is written to has stale mipmaps
+    } else if (texture->fetch && !entry.smallLevels && drawnSmall()) {
+        entry.smallLevels = true;
+        Upload(*texture, true);
     }
     texture->changed.reset();
 }
@@ -66,10 +71,12 @@ uint64_t GpuTextures::UploadCount() {
     return uploadCount;
 }
 
-void GpuTextures::Upload(Texture& texture) {
+// The smaller levels wait until something is drawn small, since most sheets never are, and the software renderer
+// keeps every level in memory.
+void GpuTextures::Upload(Texture& texture, bool withSmallLevels) {
     ++uploadCount;
     const bool mipmapped = texture.fetch != nullptr;
-    const int deepestLevel = mipmapped ? kDeepestMipLevel : 0;
+    const int deepestLevel = withSmallLevels ? kDeepestMipLevel : 0;
     Bitmap pixels = Premultiplied(mipmapped && texture.bitmap.Empty() ? texture.fetch() : texture.bitmap);
     for (int level = 0; level <= deepestLevel; ++level) {
         if (level > 0) pixels = Halved(pixels);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -13,8 +14,9 @@ public:
     GpuTextures(const GpuTextures&) = delete;
     ~GpuTextures();
 
-    // To the active texture unit.
-    void Bind(const TexturePtr& texture);
+    // To the active texture unit. `drawnSmall` tells whether what is about to be drawn needs the smaller levels of a
+    // texture that stays smooth when drawn very small; it is asked only while they are missing.
+    void Bind(const TexturePtr& texture, const std::function<bool()>& drawnSmall);
     // Once before each frame.
     void Sweep();
 
@@ -26,9 +28,10 @@ private:
         unsigned name = 0;
         Vec2i size{0};
         int64_t lastUse = 0;
+        bool smallLevels = false;
     };
 
-    static void Upload(Texture& texture);
+    static void Upload(Texture& texture, bool withSmallLevels);
 
     std::unordered_map<const Texture*, Entry> entries;
     int64_t frame = 0;
