@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kEndOfIndex = "\n\n";
 
-Bitmap Inflate(Vec2i size, const Bytes& packed) {
+Bitmap Inflate(Vec2i size, ByteView packed) {
     Bitmap bitmap(size.x, size.y);
     uLongf length = bitmap.Pixels().size_bytes();
     if (uncompress(reinterpret_cast<Bytef*>(bitmap.Pixels().data()), &length, packed.data(), packed.size()) != Z_OK) {
@@ -33,6 +33,12 @@ Bytes Deflate(const Bitmap& bitmap) {
     return packed;
 }
 
+// What follows the index; nothing in a damaged file.
+ByteView PackedPicture(ByteView file) {
+    const size_t indexEnd = AsText(file).find(kEndOfIndex);
+    return indexEnd == std::string_view::npos ? ByteView() : file.subspan(indexEnd + kEndOfIndex.size());
+}
+
 Sprite ParseSprite(const std::string& line, const TexturePtr& texture) {
     std::istringstream fields(line);
     std::string name;
@@ -48,14 +54,26 @@ Sprite ParseSprite(const std::string& line, const TexturePtr& texture) {
 
 }  // namespace
 
+// Only the index of a built-in sheet stays in memory: its file is read again whenever the picture is uploaded, which
+// is seldom, since the renderer keeps what it draws.
 std::shared_ptr<const SpriteSheet> SpriteSheet::Find(std::string_view path) {
     static std::map<std::string, std::shared_ptr<const SpriteSheet>, std::less<>> sheets;
     if (const auto known = sheets.find(path); known != sheets.end()) return known->second;
-    const std::optional<Bytes> file = Resources::Read(fmt::format("{}{}", path, kExtension));
-    return sheets[std::string(path)] = file ? Parse(*file) : nullptr;
+    const std::string fileName = fmt::format("{}{}", path, kExtension);
+    const std::optional<Bytes> file = Resources::Read(fileName);
+    const auto reread = [fileName](Vec2i size) {
+        const std::optional<Bytes> again = Resources::Read(fileName);
+        return Inflate(size, again ? PackedPicture(*again) : ByteView());
+    };
+    return sheets[std::string(path)] = file ? Parse(*file, reread) : nullptr;
 }
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file) {
+    const ByteView picture = PackedPicture(file);
+    return Parse(file, [packed = Bytes(picture.begin(), picture.end())](Vec2i size) { return Inflate(size, packed); });
+}
+
+std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file, std::function<Bitmap(Vec2i size)> unpack) {
     const size_t indexEnd = AsText(file).find(kEndOfIndex);
     if (indexEnd == std::string_view::npos) return nullptr;
     std::istringstream index{std::string(AsText(file).substr(0, indexEnd))};
@@ -63,9 +81,7 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file) {
     index >> size.x >> size.y;
     if (size.x <= 0 || size.y <= 0 || size.x > Bitmap::kLargestSide || size.y > Bitmap::kLargestSide) return nullptr;
 
-    Bytes packed(file.begin() + indexEnd + kEndOfIndex.size(), file.end());
-    const TexturePtr texture =
-        Texture::Deferred(size, [size, packed = std::move(packed)] { return Inflate(size, packed); });
+    const TexturePtr texture = Texture::Deferred(size, [size, unpack = std::move(unpack)] { return unpack(size); });
     auto sheet = std::make_shared<SpriteSheet>();
     for (std::string line; std::getline(index >> std::ws, line);) {
         const Sprite sprite = ParseSprite(line, texture);

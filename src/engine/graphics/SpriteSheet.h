@@ -1,6 +1,7 @@
 // One picture cut into named sprites, in a stored order. The sheet "ui" is the resource "ui.sheet".
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ class SpriteSheet {
 public:
     static constexpr std::string_view kExtension = ".sheet";
 
-    // A built-in sheet, or null. It is read once and kept.
+    // A built-in sheet, or null. Its index is read once and kept, and its picture read again whenever it is needed.
     static std::shared_ptr<const SpriteSheet> Find(std::string_view path);
 
     // From a sheet file's bytes; null when they are damaged. The pixels are unpacked only when they are needed.
@@ -26,6 +27,8 @@ public:
     Sprite Named(std::string_view name) const;  // no sprite when it is missing
 
 private:
+    static std::shared_ptr<const SpriteSheet> Parse(ByteView file, std::function<Bitmap(Vec2i size)> unpack);
+
     std::vector<Sprite> sprites;
     std::unordered_map<std::string_view, Sprite> byName;
 };
