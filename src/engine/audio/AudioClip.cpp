@@ -58,12 +58,15 @@ std::optional<Waveform> Waveform::FromWav(ByteView file) {
     return waveform;
 }
 
-const Waveform& AudioClip::Samples() const {
-    if (waveform) return *waveform;
-    if (const auto bytes = Files::Read(file)) waveform = Waveform::FromWav(*bytes);
-    if (!waveform) {
-        waveform.emplace();
-        Log::Error("Not a sound: {}", file.string());
+std::shared_ptr<const Waveform> AudioClip::Samples() const {
+    static const auto silence = std::make_shared<const Waveform>();
+    if (waveform) return waveform;
+    if (unreadable) return silence;
+    const std::optional<Bytes> bytes = Files::Read(file);
+    if (std::optional<Waveform> read = bytes ? Waveform::FromWav(*bytes) : std::nullopt) {
+        return std::make_shared<const Waveform>(std::move(*read));
     }
-    return *waveform;
+    unreadable = true;
+    Log::Error("Not a sound: {}", file.string());
+    return silence;
 }

@@ -1,4 +1,5 @@
-// A named sound: a WAV file of 16-bit mono samples, read when it is first needed.
+// A named sound: a WAV file of 16-bit mono samples, read whenever it is played. Only the mixer keeps a copy while it
+// plays, so that the music of every screen that has been shown does not stay in memory.
 #pragma once
 
 #include <cstdint>
@@ -24,16 +25,18 @@ struct Waveform {
 class AudioClip {
 public:
     explicit AudioClip(const std::filesystem::path& file) : name(file.stem()), file(file) {}
-    AudioClip(std::string name, Waveform waveform) : name(std::move(name)), waveform(std::move(waveform)) {}
+    AudioClip(std::string name, Waveform waveform)
+        : name(std::move(name)), waveform(std::make_shared<const Waveform>(std::move(waveform))) {}
 
     const std::string& Name() const { return name; }
-    // A file that can't be read is logged, and is silence of no length.
-    const Waveform& Samples() const;
+    // A file that can't be read is logged once, and is silence of no length.
+    std::shared_ptr<const Waveform> Samples() const;
 
 private:
     std::string name;
     std::filesystem::path file;
-    mutable std::optional<Waveform> waveform;
+    std::shared_ptr<const Waveform> waveform;  // for a clip made in memory
+    mutable bool unreadable = false;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

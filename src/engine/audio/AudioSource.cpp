@@ -22,13 +22,14 @@ void AudioSource::Play(AudioClipPtr newClip, bool loop) {
     Stop();
     clip = std::move(newClip);
     looping = loop;
-    playing = clip && !clip->Samples().samples.empty();
+    const std::shared_ptr<const Waveform> waveform = clip ? clip->Samples() : nullptr;
+    length = waveform ? waveform->Seconds() : 0;
+    playing = length > 0;
     if (!playing || !Audio::IsAudible()) return;
 
-    const Waveform& waveform = clip->Samples();
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, waveform.samples.data(),
-                 static_cast<ALsizei>(waveform.samples.size() * sizeof(int16_t)), waveform.sampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, waveform->samples.data(),
+                 static_cast<ALsizei>(waveform->samples.size() * sizeof(int16_t)), waveform->sampleRate);
     alGenSources(1, &voice);
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice, AL_LOOPING, looping);
@@ -53,7 +54,6 @@ void AudioSource::SetPitch(float value) {
 // The voice is left alone at the end: the device runs a little behind the game's clock.
 void AudioSource::Advance(float seconds) {
     if (!playing) return;
-    const float length = clip->Samples().Seconds();
     position += seconds * pitch;
     if (position < length) return;
     position = looping ? std::fmod(position, length) : 0;

@@ -39,6 +39,7 @@ private:
     bool playing = false;
     bool looping = false;
     float position = 0;
+    float length = 0;  // of the clip, in seconds
     float pitch = 1;
     unsigned voice = 0;  // OpenAL's source and buffer, from an audible Play until Stop
     unsigned buffer = 0;
