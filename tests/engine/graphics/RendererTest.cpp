@@ -129,6 +129,27 @@ TEST_F(RendererTest, ASheetIsSmoothWhenDrawnSmallAndSharpAtTheSizeOfItsArt) {
     EXPECT_GT(mostUnlikeGrey(29), 64) << "with the smaller levels at hand";
 }
 
+TEST_F(RendererTest, ATextureIsLetGoOnceItHasNotBeenDrawnForTenSecondsOfFramesDrawnOrNot) {
+    int fetches = 0;
+    RawImage* image = Build(R"(<RawImage size="10"/>)")->GetInChildren<RawImage>();
+    const TexturePtr sheet = Texture::Deferred({4, 4}, [&] {
+        ++fetches;
+        return Bitmap(4, 4, kBlue);
+    });
+    image->texture = sheet;
+    PixelAt(0, 0);
+    RunFor(11);
+    EXPECT_EQ(PixelAt(0, 0), kBlue);
+    EXPECT_EQ(fetches, 1) << "drawn again before it was let go";
+
+    RunFor(11);
+    image->texture = Texture::Create(Bitmap(4, 4, kRed));
+    PixelAt(0, 0);
+    image->texture = sheet;
+    EXPECT_EQ(PixelAt(0, 0), kBlue);
+    EXPECT_EQ(fetches, 2);
+}
+
 TEST_F(RendererTest, ABoardOfNumberedCellsIsTwoBatches) {
     Build(R"(<Repeat count="200">
                <Image sprite="ui/stitch" pos="{i} 0"><Label text="{i}" order="1"/></Image>

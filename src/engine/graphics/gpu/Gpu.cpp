@@ -82,7 +82,6 @@ Gpu::~Gpu() {
 }
 
 void Gpu::Draw(const DrawList& list) {
-    textures.Sweep();
     glViewport(0, 0, list.size.x, list.size.y);
     glDisable(GL_SCISSOR_TEST);
     const Color background = list.background * list.background.a;
@@ -102,6 +101,7 @@ void Gpu::Draw(const DrawList& list) {
         firstIndex += batch.indexCount;
         last = &batch;
     }
+    textures.Sweep();
 }
 
 Bitmap Gpu::DrawOffscreen(const DrawList& list) {

@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/time/Time.h"
+
 namespace {
 
 constexpr int kDeepestMipLevel = 2;  // any deeper, and the sprites of a sheet would run into each other
+// Counted in the engine's frames, drawn or not, since a window draws only when its picture changes.
 constexpr int64_t kIdleFramesBeforeFreeing = 600;
 
 uint64_t uploadCount = 0;
@@ -46,7 +49,7 @@ void GpuTextures::Bind(const TexturePtr& texture, const std::function<bool()>& d
         entry.texture = texture;
         glGenTextures(1, &entry.name);
     }
-    entry.lastUse = frame;
+    entry.lastUse = Time::Frame();
     glBindTexture(GL_TEXTURE_2D, entry.name);
 
     // A texture that has been written to has lost its fetch, and with it the smooth smaller levels.
@@ -94,10 +97,9 @@ void GpuTextures::Upload(Texture& texture, bool withSmallLevels) {
 }
 
 void GpuTextures::Sweep() {
-    ++frame;
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
-        const bool unused = entry.texture.expired() || frame - entry.lastUse > kIdleFramesBeforeFreeing;
+        const bool unused = entry.texture.expired() || Time::Frame() - entry.lastUse > kIdleFramesBeforeFreeing;
         if (unused) glDeleteTextures(1, &entry.name);
         return unused;
     });

@@ -17,7 +17,7 @@ public:
     // To the active texture unit. `drawnSmall` tells whether what is about to be drawn needs the smaller levels of a
     // texture that stays smooth when drawn very small; it is asked only while they are missing.
     void Bind(const TexturePtr& texture, const std::function<bool()>& drawnSmall);
-    // Once before each frame.
+    // Once after each frame is drawn, so that what it drew is kept.
     void Sweep();
 
     static uint64_t UploadCount();  // whole textures and changed areas, since the start, for statistics
@@ -34,5 +34,4 @@ private:
     static void Upload(Texture& texture, bool withSmallLevels);
 
     std::unordered_map<const Texture*, Entry> entries;
-    int64_t frame = 0;
 };
