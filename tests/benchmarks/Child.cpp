@@ -7,9 +7,16 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr double kBytesPerMib = 1024.0 * 1024;
+
+}  // namespace
 
 std::optional<double> ChildRun::SecondsTo(const std::string& moment) const {
     constexpr double kNsPerSecond = 1e9;
@@ -77,12 +84,20 @@ void AnnouncePeak() {
 }
 
 double ResidentMib() {
-    constexpr double kBytesPerMib = 1024.0 * 1024;
     std::ifstream statm("/proc/self/statm");
     size_t pages = 0;
     size_t resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMib;
+}
+
+double HeapMib() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMib;
+}
+
+double FreeHeapMib() {
+    return static_cast<double>(mallinfo2().fordblks) / kBytesPerMib;
 }
 
 int64_t SteadyNs() {

@@ -26,6 +26,8 @@ void Announce(const std::string& moment);
 void AnnouncePeak();  // its resident memory at most, as "peak KIB"
 int64_t SteadyNs();
 double ResidentMib();  // this process's, now
+double HeapMib();      // what is allocated, whatever the pages
+double FreeHeapMib();  // what the allocator keeps of what was freed
 
 // A program built beside this one.
 std::filesystem::path ProgramBeside(const std::string& name);

@@ -1,7 +1,6 @@
 // What a long session leaves behind: memory, nodes, and timers and routines, over 100 stages and 10 returns to the
 // title, after ten stages and a return have filled the caches. The heap is what is allocated, whatever the pages.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "engine/scene/Node.h"
 #include "engine/time/Scheduler.h"
@@ -22,12 +21,6 @@ constexpr const char* kStage[] = {"ready 3",
                                   "tap Pop_SingleResult/btnOk",
                                   "see Panel_Lobby"};
 constexpr const char* kReturn[] = {"server push type: PING result: RESULT_ERROR", "see Title", "lobby"};
-
-double HeapMib() {
-    constexpr double kBytesPerMib = 1024.0 * 1024;
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMib;
-}
 
 struct Holdings {
     double mib = ResidentMib();

@@ -119,7 +119,8 @@ int TourJourneys(std::string_view only) {
     for (const fs::path& journey : journeys) {
         const Worst worst = Play(window, journey);
         fmt::print("frame {:.2f} {}\n", worst.ms, worst.where);
-        fmt::print("held {} {:.0f}\n", journey.filename().string(), ResidentMib());
+        fmt::print("held {} {:.0f} MiB, heap {:.0f} in use and {:.0f} free\n", journey.filename().string(),
+                   ResidentMib(), HeapMib(), FreeHeapMib());
         std::fflush(stdout);
     }
     AnnouncePeak();
