@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Scheduler.h"
@@ -7,10 +9,18 @@
 #include "engine/widgets/layout/Layout.h"
 
 namespace {
+
+// Blocks from 1 MiB up, pictures above all, are mapped on their own and given back as soon as they are freed. By its
+// own rule the allocator would raise that limit to 32 MiB once the first such block is freed, and from then on keep
+// the pages of every picture that a screen has let go of.
+constexpr int kSmallestMappedBlock = 1 << 20;
+
 bool quitRequested = false;
-}
+
+}  // namespace
 
 Engine::Engine() {
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
     quitRequested = false;
     Scenes::Open();
 }
