@@ -64,9 +64,15 @@ std::shared_ptr<const Waveform> AudioClip::Samples() const {
     if (unreadable) return silence;
     const std::optional<Bytes> bytes = Files::Read(file);
     if (std::optional<Waveform> read = bytes ? Waveform::FromWav(*bytes) : std::nullopt) {
+        seconds = read->Seconds();
         return std::make_shared<const Waveform>(std::move(*read));
     }
     unreadable = true;
     Log::Error("Not a sound: {}", file.string());
     return silence;
+}
+
+float AudioClip::Seconds() const {
+    if (!seconds) seconds = Samples()->Seconds();
+    return *seconds;
 }

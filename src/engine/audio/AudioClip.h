@@ -31,11 +31,13 @@ public:
     const std::string& Name() const { return name; }
     // A file that can't be read is logged once, and is silence of no length.
     std::shared_ptr<const Waveform> Samples() const;
+    float Seconds() const;  // read once, and kept
 
 private:
     std::string name;
     std::filesystem::path file;
     std::shared_ptr<const Waveform> waveform;  // for a clip made in memory
+    mutable std::optional<float> seconds;
     mutable bool unreadable = false;
 };
 

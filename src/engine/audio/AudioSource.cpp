@@ -22,11 +22,11 @@ void AudioSource::Play(AudioClipPtr newClip, bool loop) {
     Stop();
     clip = std::move(newClip);
     looping = loop;
-    const std::shared_ptr<const Waveform> waveform = clip ? clip->Samples() : nullptr;
-    length = waveform ? waveform->Seconds() : 0;
+    length = clip ? clip->Seconds() : 0;
     playing = length > 0;
     if (!playing || !Audio::IsAudible()) return;
 
+    const std::shared_ptr<const Waveform> waveform = clip->Samples();
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, waveform->samples.data(),
                  static_cast<ALsizei>(waveform->samples.size() * sizeof(int16_t)), waveform->sampleRate);
