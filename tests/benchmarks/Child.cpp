@@ -75,11 +75,20 @@ void Announce(const std::string& moment) {
 }
 
 // The kernel's own peak of a process, which after a spawn would still be its parent's, starts again at exec.
-void AnnouncePeak() {
+int64_t PeakKib() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) std::printf("peak %s\n", line.substr(std::strlen("VmHWM:")).c_str());
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(std::strlen("VmHWM:")));
     }
+    return 0;
+}
+
+void ForgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void AnnouncePeak(int64_t kib) {
+    std::printf("peak %lld\n", static_cast<long long>(kib));
     std::fflush(stdout);
 }
 

@@ -23,7 +23,9 @@ ChildRun RunChild(const std::vector<std::string>& words);
 
 // For a child: says that the moment is reached.
 void Announce(const std::string& moment);
-void AnnouncePeak();  // its resident memory at most, as "peak KIB"
+int64_t PeakKib();  // this process's resident memory at most, since its start or ForgetPeak
+void ForgetPeak();
+void AnnouncePeak(int64_t kib = PeakKib());  // as "peak KIB"
 int64_t SteadyNs();
 double ResidentMib();  // this process's, now
 double HeapMib();      // what is allocated, whatever the pages

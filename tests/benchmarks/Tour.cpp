@@ -116,13 +116,18 @@ int TourJourneys(std::string_view only) {
         if (entry.path().extension() == ".journey" && chosen) journeys.push_back(entry.path());
     }
     std::ranges::sort(journeys);
+    int64_t peakKib = 0;
     for (const fs::path& journey : journeys) {
         const Worst worst = Play(window, journey);
+        const int64_t journeyPeakKib = PeakKib();
+        peakKib = std::max(peakKib, journeyPeakKib);
+        ForgetPeak();
         fmt::print("frame {:.2f} {}\n", worst.ms, worst.where);
-        fmt::print("held {} {:.0f} MiB, heap {:.0f} in use and {:.0f} free\n", journey.filename().string(),
-                   ResidentMib(), HeapMib(), FreeHeapMib());
+        fmt::print("held {} {:.0f} MiB at its end, {:.0f} at most; heap {:.0f} in use and {:.0f} free\n",
+                   journey.filename().string(), ResidentMib(), static_cast<double>(journeyPeakKib) / 1024, HeapMib(),
+                   FreeHeapMib());
         std::fflush(stdout);
     }
-    AnnouncePeak();
+    AnnouncePeak(peakKib);
     return 0;
 }
