@@ -6,7 +6,6 @@
 #include "engine/graphics/SpriteSheet.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Templates.h"
-#include "foundation/SoundMgr.h"
 #include "lobby/Panel_Lobby.h"
 #include "lobby/bars/QFMainTab.h"
 #include "stageflow/battle/matching/Tab_Versus.h"
@@ -23,7 +22,6 @@ namespace {
 constexpr std::array kFirstTemplates{"scenes/Lobby", "scene_ui/Panel_Lobby"};
 constexpr std::array kFirstSheets{"capsule",    "image/icon", "box",   "image/shop_icon", "img_icon/ic_stage",
                                   "map/common", "battle",     "lobby", "image/small_icon"};
-constexpr const char* kMusic = "lobby";
 
 void MeasureScreen(const UIMgr& manager) {
     const Vec2 reference = manager.canvasScaler.referenceResolution;
@@ -56,9 +54,6 @@ Routine LobbyScene::ReadAhead() {
         co_await NextFrame();
         SpriteSheet::Find(path);
     }
-    co_await NextFrame();
-    const AudioClipPtr music = SoundMgr::IsExists() ? SoundMgr::Instance()->GetClip(kMusic) : nullptr;
-    if (music) music->Samples();
 }
 
 void LobbyScene::OnStart() {
