@@ -11,9 +11,9 @@ const Sprite::Data Sprite::kNone;
 Sprite::Sprite(const TexturePtr& texture, std::string name)
     : Sprite(texture, {0, 0, texture->Width(), texture->Height()}, std::move(name)) {}
 
-Sprite::Sprite(TexturePtr texture, PixelRect area, std::string name, SpriteShape shape) {
+Sprite::Sprite(TexturePtr texture, PixelRect area, std::string name, SpriteShape shape, Opacity opacity) {
     const Rect uv = texture->UvOf(area);
-    data = std::make_shared<const Data>(Data{std::move(name), std::move(texture), area, uv, shape});
+    data = std::make_shared<const Data>(Data{std::move(name), std::move(texture), area, uv, shape, opacity});
 }
 
 Sprite Sprite::Find(std::string_view path) {

@@ -26,12 +26,17 @@ struct SpriteShape {
     bool repeatsEdges = false;  // the sides between the corners repeat instead of stretching, as a seam must
 };
 
+// How much of a sprite hides what lies behind it, reckoned with whatever smooth sampling and the smaller levels read
+// around each pixel. The middle is the stretched part of a nine-sliced sprite.
+enum class Opacity { None, Middle, Whole };
+
 class Sprite {
 public:
     Sprite() = default;
     Sprite(std::nullptr_t) {}
     explicit Sprite(const TexturePtr& texture, std::string name = {});
-    Sprite(TexturePtr texture, PixelRect area, std::string name = {}, SpriteShape shape = {});
+    Sprite(TexturePtr texture, PixelRect area, std::string name = {}, SpriteShape shape = {},
+           Opacity opacity = Opacity::None);
 
     // A built-in sprite, as "sheet/path/name". Find gives no sprite when it is missing; Get throws.
     static Sprite Find(std::string_view path);
@@ -46,6 +51,7 @@ public:
     const PixelRect& Area() const { return Fields().area; }
     const Rect& Uv() const { return Fields().uv; }
     const SpriteShape& Shape() const { return Fields().shape; }
+    Opacity GetOpacity() const { return Fields().opacity; }
     Vec2 Size() const { return Vec2(Area().width, Area().height) / Shape().pixelsPerUnit; }  // in canvas units
     Vec2 Pivot() const { return Shape().pivot; }
     bool IsSliced() const { return Shape().border != Border(); }
@@ -59,6 +65,7 @@ private:
         PixelRect area;
         Rect uv;
         SpriteShape shape;
+        Opacity opacity = Opacity::None;
     };
 
     const Data& Fields() const { return data ? *data : kNone; }

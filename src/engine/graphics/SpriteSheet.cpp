@@ -49,7 +49,12 @@ Sprite ParseSprite(const std::string& line, const TexturePtr& texture) {
         shape.repeatsEdges;
     const bool inside = area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
                         area.width <= texture->Width() - area.x && area.height <= texture->Height() - area.y;
-    return fields && inside && shape.pixelsPerUnit > 0 ? Sprite(texture, area, name, shape) : Sprite();
+    if (!fields || !inside || shape.pixelsPerUnit <= 0) return {};
+    // A sheet of an older bundle may leave the opacity out; such a sprite is drawn as translucent.
+    int opacity = 0;
+    fields >> opacity;
+    if (opacity < 0 || opacity > static_cast<int>(Opacity::Whole)) return {};
+    return Sprite(texture, area, name, shape, static_cast<Opacity>(opacity));
 }
 
 }  // namespace
@@ -97,9 +102,9 @@ Bytes SpriteSheet::Serialize(const Bitmap& picture, const std::vector<Sprite>& s
     for (const Sprite& sprite : sprites) {
         const auto& [x, y, width, height] = sprite.Area();
         const auto& [pixelsPerUnit, pivot, border, repeatsEdges] = sprite.Shape();
-        index +=
-            fmt::format("\n{} {} {} {} {} {} {} {} {} {} {} {} {:d}", sprite.Name(), x, y, width, height, pixelsPerUnit,
-                        pivot.x, pivot.y, border.left, border.bottom, border.right, border.top, repeatsEdges);
+        index += fmt::format("\n{} {} {} {} {} {} {} {} {} {} {} {} {:d} {}", sprite.Name(), x, y, width, height,
+                             pixelsPerUnit, pivot.x, pivot.y, border.left, border.bottom, border.right, border.top,
+                             repeatsEdges, static_cast<int>(sprite.GetOpacity()));
     }
     Bytes file = ToBytes(index.append(kEndOfIndex));
     const Bytes packed = Deflate(picture);

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDrawingVersion = 1;  // raise it when the same files are to give other pictures
+constexpr int kDrawingVersion = 2;  // raise it when the same files are to give other sheets
 constexpr const char* kPaletteFile = "../ui/parts/Palette.xml";
 
 // The files of each sheet, below content/art. Those whose names begin with "_" only serve others.

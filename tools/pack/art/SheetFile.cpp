@@ -15,6 +15,8 @@ namespace {
 // A sprite's edge is repeated around it, and its cell lies on a grid, so that no mipmap mixes two sprites.
 constexpr int kMargin = 4;
 constexpr int kGrid = 4;
+// How far around a pixel smooth sampling of the smallest level reaches: two of its texels, each kGrid wide.
+constexpr int kSampledReach = 2 * kGrid;
 constexpr int kNarrowestSheet = 128;
 constexpr int kLargestSheet = 4096;
 
@@ -36,6 +38,29 @@ std::optional<Arrangement> Arrange(const std::vector<Picture>& pictures, int wid
         corners[i] = *corner;
     }
     return Arrangement{glm::max(packer.UsedSize(), kGrid), corners};
+}
+
+bool IsOpaque(const Bitmap& bitmap, PixelRect area) {
+    const Vec2i low = glm::max(Vec2i(area.x, area.y), 0);
+    const Vec2i high = glm::min(Vec2i(area.x + area.width, area.y + area.height), bitmap.Size());
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            if (bitmap.At(x, y).a < 255) return false;
+        }
+    }
+    return true;
+}
+
+// Sampling never reads beyond the margin, which repeats the edge: a sprite whose pixels are all opaque is opaque
+// wherever it is drawn. The middle of a nine-sliced one is also read together with the border next to it.
+Opacity OpacityOf(const Bitmap& bitmap, const SpriteShape& shape) {
+    if (IsOpaque(bitmap, bitmap.Area())) return Opacity::Whole;
+    if (shape.border == Border()) return Opacity::None;
+    const Vec2i low(glm::floor(shape.border.Low() * shape.pixelsPerUnit));
+    const Vec2i high = bitmap.Size() - Vec2i(glm::floor(shape.border.High() * shape.pixelsPerUnit));
+    const PixelRect sampled{low.x - kSampledReach, low.y - kSampledReach, high.x - low.x + 2 * kSampledReach,
+                            high.y - low.y + 2 * kSampledReach};
+    return high.x > low.x && high.y > low.y && IsOpaque(bitmap, sampled) ? Opacity::Middle : Opacity::None;
 }
 
 Arrangement TightestArrangement(const std::vector<Picture>& pictures) {
@@ -63,7 +88,7 @@ Bytes MakeSheet(const std::vector<Picture>& pictures) {
         }
         sheet.Paste(bitmap.Padded(kMargin), corners[i].x, corners[i].y);
         const PixelRect area{corners[i].x + kMargin, corners[i].y + kMargin, bitmap.Width(), bitmap.Height()};
-        sprites.emplace_back(texture, area, name, shape);
+        sprites.emplace_back(texture, area, name, shape, OpacityOf(bitmap, shape));
     }
     return SpriteSheet::Serialize(sheet, sprites);
 }
