@@ -23,6 +23,7 @@ struct DrawList {
         Rect middle;        // the stretched part, in those fractions
         Rect uv;
         Rect middleUv;
+        Rect opaque;  // whole pixels in which it lets everything through, which need no mask
 
         bool operator==(const Stencil&) const = default;
     };
@@ -34,6 +35,8 @@ struct DrawList {
         Rect clip;
         int stencil = kNoStencil;
         uint32_t indexCount = 0;
+        Rect bounds;  // the whole pixels that its triangles may touch inside the clip
+        Rect hidden;  // a part of the bounds that opaque drawing after it covers, and which is left undrawn
 
         bool operator==(const Batch&) const = default;
     };

@@ -43,6 +43,43 @@ float ScaleOf(const Affine& transform) {
     return std::max(glm::length(transform.x), glm::length(transform.y));
 }
 
+// Below this, drawing around what is hidden costs more draws than the pixels that it saves.
+constexpr float kLeastCoveredPixels = 256 * 256;
+
+float AreaOf(const Rect& rect) {
+    return rect.Empty() ? 0 : rect.Width() * rect.Height();
+}
+
+// The pixels that the scissor test keeps.
+Rect Scissored(const Rect& clip) {
+    return {glm::round(clip.min), glm::round(clip.max)};
+}
+
+Rect PixelsTouched(const Rect& rect) {
+    return {glm::floor(rect.min), glm::ceil(rect.max)};
+}
+
+Rect PixelsInside(const Rect& rect) {
+    return {glm::ceil(rect.min), glm::floor(rect.max)};
+}
+
+// Both hidden parts, where together they make a rectangle; else the larger.
+Rect Joined(const Rect& a, const Rect& b) {
+    if (a.Empty() || b.Empty()) return a.Empty() ? b : a;
+    for (const int axis : {0, 1}) {
+        const int across = 1 - axis;
+        const bool sameSpan = a.min[across] == b.min[across] && a.max[across] == b.max[across];
+        if (sameSpan && a.min[axis] <= b.max[axis] && b.min[axis] <= a.max[axis]) return a.Union(b);
+        const bool inside = a.min[across] <= b.min[across] && a.max[across] >= b.max[across];
+        if (inside && a.min[axis] <= b.min[axis] && a.max[axis] >= b.max[axis]) return a;
+    }
+    return AreaOf(a) >= AreaOf(b) ? a : b;
+}
+
+bool IsUpright(const Affine& transform) {
+    return transform.x.y == 0 && transform.y.x == 0;
+}
+
 }  // namespace
 
 Painter::Painter(DrawList& list, const Affine& toPixels, bool still)
@@ -64,19 +101,25 @@ void Painter::MaskWith(const Sprite& sprite, const Rect& rect, float borderScale
     if (!sprite || state.clip.Empty()) return;
     const Middle middle = MiddleOf(sprite, rect, borderScale);
     const Affine fromFractions = Affine::From(rect.min, 0, rect.Size());
+    Rect opaque;
+    if (IsUpright(state.transform) && sprite.GetOpacity() != Opacity::None) {
+        const Rect through = sprite.GetOpacity() == Opacity::Whole ? rect : middle.rect;
+        opaque = PixelsInside(state.transform.Bounds(through)).Intersection(Scissored(state.clip));
+    }
     state.stencil = static_cast<int>(list.stencils.size());
     list.stencils.push_back({sprite.GetTexture(), (state.transform * fromFractions).Inverse(),
-                             fromFractions.Inverse().Bounds(middle.rect), sprite.Uv(), middle.uv});
+                             fromFractions.Inverse().Bounds(middle.rect), sprite.Uv(), middle.uv, opaque});
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
+    Cover(rect, color);
     DrawTexture(Texture::White(), rect, kWholeTexture, color);
 }
 
 void Painter::DrawTexture(const TexturePtr& texture, const Rect& rect, const Rect& uv, Color color) {
     const Color32 vertexColor = VertexColor(color);
     if (!texture || vertexColor == Color32() || !CanSee(rect)) return;
-    AddIndices(texture, kQuadIndices);
+    AddIndices(texture, kQuadIndices, state.transform.Bounds(rect));
     list.vertices.push_back({state.transform(rect.min), uv.min, vertexColor});
     list.vertices.push_back({state.transform({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, vertexColor});
     list.vertices.push_back({state.transform(rect.max), uv.max, vertexColor});
@@ -84,6 +127,7 @@ void Painter::DrawTexture(const TexturePtr& texture, const Rect& rect, const Rec
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
+    if (sprite.GetOpacity() == Opacity::Whole) Cover(rect, color);
     DrawTexture(sprite.GetTexture(), rect, sprite.Uv(), color);
 }
 
@@ -97,6 +141,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, fl
     if (!sprite.IsSliced()) return DrawSprite(sprite, rect, color);
     if (rect.Empty() || !CanSee(rect)) return;
     const Middle middle = MiddleOf(sprite, rect, borderScale);
+    if (sprite.GetOpacity() != Opacity::None) Cover(sprite.GetOpacity() == Opacity::Whole ? rect : middle.rect, color);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect part = Slice(rect, middle.rect, column, row);
@@ -121,6 +166,10 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Color color, Vec
     const Vec2 topLeft = rect.At({0, 1});
     const Vec2i first(glm::floor((shown.min - topLeft) / tileSize));
     const Vec2i end = glm::min(Vec2i(glm::ceil((shown.max - topLeft) / tileSize)), first + kMostRepeats);
+    if (sprite.GetOpacity() == Opacity::Whole) {
+        const Rect tiles{topLeft + Vec2(first) * tileSize, topLeft + Vec2(end) * tileSize};
+        Cover(tiles.Intersection(rect), color);
+    }
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
             const Rect tile{topLeft + Vec2(x, y) * tileSize, topLeft + Vec2(x + 1, y + 1) * tileSize};
@@ -143,7 +192,7 @@ void Painter::DrawTriangles(const TexturePtr& texture, std::span<const MeshVerte
     for (const MeshVertex& vertex : vertices) bounds = bounds.Union({vertex.position, vertex.position});
     if (!CanSee(bounds)) return;
 
-    AddIndices(texture ? texture : Texture::White(), indices);
+    AddIndices(texture ? texture : Texture::White(), indices, state.transform.Bounds(bounds));
     for (const MeshVertex& vertex : vertices) {
         list.vertices.push_back({state.transform(vertex.position), vertex.uv, VertexColor(vertex.color)});
     }
@@ -163,13 +212,27 @@ Color32 Painter::VertexColor(Color color) const {
     return Color32::From({Clamp01(tinted.r) * alpha, Clamp01(tinted.g) * alpha, Clamp01(tinted.b) * alpha, covering});
 }
 
-void Painter::AddIndices(const TexturePtr& texture, std::span<const int> indices) {
+void Painter::Cover(const Rect& rect, Color color) {
+    if (VertexColor(color).a < 255 || !IsUpright(state.transform)) return;
+    Rect covered = PixelsInside(state.transform.Bounds(rect)).Intersection(Scissored(state.clip));
+    if (state.stencil != DrawList::kNoStencil) covered = covered.Intersection(list.stencils[state.stencil].opaque);
+    if (AreaOf(covered) < kLeastCoveredPixels) return;
+    for (DrawList::Batch& batch : list.batches) {
+        const Rect hidden = Joined(batch.hidden, covered.Intersection(batch.bounds));
+        if (hidden == batch.bounds || AreaOf(hidden) >= kLeastCoveredPixels) batch.hidden = hidden;
+    }
+}
+
+void Painter::AddIndices(const TexturePtr& texture, std::span<const int> indices, const Rect& pixels) {
     const Material material = state.material.kind == Material::Kind::Glow ? Material::Plain() : state.material;
     DrawList::Batch* batch = list.batches.empty() ? nullptr : &list.batches.back();
+    // A batch with a hidden part takes nothing more, which would be hidden with it.
     if (!batch || batch->texture != texture || batch->material != material || batch->clip != state.clip ||
-        batch->stencil != state.stencil) {
+        batch->stencil != state.stencil || !batch->hidden.Empty()) {
         batch = &list.batches.emplace_back(DrawList::Batch{texture, 0, material, state.clip, state.stencil});
     }
+    const Rect touched = PixelsTouched(pixels).Intersection(Scissored(state.clip));
+    batch->bounds = batch->bounds.Empty() ? touched : batch->bounds.Union(touched);
     batch->indexCount += indices.size();
     const auto base = static_cast<uint32_t>(list.vertices.size());
     for (const int index : indices) list.indices.push_back(base + index);

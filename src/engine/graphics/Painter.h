@@ -65,7 +65,9 @@ public:
 
 private:
     Color32 VertexColor(Color color) const;
-    void AddIndices(const TexturePtr& texture, std::span<const int> indices);
+    // Before an opaque picture of this colour is drawn over the rectangle: leaves undrawn what it hides.
+    void Cover(const Rect& rect, Color color);
+    void AddIndices(const TexturePtr& texture, std::span<const int> indices, const Rect& pixels);
 
     DrawList& list;
     float restingPixelsPerUnit;

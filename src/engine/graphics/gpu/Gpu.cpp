@@ -31,9 +31,9 @@ void FillBuffer(GLenum target, const std::vector<T>& items) {
     glBufferData(target, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
 }
 
-void Scissor(const Rect& clip) {
-    const Vec2i low(glm::round(clip.min));
-    const Vec2i size = Vec2i(glm::round(clip.max)) - low;
+void Scissor(const Rect& pixels) {
+    const Vec2i low(pixels.min);
+    const Vec2i size = Vec2i(pixels.max) - low;
     glScissor(low.x, low.y, size.x, size.y);
 }
 
@@ -52,6 +52,20 @@ bool DrawsSmall(const DrawList& list, const DrawList::Batch& batch, size_t first
         if (most > kMostTexelsPerPixelAtFullSize) return true;
     }
     return false;
+}
+
+// The parts of an area around a hole in it: the rows below and above it, and the two sides.
+template <class Use>
+void ForEachPartAround(const Rect& area, const Rect& hole, const Use& use) {
+    const Rect inside = hole.Intersection(area);
+    if (inside.Empty()) return use(area);
+    const Rect parts[] = {{area.min, {area.max.x, inside.min.y}},
+                          {{area.min.x, inside.max.y}, area.max},
+                          {{area.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+                          {{inside.max.x, inside.min.y}, {area.max.x, inside.max.y}}};
+    for (const Rect& part : parts) {
+        if (!part.Empty()) use(part);
+    }
 }
 
 void Unpremultiply(Bitmap& bitmap) {
@@ -91,17 +105,35 @@ void Gpu::Draw(const DrawList& list) {
 
     FillBuffer(GL_ARRAY_BUFFER, list.vertices);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
-    const DrawList::Batch* last = nullptr;
+    inUse = {};
     size_t firstIndex = 0;
     for (const DrawList::Batch& batch : list.batches) {
-        if (!last || last->material != batch.material || last->stencil != batch.stencil) UseShader(list, batch);
-        textures.Bind(batch.texture, [&] { return DrawsSmall(list, batch, firstIndex); });
-        Scissor(batch.clip);
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
+        DrawBatch(list, batch, firstIndex);
         firstIndex += batch.indexCount;
-        last = &batch;
     }
     textures.Sweep();
+}
+
+// Leaves out its hidden part, and masks only where its stencil does not let everything through.
+void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex) {
+    if (batch.hidden == batch.bounds) return;
+    const bool masked = batch.stencil != DrawList::kNoStencil;
+    bool bound = false;
+    const auto draw = [&](const Rect& pixels, bool withMask) {
+        if (pixels.Empty()) return;
+        UseShader(list, batch, withMask);
+        if (!std::exchange(bound, true)) {
+            textures.Bind(batch.texture, [&] { return DrawsSmall(list, batch, firstIndex); });
+        }
+        Scissor(pixels);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
+    };
+    ForEachPartAround(batch.bounds, batch.hidden, [&](const Rect& part) {
+        if (!masked) return draw(part, false);
+        const Rect through = list.stencils[batch.stencil].opaque;
+        draw(part.Intersection(through), false);
+        ForEachPartAround(part, through, [&](const Rect& rest) { draw(rest, true); });
+    });
 }
 
 Bitmap Gpu::DrawOffscreen(const DrawList& list) {
@@ -124,8 +156,10 @@ Bitmap Gpu::DrawOffscreen(const DrawList& list) {
     return bitmap;
 }
 
-void Gpu::UseShader(const DrawList& list, const DrawList::Batch& batch) {
-    const bool masked = batch.stencil != DrawList::kNoStencil;
+void Gpu::UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked) {
+    const ShaderUse use{batch.material, masked ? batch.stencil : DrawList::kNoStencil};
+    if (use == inUse) return;
+    inUse = use;
     const DrawList::Stencil* stencil = masked ? &list.stencils[batch.stencil] : nullptr;
     const Shader& shader =
         shaders.try_emplace({batch.material.kind, masked}, batch.material.kind, masked).first->second;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/graphics/DrawList.h"
@@ -18,9 +19,18 @@ public:
     Bitmap DrawOffscreen(const DrawList& list);
 
 private:
-    void UseShader(const DrawList& list, const DrawList::Batch& batch);
+    struct ShaderUse {
+        std::optional<Material> material;
+        int stencil = DrawList::kNoStencil;
+
+        bool operator==(const ShaderUse&) const = default;
+    };
+
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex);
+    void UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked);
 
     GpuTextures textures;
+    ShaderUse inUse;  // in this frame
     std::map<std::pair<Material::Kind, bool>, Shader> shaders;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;

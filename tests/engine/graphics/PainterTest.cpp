@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/Renderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+constexpr Vec2i kPixels(512);
+constexpr Rect kView{Vec2(-256), Vec2(256)};
+constexpr Color kTranslucent{1, 0.5f, 0, 0.5f};
+constexpr Color kOpaque{0.2f, 0.4f, 0.6f, 1};
+
+DrawList Blank() {
+    DrawList list;
+    list.Reset(kPixels, Color::Clear());
+    return list;
+}
+
+class PainterTest : public EngineTest {
+protected:
+    DrawList list = Blank();
+    Painter painter{list, Affine::From(Vec2(256), 0, Vec2(1)), true};
+};
+
+// Layers over layers, with or without what the sheets say of the sprites' opacity.
+void PaintLayers(Painter& painter, bool knowingOpacity) {
+    const auto sprite = [&](const char* path) {
+        const Sprite known = Sprite::Get(path);
+        return knowingOpacity ? known : Sprite(known.GetTexture(), known.Area(), known.Name(), known.Shape());
+    };
+    painter.FillRect(kView, kTranslucent);
+    painter.DrawSliced(sprite("ui/panel"), kView.Grown(-10), Color::White());
+    painter.MaskWith(sprite("ui/rounded"), kView.Grown(-30));
+    painter.DrawTiled(sprite("ui/knit_tile"), kView, kOpaque, Vec2(100));
+    painter.FillRect({Vec2(-100), Vec2(150)}, kTranslucent);
+}
+
+TEST_F(PainterTest, HidingAndUnmaskingLeaveThePictureAsItWas) {
+    PaintLayers(painter, true);
+    EXPECT_FALSE(list.batches[0].hidden.Empty());
+    EXPECT_FALSE(list.stencils[0].opaque.Empty());
+
+    const auto capture = [](bool knowingOpacity) {
+        return Renderer::Capture(kView, kPixels, Color::Clear(), [&](Painter& p) { PaintLayers(p, knowingOpacity); });
+    };
+    EXPECT_EQ(capture(true), capture(false));
+}
+
+TEST_F(PainterTest, HidesOnlyWhatAnUprightOpaqueAreaCoversWhole) {
+    const Rect left{kView.min, {0, kView.max.y}};
+    const Rect right{{0, kView.min.y}, kView.max};
+    const struct {
+        const char* name;
+        std::function<void(Painter&)> paint;
+        Rect hidden;
+    } cases[] = {
+        {"opaque", [&](Painter& p) { p.FillRect(kView, kOpaque); }, {Vec2(0), Vec2(kPixels)}},
+        {"two halves",
+         [&](Painter& p) { p.FillRect(left, kOpaque), p.FillRect(right, kOpaque); },
+         {Vec2(0), Vec2(kPixels)}},
+        {"a band", [&](Painter& p) { p.FillRect({{-256, -100.5f}, {256, 200}}, kOpaque); }, {{0, 156}, {512, 456}}},
+        {"translucent", [&](Painter& p) { p.FillRect(kView, kTranslucent); }, {}},
+        {"small", [&](Painter& p) { p.FillRect({Vec2(-50), Vec2(50)}, kOpaque); }, {}},
+        {"turned",
+         [&](Painter& p) {
+             p.state.transform = p.state.transform * Affine::From(Vec2(0), 1, Vec2(1));
+             p.FillRect(kView.Grown(100), kOpaque);
+         },
+         {}},
+    };
+    for (const auto& [name, paint, hidden] : cases) {
+        list = Blank();
+        painter.state.transform = Affine::From(Vec2(256), 0, Vec2(1));
+        painter.FillRect(kView, kTranslucent);
+        paint(painter);
+        ASSERT_FALSE(list.batches.empty()) << name;
+        EXPECT_EQ(list.batches[0].hidden, hidden) << name;
+        EXPECT_TRUE(list.batches.back().hidden.Empty()) << name;
+    }
+}
+
+}  // namespace
