@@ -35,8 +35,14 @@ struct DrawList {
         Rect clip;
         int stencil = kNoStencil;
         uint32_t indexCount = 0;
-        Rect bounds;  // the whole pixels that its triangles may touch inside the clip
-        Rect hidden;  // a part of the bounds that opaque drawing after it covers, and which is left undrawn
+        Rect bounds;  // of its triangles
+        Rect hidden;  // a part of what it touches that opaque drawing after it covers, and which is left undrawn
+
+        // The whole pixels that it may touch, inside the clip as the scissor test rounds it.
+        Rect Touched() const {
+            const Rect scissor{glm::round(clip.min), glm::round(clip.max)};
+            return Rect{glm::floor(bounds.min), glm::ceil(bounds.max)}.Intersection(scissor);
+        }
 
         bool operator==(const Batch&) const = default;
     };

@@ -55,10 +55,6 @@ Rect Scissored(const Rect& clip) {
     return {glm::round(clip.min), glm::round(clip.max)};
 }
 
-Rect PixelsTouched(const Rect& rect) {
-    return {glm::floor(rect.min), glm::ceil(rect.max)};
-}
-
 Rect PixelsInside(const Rect& rect) {
     return {glm::ceil(rect.min), glm::floor(rect.max)};
 }
@@ -118,8 +114,9 @@ void Painter::FillRect(const Rect& rect, Color color) {
 
 void Painter::DrawTexture(const TexturePtr& texture, const Rect& rect, const Rect& uv, Color color) {
     const Color32 vertexColor = VertexColor(color);
-    if (!texture || vertexColor == Color32() || !CanSee(rect)) return;
-    AddIndices(texture, kQuadIndices, state.transform.Bounds(rect));
+    const Rect pixels = state.transform.Bounds(rect);
+    if (!texture || vertexColor == Color32() || !pixels.Overlaps(state.clip)) return;
+    AddIndices(texture, kQuadIndices, pixels);
     list.vertices.push_back({state.transform(rect.min), uv.min, vertexColor});
     list.vertices.push_back({state.transform({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, vertexColor});
     list.vertices.push_back({state.transform(rect.max), uv.max, vertexColor});
@@ -213,13 +210,15 @@ Color32 Painter::VertexColor(Color color) const {
 }
 
 void Painter::Cover(const Rect& rect, Color color) {
-    if (VertexColor(color).a < 255 || !IsUpright(state.transform)) return;
+    const bool large = AreaOf(rect) * std::abs(state.transform.Determinant()) >= kLeastCoveredPixels;
+    if (!large || VertexColor(color).a < 255 || !IsUpright(state.transform)) return;
     Rect covered = PixelsInside(state.transform.Bounds(rect)).Intersection(Scissored(state.clip));
     if (state.stencil != DrawList::kNoStencil) covered = covered.Intersection(list.stencils[state.stencil].opaque);
     if (AreaOf(covered) < kLeastCoveredPixels) return;
     for (DrawList::Batch& batch : list.batches) {
-        const Rect hidden = Joined(batch.hidden, covered.Intersection(batch.bounds));
-        if (hidden == batch.bounds || AreaOf(hidden) >= kLeastCoveredPixels) batch.hidden = hidden;
+        const Rect touched = batch.Touched();
+        const Rect hidden = Joined(batch.hidden, covered.Intersection(touched));
+        if (hidden == touched || AreaOf(hidden) >= kLeastCoveredPixels) batch.hidden = hidden;
     }
 }
 
@@ -231,8 +230,7 @@ void Painter::AddIndices(const TexturePtr& texture, std::span<const int> indices
         batch->stencil != state.stencil || !batch->hidden.Empty()) {
         batch = &list.batches.emplace_back(DrawList::Batch{texture, 0, material, state.clip, state.stencil});
     }
-    const Rect touched = PixelsTouched(pixels).Intersection(Scissored(state.clip));
-    batch->bounds = batch->bounds.Empty() ? touched : batch->bounds.Union(touched);
+    batch->bounds = batch->indexCount == 0 ? pixels : batch->bounds.Union(pixels);
     batch->indexCount += indices.size();
     const auto base = static_cast<uint32_t>(list.vertices.size());
     for (const int index : indices) list.indices.push_back(base + index);

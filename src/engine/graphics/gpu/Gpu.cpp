@@ -116,7 +116,8 @@ void Gpu::Draw(const DrawList& list) {
 
 // Leaves out its hidden part, and masks only where its stencil does not let everything through.
 void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex) {
-    if (batch.hidden == batch.bounds) return;
+    const Rect touched = batch.Touched();
+    if (batch.hidden == touched) return;
     const bool masked = batch.stencil != DrawList::kNoStencil;
     bool bound = false;
     const auto draw = [&](const Rect& pixels, bool withMask) {
@@ -128,7 +129,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t f
         Scissor(pixels);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
     };
-    ForEachPartAround(batch.bounds, batch.hidden, [&](const Rect& part) {
+    ForEachPartAround(touched, batch.hidden, [&](const Rect& part) {
         if (!masked) return draw(part, false);
         const Rect through = list.stencils[batch.stencil].opaque;
         draw(part.Intersection(through), false);
