@@ -32,7 +32,7 @@ void PaintLayers(Painter& painter, bool knowingOpacity) {
     painter.FillRect(kView, kTranslucent);
     painter.DrawSliced(sprite("ui/panel"), kView.Grown(-10), Color::White());
     painter.MaskWith(sprite("ui/rounded"), kView.Grown(-30));
-    painter.DrawTiled(sprite("ui/knit_tile"), kView, kOpaque, Vec2(100));
+    painter.DrawTiled(sprite("ui/knit_tile"), kView, kOpaque, Vec2(20));  // enough triangles to be sorted by part
     painter.FillRect({Vec2(-100), Vec2(150)}, kTranslucent);
 }
 

@@ -68,6 +68,9 @@ void ForEachPartAround(const Rect& area, const Rect& hole, const Use& use) {
     }
 }
 
+// From this many, the triangles of a batch that reach into a part of its area are drawn alone.
+constexpr uint32_t kManyIndices = 3 * 256;
+
 void Unpremultiply(Bitmap& bitmap) {
     for (Color32& pixel : bitmap.Pixels()) {
         if (pixel.a == 0 || pixel.a == 255) continue;
@@ -80,6 +83,7 @@ void Unpremultiply(Bitmap& bitmap) {
 Gpu::Gpu() {
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
+    glGenBuffers(1, &partIndexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -93,6 +97,7 @@ Gpu::Gpu() {
 Gpu::~Gpu() {
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &partIndexBuffer);
 }
 
 void Gpu::Draw(const DrawList& list) {
@@ -127,6 +132,9 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t f
             textures.Bind(batch.texture, [&] { return DrawsSmall(list, batch, firstIndex); });
         }
         Scissor(pixels);
+        if (pixels != touched && batch.indexCount >= kManyIndices) {
+            return DrawTrianglesIn(list, std::span(list.indices).subspan(firstIndex, batch.indexCount), pixels);
+        }
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
     };
     ForEachPartAround(touched, batch.hidden, [&](const Rect& part) {
@@ -135,6 +143,23 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t f
         draw(part.Intersection(through), false);
         ForEachPartAround(part, through, [&](const Rect& rest) { draw(rest, true); });
     });
+}
+
+// The software renderer shades every vertex of a draw, even where the scissor test then drops its triangles.
+void Gpu::DrawTrianglesIn(const DrawList& list, std::span<const uint32_t> indices, const Rect& pixels) {
+    partIndices.clear();
+    for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const std::span<const uint32_t> corners = indices.subspan(first, 3);
+        Rect bounds{list.vertices[corners[0]].position, list.vertices[corners[0]].position};
+        for (const uint32_t corner : corners)
+            bounds = bounds.Union({list.vertices[corner].position, list.vertices[corner].position});
+        if (bounds.Overlaps(pixels)) partIndices.insert(partIndices.end(), corners.begin(), corners.end());
+    }
+    if (partIndices.empty()) return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndexBuffer);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndices);
+    glDrawElements(GL_TRIANGLES, partIndices.size(), GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 }
 
 Bitmap Gpu::DrawOffscreen(const DrawList& list) {

@@ -3,7 +3,9 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/gpu/GpuTextures.h"
@@ -27,6 +29,7 @@ private:
     };
 
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex);
+    void DrawTrianglesIn(const DrawList& list, std::span<const uint32_t> indices, const Rect& pixels);
     void UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked);
 
     GpuTextures textures;
@@ -34,4 +37,6 @@ private:
     std::map<std::pair<Material::Kind, bool>, Shader> shaders;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    unsigned partIndexBuffer = 0;  // of the triangles that reach into a part of a batch's area
+    std::vector<uint32_t> partIndices;
 };
