@@ -14,6 +14,9 @@ namespace {
 // own rule the allocator would raise that limit to 32 MiB once the first such block is freed, and from then on keep
 // the pages of every picture that a screen has let go of.
 constexpr int kSmallestMappedBlock = 1 << 20;
+// Fixing that limit would also fix at 128 KiB how much free room at the top of the heap is given back, and a frame's
+// passing buffers would then be given back and faulted in again in every frame.
+constexpr int kKeptFreeTop = 32 << 20;
 
 bool quitRequested = false;
 
@@ -21,6 +24,7 @@ bool quitRequested = false;
 
 Engine::Engine() {
     mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeTop);
     quitRequested = false;
     Scenes::Open();
 }
