@@ -20,18 +20,26 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
-// Quicker than the driver's own, where that has to compile a shader first.
+// Quicker than the driver's own, where that has to compile a shader first. A side of odd length repeats its last
+// pixel; the rows are walked directly, since a large sheet has millions of pixels.
 Bitmap Halved(const Bitmap& premultiplied) {
-    Bitmap half(std::max(premultiplied.Width() / 2, 1), std::max(premultiplied.Height() / 2, 1));
+    const int width = premultiplied.Width();
+    const int height = premultiplied.Height();
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    if (premultiplied.Empty()) return half;
+    const auto average = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+        return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+    };
     for (int y = 0; y < half.Height(); ++y) {
+        const Color32* top = &premultiplied.At(0, std::min(2 * y, height - 1));
+        const Color32* bottom = &premultiplied.At(0, std::min(2 * y + 1, height - 1));
+        Color32* out = &half.At(0, y);
         for (int x = 0; x < half.Width(); ++x) {
-            const Color32 a = premultiplied.AtClamped(2 * x, 2 * y);
-            const Color32 b = premultiplied.AtClamped(2 * x + 1, 2 * y);
-            const Color32 c = premultiplied.AtClamped(2 * x, 2 * y + 1);
-            const Color32 d = premultiplied.AtClamped(2 * x + 1, 2 * y + 1);
-            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
-                half.At(x, y).*channel = (a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4;
-            }
+            const int left = std::min(2 * x, width - 1);
+            const int right = std::min(2 * x + 1, width - 1);
+            const Color32 a = top[left], b = top[right], c = bottom[left], d = bottom[right];
+            out[x] = {average(a.r, b.r, c.r, d.r), average(a.g, b.g, c.g, d.g), average(a.b, b.b, c.b, d.b),
+                      average(a.a, b.a, c.a, d.a)};
         }
     }
     return half;
