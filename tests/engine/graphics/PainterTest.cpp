@@ -57,7 +57,10 @@ TEST_F(PainterTest, HidesOnlyWhatAnUprightOpaqueAreaCoversWhole) {
     } cases[] = {
         {"opaque", [&](Painter& p) { p.FillRect(kView, kOpaque); }, {Vec2(0), Vec2(kPixels)}},
         {"two halves",
-         [&](Painter& p) { p.FillRect(left, kOpaque), p.FillRect(right, kOpaque); },
+         [&](Painter& p) {
+             p.FillRect(left, kOpaque);
+             p.FillRect(right, kOpaque);
+         },
          {Vec2(0), Vec2(kPixels)}},
         {"a band", [&](Painter& p) { p.FillRect({{-256, -100.5f}, {256, 200}}, kOpaque); }, {{0, 156}, {512, 456}}},
         {"translucent", [&](Painter& p) { p.FillRect(kView, kTranslucent); }, {}},
