@@ -106,27 +106,47 @@ TEST_F(RendererTest, DrawsAFrameAgainOnlyWhenSomethingHasChanged) {
 }
 
 // A sheet of stripes one texel wide: its smaller levels are an even grey, and its largest shows the stripes.
-TEST_F(RendererTest, ASheetIsSmoothWhenDrawnSmallAndSharpAtTheSizeOfItsArt) {
-    constexpr int kSide = 64;
-    RawImage* image = Build(R"(<RawImage/>)")->GetInChildren<RawImage>();
-    image->texture = Texture::Deferred({kSide, kSide}, [] {
-        Bitmap stripes(kSide, kSide);
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) stripes.At(x, y) = x % 2 ? kRed : Color32{0, 0, 0, 255};
+constexpr int kStripesSide = 64;
+TexturePtr StripesSheet() {
+    return Texture::Deferred({kStripesSide, kStripesSide}, [] {
+        Bitmap stripes(kStripesSide, kStripesSide);
+        for (int y = 0; y < kStripesSide; ++y) {
+            for (int x = 0; x < kStripesSide; ++x) stripes.At(x, y) = x % 2 ? kRed : Color32{0, 0, 0, 255};
         }
         return stripes;
     });
+}
+
+int MostUnlikeGrey(const Bitmap& picture, int left, int right) {
+    int most = 0;
+    for (int x = left; x < right; ++x) most = std::max(most, std::abs(picture.At(x + 50, 50).r - 128));
+    return most;
+}
+
+TEST_F(RendererTest, ASheetIsSmoothWhenDrawnSmallAndSharpAtTheSizeOfItsArt) {
+    RawImage* image = Build(R"(<RawImage/>)")->GetInChildren<RawImage>();
+    image->texture = StripesSheet();
     const auto mostUnlikeGrey = [&](float side) {
         image->node->SetSize(Vec2(side));
-        int most = 0;
-        for (int x = 1 - side / 2; x < side / 2 - 1; ++x) most = std::max(most, std::abs(PixelAt(x, 0).r - 128));
-        return most;
+        return MostUnlikeGrey(Renderer::CaptureNode(*stage, {100, 100}), 1 - side / 2, side / 2 - 1);
     };
     // Art is drawn at about two texels a pixel, and a little more where the window is smaller than the canvas.
     EXPECT_GT(mostUnlikeGrey(64), 64);
     EXPECT_GT(mostUnlikeGrey(29), 64);
-    EXPECT_LT(mostUnlikeGrey(16), 8);
+    EXPECT_LT(mostUnlikeGrey(13), 8);
     EXPECT_GT(mostUnlikeGrey(29), 64) << "with the smaller levels at hand";
+}
+
+// Drawn at both sizes in one batch: the picture's level is then chosen pixel by pixel.
+TEST_F(RendererTest, ASheetDrawnLargeAndSmallAtOnceIsSharpAndSmoothWhereEachIs) {
+    Build(R"(<RawImage size="64" pos="-18 0"/><RawImage size="13" pos="32 0"/>)");
+    const TexturePtr sheet = StripesSheet();
+    for (RawImage* image : stage->GetAllInChildren<RawImage>()) image->texture = sheet;
+    ASSERT_EQ(Renderer::Measure(*stage).drawCalls, 1);
+
+    const Bitmap picture = Renderer::CaptureNode(*stage, {100, 100});
+    EXPECT_GT(MostUnlikeGrey(picture, -49, 13), 64);
+    EXPECT_LT(MostUnlikeGrey(picture, 27, 37), 8);
 }
 
 TEST_F(RendererTest, ATextureIsLetGoOnceItHasNotBeenDrawnForTenSecondsOfFramesDrawnOrNot) {

@@ -13,9 +13,16 @@ namespace {
 using Vertex = DrawList::Vertex;
 
 // The shader sharpens its mipmaps by 0.7 of a level, so that the first smaller level is sampled only where a pixel
-// spans 2^1.2, about 2.3, texels; up to a little less, the largest level alone draws the same picture. The art is
-// drawn at about 2, and a little more where the window is smaller than the canvas.
-constexpr float kMostTexelsPerPixelAtFullSize = 2.25f;
+// spans 2^1.2, about 2.3, texels. The art is drawn at about 2, and a little more where the window is smaller than the
+// canvas, so most of it samples the largest level alone.
+//
+// How near a level's edge a triangle counts as sampling both levels, for the renderer's own rounding.
+constexpr float kLevelMargin = 0.03f;
+
+// The level that the shader samples at a level of detail.
+int LevelAt(float detail) {
+    return std::max(static_cast<int>(std::floor(detail + 0.5f)), 0);
+}
 
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -37,9 +44,11 @@ void Scissor(const Rect& pixels) {
     glScissor(low.x, low.y, size.x, size.y);
 }
 
-// Whether a pixel of the batch spans more texels along either axis of the screen than the largest level can show.
-bool DrawsSmall(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex) {
+// The levels that the batch samples, as the shader would choose them: by how many texels a pixel spans along either
+// axis of the screen.
+GpuTextures::Levels LevelsSampled(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex) {
     const Vec2 texels(batch.texture->Size());
+    std::optional<GpuTextures::Levels> levels;
     for (size_t index = firstIndex; index + 2 < firstIndex + batch.indexCount; index += 3) {
         const Vertex& a = list.vertices[list.indices[index]];
         const Vertex& b = list.vertices[list.indices[index + 1]];
@@ -49,9 +58,13 @@ bool DrawsSmall(const DrawList& list, const DrawList::Batch& batch, size_t first
         const glm::mat2 inTexture((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
         const glm::mat2 texelsPerPixel = inTexture * glm::inverse(onScreen);
         const float most = std::max(glm::length(texelsPerPixel[0]), glm::length(texelsPerPixel[1]));
-        if (most > kMostTexelsPerPixelAtFullSize) return true;
+        const float detail = std::log2(most) + Shader::kSharperMipmaps;
+        const int lowest = LevelAt(detail - kLevelMargin);
+        const int highest = LevelAt(detail + kLevelMargin);
+        levels = levels ? GpuTextures::Levels{std::min(levels->lowest, lowest), std::max(levels->highest, highest)}
+                        : GpuTextures::Levels{lowest, highest};
     }
-    return false;
+    return levels.value_or(GpuTextures::Levels{});
 }
 
 // The parts of an area around a hole in it: the rows below and above it, and the two sides.
@@ -124,13 +137,12 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t f
     const Rect touched = batch.Touched();
     if (batch.hidden == touched) return;
     const bool masked = batch.stencil != DrawList::kNoStencil;
-    bool bound = false;
+    std::optional<bool> sharpened;  // whether the shader chooses between the picture's levels, once that is bound
     const auto draw = [&](const Rect& pixels, bool withMask) {
         if (pixels.Empty()) return;
-        UseShader(list, batch, withMask);
-        if (!std::exchange(bound, true)) {
-            textures.Bind(batch.texture, [&] { return DrawsSmall(list, batch, firstIndex); });
-        }
+        if (!sharpened)
+            sharpened = textures.Bind(batch.texture, 0, [&] { return LevelsSampled(list, batch, firstIndex); });
+        UseShader(list, batch, withMask, *sharpened);
         Scissor(pixels);
         if (pixels != touched && batch.indexCount >= kManyIndices) {
             return DrawTrianglesIn(list, std::span(list.indices).subspan(firstIndex, batch.indexCount), pixels);
@@ -182,16 +194,13 @@ Bitmap Gpu::DrawOffscreen(const DrawList& list) {
     return bitmap;
 }
 
-void Gpu::UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked) {
-    const ShaderUse use{batch.material, masked ? batch.stencil : DrawList::kNoStencil};
+void Gpu::UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked, bool sharpened) {
+    const ShaderUse use{batch.material, masked ? batch.stencil : DrawList::kNoStencil, sharpened};
     if (use == inUse) return;
     inUse = use;
     const DrawList::Stencil* stencil = masked ? &list.stencils[batch.stencil] : nullptr;
-    const Shader& shader =
-        shaders.try_emplace({batch.material.kind, masked}, batch.material.kind, masked).first->second;
+    const Shader::Variant variant{batch.material.kind, masked, sharpened};
+    const Shader& shader = shaders.try_emplace(variant, variant).first->second;
     shader.Use(list.size, batch.material, stencil);
-    if (!stencil) return;
-    glActiveTexture(GL_TEXTURE1);
-    textures.Bind(stencil->texture, [] { return false; });  // a mask is read at its largest level
-    glActiveTexture(GL_TEXTURE0);
+    if (stencil) textures.Bind(stencil->texture, 1, [] { return GpuTextures::Levels{}; });  // read at its largest level
 }

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
@@ -24,17 +23,18 @@ private:
     struct ShaderUse {
         std::optional<Material> material;
         int stencil = DrawList::kNoStencil;
+        bool sharpened = false;
 
         bool operator==(const ShaderUse&) const = default;
     };
 
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex);
     void DrawTrianglesIn(const DrawList& list, std::span<const uint32_t> indices, const Rect& pixels);
-    void UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked);
+    void UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked, bool sharpened);
 
     GpuTextures textures;
     ShaderUse inUse;  // in this frame
-    std::map<std::pair<Material::Kind, bool>, Shader> shaders;
+    std::map<Shader::Variant, Shader> shaders;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     unsigned partIndexBuffer = 0;  // of the triangles that reach into a part of a batch's area

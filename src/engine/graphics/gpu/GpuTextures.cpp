@@ -1,12 +1,14 @@
 #include "engine/graphics/gpu/GpuTextures.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <GLES3/gl3.h>
 
 #include "engine/time/Time.h"
 
 namespace {
 
-constexpr int kDeepestMipLevel = 2;  // any deeper, and the sprites of a sheet would run into each other
 // Counted in the engine's frames, drawn or not, since a window draws only when its picture changes.
 constexpr int64_t kIdleFramesBeforeFreeing = 600;
 
@@ -49,9 +51,16 @@ Bitmap Halved(const Bitmap& premultiplied) {
 
 GpuTextures::~GpuTextures() {
     for (const auto& [texture, entry] : entries) glDeleteTextures(1, &entry.name);
+    for (auto& samplers : oneLevel) glDeleteSamplers(samplers.size(), samplers.data());
 }
 
-void GpuTextures::Bind(const TexturePtr& texture, const std::function<bool()>& drawnSmall) {
+bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<Levels()>& levels) {
+    std::optional<Levels> sampled;
+    const auto levelsSampled = [&] {
+        if (!sampled) sampled = levels();
+        return *sampled;
+    };
+    glActiveTexture(GL_TEXTURE0 + unit);
     Entry& entry = entries[texture.get()];
     if (entry.name == 0) {
         entry.texture = texture;
@@ -63,7 +72,7 @@ void GpuTextures::Bind(const TexturePtr& texture, const std::function<bool()>& d
     // A texture that has been written to has lost its fetch, and with it the smooth smaller levels.
     if (entry.size != texture->size) {
         entry.size = texture->size;
-        entry.smallLevels = texture->fetch && drawnSmall();
+        entry.smallLevels = texture->fetch && levelsSampled().highest > 0;
         Upload(*texture, entry.smallLevels);
     } else if (const auto area = texture->changed) {
         ++uploadCount;
@@ -71,11 +80,35 @@ void GpuTextures::Bind(const TexturePtr& texture, const std::function<bool()>& d
         glTexSubImage2D(GL_TEXTURE_2D, 0, area->x, area->y, area->width, area->height, GL_RGBA, GL_UNSIGNED_BYTE,
                         block.Pixels().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);  // a sheet that is written to has stale mipmaps
-    } else if (texture->fetch && !entry.smallLevels && drawnSmall()) {
+    } else if (texture->fetch && !entry.smallLevels && levelsSampled().highest > 0) {
         entry.smallLevels = true;
         Upload(*texture, true);
     }
     texture->changed.reset();
+
+    const Levels sampling = entry.smallLevels ? levelsSampled() : Levels{};
+    const int lowest = std::min(sampling.lowest, kDeepestLevel);
+    const int highest = std::min(sampling.highest, kDeepestLevel);
+    const bool held = entry.smallLevels && lowest == highest;  // to one level, by a sampler of its own
+    glBindSampler(unit, held ? OneLevel(lowest, texture->repeats) : 0);
+    samplingUnits.set(unit, held);
+    glActiveTexture(GL_TEXTURE0);
+    return lowest != highest;
+}
+
+// Like a texture's own state, held to one of its levels: only smooth textures have smaller ones.
+unsigned GpuTextures::OneLevel(int level, bool repeats) {
+    unsigned& sampler = oneLevel[level][repeats];
+    if (sampler != 0) return sampler;
+    glGenSamplers(1, &sampler);
+    const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, level == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, static_cast<float>(level));
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, static_cast<float>(level));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    return sampler;
 }
 
 uint64_t GpuTextures::UploadCount() {
@@ -87,7 +120,7 @@ uint64_t GpuTextures::UploadCount() {
 void GpuTextures::Upload(Texture& texture, bool withSmallLevels) {
     ++uploadCount;
     const bool mipmapped = texture.fetch != nullptr;
-    const int deepestLevel = withSmallLevels ? kDeepestMipLevel : 0;
+    const int deepestLevel = withSmallLevels ? kDeepestLevel : 0;
     Bitmap pixels = Premultiplied(mipmapped && texture.bitmap.Empty() ? texture.fetch() : texture.bitmap);
     for (int level = 0; level <= deepestLevel; ++level) {
         if (level > 0) pixels = Halved(pixels);
@@ -98,13 +131,17 @@ void GpuTextures::Upload(Texture& texture, bool withSmallLevels) {
     const GLint filter = texture.filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withSmallLevels ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, deepestLevel);
 }
 
 void GpuTextures::Sweep() {
+    for (size_t unit = 0; unit < samplingUnits.size(); ++unit) {
+        if (samplingUnits.test(unit)) glBindSampler(unit, 0);
+    }
+    samplingUnits.reset();
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
         const bool unused = entry.texture.expired() || Time::Frame() - entry.lastUse > kIdleFramesBeforeFreeing;

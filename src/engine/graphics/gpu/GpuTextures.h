@@ -1,6 +1,8 @@
 // The OpenGL side of textures: uploads them when they are drawn, and frees what is no longer used.
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,10 +16,21 @@ public:
     GpuTextures(const GpuTextures&) = delete;
     ~GpuTextures();
 
-    // To the active texture unit. `drawnSmall` tells whether what is about to be drawn needs the smaller levels of a
-    // texture that stays smooth when drawn very small; it is asked only while they are missing.
-    void Bind(const TexturePtr& texture, const std::function<bool()>& drawnSmall);
-    // Once after each frame is drawn, so that what it drew is kept.
+    static constexpr int kDeepestLevel = 2;  // any deeper, and the sprites of a sheet would run into each other
+
+    // Of a texture, by what is about to be drawn with it. A level beyond the deepest stands for the deepest.
+    struct Levels {
+        int lowest = 0;
+        int highest = 0;
+    };
+
+    // To a texture unit. `levels` tells which levels what is about to be drawn samples; the smaller levels of a
+    // texture that stays smooth when drawn very small are made once something needs them. Tells whether the shader
+    // must choose between levels: where all samples come from one, it is chosen here, which the software renderer
+    // draws more quickly.
+    bool Bind(const TexturePtr& texture, int unit, const std::function<Levels()>& levels);
+    // Once after each frame is drawn, so that what it drew is kept; it also gives the units back their textures' own
+    // sampling.
     void Sweep();
 
     static uint64_t UploadCount();  // whole textures and changed areas, since the start, for statistics
@@ -32,6 +45,9 @@ private:
     };
 
     static void Upload(Texture& texture, bool withSmallLevels);
+    unsigned OneLevel(int level, bool repeats);  // a sampler
 
     std::unordered_map<const Texture*, Entry> entries;
+    std::array<std::array<unsigned, 2>, kDeepestLevel + 1> oneLevel{};  // by level and whether it repeats
+    std::bitset<2> samplingUnits;                                       // that have a sampler of their own bound
 };

@@ -42,9 +42,12 @@ uniform vec4 maskMiddle, maskUv, maskMiddleUv;
 in vec2 maskPoint;
 vec2 progress(vec2 from, vec2 to) { return clamp((maskPoint - from) / max(to - from, 1e-6), 0.0, 1.0); }
 #endif
-const float kSharperMipmaps = -0.7;
 void main() {
-    vec4 texel = texture(picture, uv, kSharperMipmaps);
+#if SHARPENED
+    vec4 texel = texture(picture, uv, SHARPER_MIPMAPS);
+#else
+    vec4 texel = texture(picture, uv);
+#endif
 #if KNIT
     result = vec4(max(color.rgb * texel.a + (texel.rgb - texel.a) * 0.5 * color.a, 0.0), texel.a * color.a);
 #else
@@ -93,10 +96,12 @@ void SetRect(int uniform, const Rect& rect) {
 
 }  // namespace
 
-Shader::Shader(Material::Kind kind, bool masked) : program(glCreateProgram()) {
-    const std::string head =
-        fmt::format("#version 300 es\n#define MASKED {:d}\n#define KNIT {:d}\n#define RECOLOR {:d}", masked,
-                    kind == Material::Kind::Knit, Recolors(kind));
+Shader::Shader(const Variant& variant) : program(glCreateProgram()) {
+    const std::string head = fmt::format(
+        "#version 300 es\n#define MASKED {:d}\n#define SHARPENED {:d}\n#define SHARPER_MIPMAPS {:.2f}\n"
+        "#define KNIT {:d}\n#define RECOLOR {:d}",
+        variant.masked, variant.sharpened, kSharperMipmaps, variant.kind == Material::Kind::Knit,
+        Recolors(variant.kind));
     Attach(program, GL_VERTEX_SHADER, head + kVertexSource);
     Attach(program, GL_FRAGMENT_SHADER, head + kFragmentSource);
     glLinkProgram(program);

@@ -5,7 +5,19 @@
 
 class Shader {
 public:
-    Shader(Material::Kind kind, bool masked);
+    static constexpr float kSharperMipmaps = -0.7f;  // of a level
+
+    struct Variant {
+        Material::Kind kind = Material::Kind::Plain;
+        bool masked = false;
+        // Chooses between the picture's levels, and sharpens them. Without, the level is chosen by the sampler,
+        // which the software renderer draws more quickly.
+        bool sharpened = false;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    explicit Shader(const Variant& variant);
     Shader(const Shader&) = delete;
     ~Shader();
 
