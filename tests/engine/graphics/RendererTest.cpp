@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/gpu/GpuTextures.h"
 #include "engine/input/Screen.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Label.h"
@@ -168,6 +170,42 @@ TEST_F(RendererTest, ATextureIsLetGoOnceItHasNotBeenDrawnForTenSecondsOfFramesDr
     image->texture = sheet;
     EXPECT_EQ(PixelAt(0, 0), kBlue);
     EXPECT_EQ(fetches, 2);
+}
+
+// Sheets drawn small, so that each has its smaller levels too: two more than the renderer keeps of what a frame
+// does not draw.
+TEST_F(RendererTest, PastItsBudgetTheTextureDrawnLongestAgoIsLetGoButNeverOneThatTheFrameDraws) {
+    constexpr Vec2i kSheetSize(4096, 1024);
+    constexpr size_t kSheetBytes = size_t(4) * kSheetSize.x * kSheetSize.y * 4 / 3;
+    const int sheets = GpuTextures::kKeptBytes / kSheetBytes + 2;
+    std::string children;
+    for (int i = 0; i < sheets; ++i) children += fmt::format(R"(<RawImage size="4" pos="{} 0"/>)", 5 * i - 45);
+    const std::vector<RawImage*> images = Build(children)->GetAllInChildren<RawImage>();
+    std::vector<int> fetches(sheets);
+    for (int i = 0; i < sheets; ++i) {
+        images[i]->texture = Texture::Deferred(kSheetSize, [&fetches, i] {
+            ++fetches[i];
+            return Bitmap(kSheetSize.x, kSheetSize.y, kBlue);
+        });
+    }
+    const auto drawOnly = [&](int drawn) {
+        for (int i = 0; i < sheets; ++i) images[i]->node->SetActive(drawn < 0 || i == drawn);
+        PixelAt(0, 0);
+        Step();
+    };
+
+    for (int i = 0; i < sheets; ++i) drawOnly(i);
+    drawOnly(sheets - 2);
+    drawOnly(0);
+    std::vector<int> once(sheets, 1);
+    once[0] = 2;
+    EXPECT_EQ(fetches, once) << "the first sheet was let go, and none drawn since";
+
+    drawOnly(-1);
+    drawOnly(-1);
+    EXPECT_EQ(PixelAt(-45, 0), kBlue);
+    once[1] = once[2] = 2;
+    EXPECT_EQ(fetches, once) << "only those let go before were fetched again, once, by the frames that draw them all";
 }
 
 TEST_F(RendererTest, ABoardOfNumberedCellsIsTwoBatches) {

@@ -123,6 +123,10 @@ void Gpu::Draw(const DrawList& list) {
 
     FillBuffer(GL_ARRAY_BUFFER, list.vertices);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.hidden != batch.Touched()) textures.WillDraw(batch.texture);
+    }
+    for (const DrawList::Stencil& stencil : list.stencils) textures.WillDraw(stencil.texture);
     inUse = {};
     size_t firstIndex = 0;
     for (const DrawList::Batch& batch : list.batches) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -54,6 +57,10 @@ GpuTextures::~GpuTextures() {
     for (auto& samplers : oneLevel) glDeleteSamplers(samplers.size(), samplers.data());
 }
 
+void GpuTextures::WillDraw(const TexturePtr& texture) {
+    if (const auto found = entries.find(texture.get()); found != entries.end()) found->second.lastUse = Time::Frame();
+}
+
 bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<Levels()>& levels) {
     std::optional<Levels> sampled;
     const auto levelsSampled = [&] {
@@ -62,8 +69,10 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
     };
     glActiveTexture(GL_TEXTURE0 + unit);
     Entry& entry = entries[texture.get()];
-    if (entry.name == 0) {
-        entry.texture = texture;
+    // A texture that has gone may have left its entry, and its address, to this one since the last sweep.
+    if (entry.texture.expired()) {
+        LetGo(entry);
+        entry = {.texture = texture};
         glGenTextures(1, &entry.name);
     }
     entry.lastUse = Time::Frame();
@@ -73,6 +82,7 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
     if (entry.size != texture->size) {
         entry.size = texture->size;
         entry.smallLevels = texture->fetch && levelsSampled().highest > 0;
+        MakeRoom(entry);
         Upload(*texture, entry.smallLevels);
     } else if (const auto area = texture->changed) {
         ++uploadCount;
@@ -82,6 +92,7 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);  // a sheet that is written to has stale mipmaps
     } else if (texture->fetch && !entry.smallLevels && levelsSampled().highest > 0) {
         entry.smallLevels = true;
+        MakeRoom(entry);
         Upload(*texture, true);
     }
     texture->changed.reset();
@@ -144,8 +155,38 @@ void GpuTextures::Sweep() {
     samplingUnits.reset();
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
-        const bool unused = entry.texture.expired() || Time::Frame() - entry.lastUse > kIdleFramesBeforeFreeing;
-        if (unused) glDeleteTextures(1, &entry.name);
-        return unused;
+        return (entry.texture.expired() || Time::Frame() - entry.lastUse > kIdleFramesBeforeFreeing) && LetGo(entry);
     });
+}
+
+// Before the upload, so that a new screen's sheets do not come on top of all that the screens before left. Among
+// those drawn equally long ago, the largest goes first.
+void GpuTextures::MakeRoom(Entry& uploaded) {
+    held -= std::exchange(uploaded.bytes, Bytes(uploaded));
+    held += uploaded.bytes;
+    if (held <= kKeptBytes) return;
+    std::vector<std::pair<const Texture* const, Entry>*> notDrawnNow;
+    for (auto& pair : entries) {
+        if (pair.second.lastUse < Time::Frame()) notDrawnNow.push_back(&pair);
+    }
+    std::ranges::sort(notDrawnNow, [](const auto* a, const auto* b) {
+        return std::tie(a->second.lastUse, b->second.bytes) < std::tie(b->second.lastUse, a->second.bytes);
+    });
+    for (auto* pair : notDrawnNow) {
+        if (held <= kKeptBytes) break;
+        LetGo(pair->second);
+        entries.erase(pair->first);
+    }
+}
+
+bool GpuTextures::LetGo(const Entry& entry) {
+    glDeleteTextures(1, &entry.name);
+    held -= entry.bytes;
+    return true;
+}
+
+// As the software renderer keeps it: four bytes a texel, and a third more for the smaller levels.
+size_t GpuTextures::Bytes(const Entry& entry) {
+    const size_t largest = size_t(4) * entry.size.x * entry.size.y;
+    return entry.smallLevels ? largest + largest / 3 : largest;
 }

@@ -12,6 +12,11 @@
 
 class GpuTextures {
 public:
+    // Beyond this much, what has been drawn longest ago is let go first, however recently: the software renderer
+    // keeps every texture in the process's own memory. It holds the world map's sheets and a large panel's over them,
+    // so that closing the panel seldom uploads the map's again; a frame that draws more keeps what it draws.
+    static constexpr size_t kKeptBytes = 96 << 20;
+
     GpuTextures() = default;
     GpuTextures(const GpuTextures&) = delete;
     ~GpuTextures();
@@ -24,6 +29,8 @@ public:
         int highest = 0;
     };
 
+    // Each texture that a frame draws, before the first is bound, so that none is let go to make room for another.
+    void WillDraw(const TexturePtr& texture);
     // To a texture unit. `levels` tells which levels what is about to be drawn samples; the smaller levels of a
     // texture that stays smooth when drawn very small are made once something needs them. Tells whether the shader
     // must choose between levels: where all samples come from one, it is chosen here, which the software renderer
@@ -42,12 +49,17 @@ private:
         Vec2i size{0};
         int64_t lastUse = 0;
         bool smallLevels = false;
+        size_t bytes = 0;
     };
 
     static void Upload(Texture& texture, bool withSmallLevels);
+    static size_t Bytes(const Entry& entry);
+    void MakeRoom(Entry& uploaded);
+    bool LetGo(const Entry& entry);              // true, so that it can end a condition
     unsigned OneLevel(int level, bool repeats);  // a sampler
 
     std::unordered_map<const Texture*, Entry> entries;
     std::array<std::array<unsigned, 2>, kDeepestLevel + 1> oneLevel{};  // by level and whether it repeats
     std::bitset<2> samplingUnits;                                       // that have a sampler of their own bound
+    size_t held = 0;                                                    // bytes
 };
