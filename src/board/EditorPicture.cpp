@@ -1,5 +1,7 @@
 #include "board/EditorPicture.h"
 
+#include <algorithm>
+
 #include "board/GamePlayInfo.h"
 #include "board/view/BoardPainter.h"
 #include "engine/graphics/Renderer.h"
@@ -7,21 +9,30 @@
 
 namespace {
 
-// Twice the board's size on the screen, so that it stays sharp in a large window.
-constexpr Vec2i kPixels{1072, 1088};
+// The board's size on the screen. It is drawn at as many pixels as the window shows there, so that it is sharp in a
+// large window and quick in a small one, but at no more than twice the canvas's, as the art is drawn at no more.
+constexpr Vec2 kUnits{536, 544};
+constexpr float kMostPixelsPerUnit = 2;
 
 Sprite Render(const FrameData& frameData, bool stageView) {
     BoardModel model;
     model.NodeSetting(frameData, {Backdrop::ColorSet::Blue, frameData.height}, !stageView);
 
-    const Vec2 worldPerPixel = model.SizeWorld() / Vec2(kPixels);
-    const Rect view = Rect::Around(Vec2(0), Vec2(kPixels) * std::max(worldPerPixel.x, worldPerPixel.y));
-    const TexturePtr texture = Texture::Create(Renderer::Capture(view, kPixels, Color::Clear(), [&](Painter& painter) {
+    const float pixelsPerUnit = std::clamp(Renderer::PixelsPerUnit(), 1.f / kMostPixelsPerUnit, kMostPixelsPerUnit);
+    const Vec2i pixels(glm::round(kUnits * pixelsPerUnit));
+    const Vec2 worldPerPixel = model.SizeWorld() / Vec2(pixels);
+    const Rect view = Rect::Around(Vec2(0), Vec2(pixels) * std::max(worldPerPixel.x, worldPerPixel.y));
+    const TexturePtr texture = Texture::Create(Renderer::Capture(view, pixels, Color::Clear(), [&](Painter& painter) {
         BoardPainter picture(model, painter);
         picture.PaintCells();
         if (stageView) picture.PaintSolutions();
     }));
-    return {texture, texture->Pixels().Area(), "", {.pixelsPerUnit = 2}};
+    return {texture, texture->Pixels().Area(), "", {.pixelsPerUnit = pixels.x / kUnits.x}};
+}
+
+// Read and uploaded in frames of their own before the first picture, which takes a frame by itself.
+TexturePtr BoardArt() {
+    return Sprite::Get("board/pixel").GetTexture();
 }
 
 }  // namespace
@@ -29,5 +40,16 @@ Sprite Render(const FrameData& frameData, bool stageView) {
 void EditorPicture::PictureSetting(const FrameData& frameData, bool stageView, std::function<void(Sprite)> callBack) {
     Dispose_Picture();
     GamePlayInfo::GameMode = OneMessage::Make;
-    disposPicture = Timers::AtFrameEnd(nullptr, [=] { Call(callBack, Render(frameData, stageView)); });
+    const auto render = [=] {
+        Dispose_Picture();
+        Call(callBack, Render(frameData, stageView));
+    };
+    if (Renderer::Prepare(BoardArt())) {
+        disposPicture = Timers::AtFrameEnd(nullptr, render);
+        return;
+    }
+    const auto whenPrepared = [=] {
+        if (Renderer::Prepare(BoardArt())) render();
+    };
+    disposPicture = Timers::EveryFrame(nullptr, whenPrepared, Phase::EndOfFrame);
 }

@@ -10,7 +10,8 @@
 class EditorPicture {
 public:
     // With stageView it shows the lines to be drawn, and otherwise the finished knitting. The callback comes at the end
-    // of the frame, unless a later call or Dispose_Picture cancels it.
+    // of the frame, or of a later one the first time, when the board's art has to be read and uploaded first; unless a
+    // later call or Dispose_Picture cancels it.
     static void PictureSetting(const FrameData& frameData, bool stageView, std::function<void(Sprite)> callBack);
     static void Dispose_Picture() { disposPicture.Cancel(); }
 

@@ -1,5 +1,7 @@
 #include "board/EditorPicture.h"
 #include "board/StagePreview.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "tests/board/TestHost.h"
@@ -41,6 +43,22 @@ TEST_F(StagePreviewTest, TheEditorGetsItsLatestPictureOnly) {
     ASSERT_EQ(besideTheYarn.size(), 2u);
     EXPECT_NEAR(besideTheYarn[1].r, kRed.r, 40);
     EXPECT_NE(besideTheYarn[0], besideTheYarn[1]);
+}
+
+TEST_F(StagePreviewTest, TheEditorsPictureHasThePixelsThatTheWindowShowsOfItUpToTwiceTheCanvass) {
+    const struct {
+        Vec2i window;
+        int width;
+    } cases[] = {{{864, 1536}, 804}, {{1728, 3072}, 1072}, {{144, 256}, 268}, {{576, 1024}, 536}};  // leaves the usual
+    for (const auto& [window, width] : cases) {
+        Renderer::DrawFrame(Scenes::Root(), window);
+        std::optional<Sprite> shown;
+        EditorPicture::PictureSetting(Rows(3, 3), true, [&](Sprite picture) { shown = picture; });
+        for (int frame = 0; frame < 3 && !shown; ++frame) Step();
+        ASSERT_TRUE(shown) << window.x;
+        EXPECT_EQ(shown->Pixels().Width(), width) << window.x;
+        EXPECT_NEAR(shown->Size().x, 536, 0.5f) << "in canvas units, whatever the window";
+    }
 }
 
 }  // namespace

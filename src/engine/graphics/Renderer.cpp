@@ -71,6 +71,10 @@ Rect Renderer::CanvasArea(Vec2i windowPixels) {
     return {corner, corner + size};
 }
 
+float Renderer::PixelsPerUnit() {
+    return static_cast<float>(canvasPixels.y) / Screen::kCanvasSize.y;
+}
+
 Bitmap Renderer::CaptureScreen() {
     return CaptureScreen(canvasPixels);
 }
@@ -90,6 +94,10 @@ Bitmap Renderer::Capture(const Rect& view, Vec2i pixels, Color background, const
     Painter painter(list, Mapping(view, {Vec2(0), Vec2(pixels)}), true);
     paint(painter);
     return GetGpu().DrawOffscreen(list);
+}
+
+bool Renderer::Prepare(const TexturePtr& texture) {
+    return GetGpu().Prepare(texture);
 }
 
 Renderer::FrameCost Renderer::Measure(Node& root) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Texture.h"
 
 class Node;
 class Painter;
@@ -21,6 +22,7 @@ public:
     static bool DrawFrame(Node& root, Vec2i windowPixels);
     static void Invalidate();                    // the window has lost its picture
     static Rect CanvasArea(Vec2i windowPixels);  // where in the window the canvas lies
+    static float PixelsPerUnit();                // of the canvas, as the window last showed it
 
     // The whole screen: at the size at which the window shows it, or at the given one.
     static Bitmap CaptureScreen();
@@ -29,6 +31,10 @@ public:
     static Bitmap CaptureNode(Node& node, Vec2i pixels, Color background = Color::Clear());
     // Whatever `paint` draws, with `view` filling the picture.
     static Bitmap Capture(const Rect& view, Vec2i pixels, Color background, const std::function<void(Painter&)>& paint);
+
+    // Readies a texture for a draw in a later frame, a step a call: fetches its pixels on a worker, and then uploads
+    // them. True once it can be drawn without either, so that a frame that does much else can wait for that.
+    static bool Prepare(const TexturePtr& texture);
 
     // Builds the frame without drawing it.
     static FrameCost Measure(Node& root);

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -206,6 +209,40 @@ TEST_F(RendererTest, PastItsBudgetTheTextureDrawnLongestAgoIsLetGoButNeverOneTha
     EXPECT_EQ(PixelAt(-45, 0), kBlue);
     once[1] = once[2] = 2;
     EXPECT_EQ(fetches, once) << "only those let go before were fetched again, once, by the frames that draw them all";
+}
+
+TEST_F(RendererTest, APreparedSheetIsReadOnAWorkerAndDrawnSmallWithoutAnotherUpload) {
+    std::atomic<std::thread::id> readOn;
+    RawImage* image = Build(R"(<RawImage size="8"/>)")->GetInChildren<RawImage>();
+    image->texture = Texture::Deferred({32, 32}, [&] {
+        readOn = std::this_thread::get_id();
+        Bitmap stripes(32, 32, kBlue);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; x += 2) stripes.At(x, y) = kRed;
+        }
+        return stripes;
+    });
+    EXPECT_FALSE(Renderer::Prepare(image->texture)) << "read";
+    EXPECT_FALSE(Renderer::Prepare(image->texture)) << "uploaded";
+    EXPECT_NE(readOn.load(), std::this_thread::get_id());
+    ASSERT_TRUE(Renderer::Prepare(image->texture));
+
+    const uint64_t uploads = GpuTextures::UploadCount();
+    const Color32 drawn = PixelAt(0, 0);
+    EXPECT_EQ(GpuTextures::UploadCount(), uploads);
+    EXPECT_NEAR(drawn.r, 128, 8) << "from a smaller level";
+    EXPECT_NEAR(drawn.b, 128, 8);
+}
+
+TEST_F(RendererTest, ASheetWrittenToWhileItIsPreparedIsUploadedAsWritten) {
+    RawImage* image = Build(R"(<RawImage size="40"/>)")->GetInChildren<RawImage>();
+    image->texture = Texture::Deferred({4, 4}, [] { return Bitmap(4, 4, kBlue); });
+    EXPECT_FALSE(Renderer::Prepare(image->texture));
+    image->texture->Write(0, 0, Bitmap(4, 4, kRed));
+    for (int call = 0; call < 3 && !Renderer::Prepare(image->texture); ++call) {
+    }
+    EXPECT_TRUE(Renderer::Prepare(image->texture));
+    EXPECT_EQ(PixelAt(0, 0), kRed);
 }
 
 TEST_F(RendererTest, ABoardOfNumberedCellsIsTwoBatches) {

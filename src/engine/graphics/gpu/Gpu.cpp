@@ -198,6 +198,10 @@ Bitmap Gpu::DrawOffscreen(const DrawList& list) {
     return bitmap;
 }
 
+bool Gpu::Prepare(const TexturePtr& texture) {
+    return textures.Prepare(texture);
+}
+
 void Gpu::UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked, bool sharpened) {
     const ShaderUse use{batch.material, masked ? batch.stencil : DrawList::kNoStencil, sharpened};
     if (use == inUse) return;

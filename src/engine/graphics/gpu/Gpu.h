@@ -18,6 +18,7 @@ public:
 
     void Draw(const DrawList& list);  // into the window
     Bitmap DrawOffscreen(const DrawList& list);
+    bool Prepare(const TexturePtr& texture);  // see Renderer::Prepare
 
 private:
     struct ShaderUse {

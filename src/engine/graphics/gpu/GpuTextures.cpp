@@ -50,6 +50,19 @@ Bitmap Halved(const Bitmap& premultiplied) {
     return half;
 }
 
+void UploadLevel(int level, const Bitmap& pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Pixels().data());
+}
+
+// Premultiplied, and then halved for each smaller level.
+std::vector<Bitmap> MipLevels(Bitmap straight, int deepestLevel) {
+    std::vector<Bitmap> levels;
+    levels.push_back(Premultiplied(std::move(straight)));
+    while (std::ssize(levels) <= deepestLevel) levels.push_back(Halved(levels.back()));
+    return levels;
+}
+
 }  // namespace
 
 GpuTextures::~GpuTextures() {
@@ -68,14 +81,7 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
         return *sampled;
     };
     glActiveTexture(GL_TEXTURE0 + unit);
-    Entry& entry = entries[texture.get()];
-    // A texture that has gone may have left its entry, and its address, to this one since the last sweep.
-    if (entry.texture.expired()) {
-        LetGo(entry);
-        entry = {.texture = texture};
-        glGenTextures(1, &entry.name);
-    }
-    entry.lastUse = Time::Frame();
+    Entry& entry = Named(texture);
     glBindTexture(GL_TEXTURE_2D, entry.name);
 
     // A texture that has been written to has lost its fetch, and with it the smooth smaller levels.
@@ -107,6 +113,47 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
     return lowest != highest;
 }
 
+// Inflating a large sheet and making its levels take longer than its upload, and what is prepared is not known to be
+// drawn at full size alone, so it gets every level.
+bool GpuTextures::Prepare(const TexturePtr& texture) {
+    Entry& entry = Named(texture);
+    if (entry.size == texture->size && !texture->changed) {
+        entry.ahead.reset();  // a draw came first
+        return true;
+    }
+    if (!texture->fetch) {
+        Bind(texture, 0, [] { return Levels{}; });
+        return false;
+    }
+    if (!entry.ahead) {
+        entry.ahead.emplace([fetch = texture->fetch] { return MipLevels(fetch(), kDeepestLevel); });
+        return false;
+    }
+    if (!entry.ahead->Done()) return false;
+    const std::vector<Bitmap> levels = entry.ahead->Take();
+    entry.ahead.reset();
+    if (!texture->fetch) return false;  // written to meanwhile: the next call uploads what it holds now
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    entry.size = texture->size;
+    entry.smallLevels = true;
+    MakeRoom(entry);
+    Upload(*texture, levels);
+    texture->changed.reset();
+    return false;
+}
+
+GpuTextures::Entry& GpuTextures::Named(const TexturePtr& texture) {
+    Entry& entry = entries[texture.get()];
+    // A texture that has gone may have left its entry, and its address, to this one since the last sweep.
+    if (entry.texture.expired()) {
+        LetGo(entry);
+        entry = {.texture = texture};
+        glGenTextures(1, &entry.name);
+    }
+    entry.lastUse = Time::Frame();
+    return entry;
+}
+
 // Like a texture's own state, held to one of its levels: only smooth textures have smaller ones.
 unsigned GpuTextures::OneLevel(int level, bool repeats) {
     unsigned& sampler = oneLevel[level][repeats];
@@ -127,22 +174,29 @@ uint64_t GpuTextures::UploadCount() {
 }
 
 // The smaller levels wait until something is drawn small, since most sheets never are, and the software renderer
-// keeps every level in memory.
+// keeps every level in memory. Each replaces the one before, so that only two are held at once.
 void GpuTextures::Upload(Texture& texture, bool withSmallLevels) {
-    ++uploadCount;
     const bool mipmapped = texture.fetch != nullptr;
     const int deepestLevel = withSmallLevels ? kDeepestLevel : 0;
     Bitmap pixels = Premultiplied(mipmapped && texture.bitmap.Empty() ? texture.fetch() : texture.bitmap);
     for (int level = 0; level <= deepestLevel; ++level) {
         if (level > 0) pixels = Halved(pixels);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.Pixels().data());
+        UploadLevel(level, pixels);
     }
+    SetSampling(texture, deepestLevel);
+}
 
+void GpuTextures::Upload(const Texture& texture, const std::vector<Bitmap>& levels) {
+    for (size_t level = 0; level < levels.size(); ++level) UploadLevel(static_cast<int>(level), levels[level]);
+    SetSampling(texture, static_cast<int>(levels.size()) - 1);
+}
+
+void GpuTextures::SetSampling(const Texture& texture, int deepestLevel) {
+    ++uploadCount;
     const GLint filter = texture.filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withSmallLevels ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, deepestLevel > 0 ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, deepestLevel);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/graphics/Texture.h"
+#include "engine/time/Job.h"
 
 class GpuTextures {
 public:
@@ -36,6 +37,9 @@ public:
     // must choose between levels: where all samples come from one, it is chosen here, which the software renderer
     // draws more quickly.
     bool Bind(const TexturePtr& texture, int unit, const std::function<Levels()>& levels);
+    // Readies a texture for a later draw, a step a call: one whose pixels are fetched has them fetched and its levels
+    // made on a worker, and all its levels uploaded in the next call after that. True once it is uploaded as it stands.
+    bool Prepare(const TexturePtr& texture);
     // Once after each frame is drawn, so that what it drew is kept; it also gives the units back their textures' own
     // sampling.
     void Sweep();
@@ -50,9 +54,13 @@ private:
         int64_t lastUse = 0;
         bool smallLevels = false;
         size_t bytes = 0;
+        std::optional<Job<std::vector<Bitmap>>> ahead;  // the levels being made for Prepare
     };
 
+    Entry& Named(const TexturePtr& texture);
     static void Upload(Texture& texture, bool withSmallLevels);
+    static void Upload(const Texture& texture, const std::vector<Bitmap>& levels);
+    static void SetSampling(const Texture& texture, int deepestLevel);
     static size_t Bytes(const Entry& entry);
     void MakeRoom(Entry& uploaded);
     bool LetGo(const Entry& entry);              // true, so that it can end a condition
