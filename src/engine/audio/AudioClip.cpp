@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -35,6 +36,25 @@ WavHeader HeaderOf(uint32_t sampleRate, size_t sampleCount) {
     return header;
 }
 
+// Whether it is the header that ToWav writes before the samples of a file of that size.
+bool IsOwnHeader(const WavHeader& header, size_t fileSize) {
+    if (fileSize < sizeof header + sizeof(int16_t)) return false;
+    const int sampleRate = static_cast<int>(header.sampleRate);
+    return sampleRate > 0 && header == HeaderOf(sampleRate, (fileSize - sizeof header) / sizeof(int16_t));
+}
+
+// From the header alone, which is all that a sound that is not heard needs: the music is megabytes.
+std::optional<float> SecondsOfWav(const std::filesystem::path& file) {
+    std::error_code failed;
+    const uintmax_t size = std::filesystem::file_size(file, failed);
+    WavHeader header;
+    std::ifstream stream(file, std::ios::binary);
+    if (failed || !stream.read(reinterpret_cast<char*>(&header), sizeof header) || !IsOwnHeader(header, size)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(header.dataSize / sizeof(int16_t)) / static_cast<float>(header.sampleRate);
+}
+
 }  // namespace
 
 Bytes Waveform::ToWav() const {
@@ -47,13 +67,11 @@ Bytes Waveform::ToWav() const {
 
 std::optional<Waveform> Waveform::FromWav(ByteView file) {
     WavHeader header;
-    if (file.size() < sizeof header + sizeof(int16_t)) return std::nullopt;
+    if (file.size() < sizeof header) return std::nullopt;
     std::memcpy(&header, file.data(), sizeof header);
-    const size_t sampleCount = (file.size() - sizeof header) / sizeof(int16_t);
-    const int sampleRate = static_cast<int>(header.sampleRate);
-    if (sampleRate <= 0 || header != HeaderOf(sampleRate, sampleCount)) return std::nullopt;
+    if (!IsOwnHeader(header, file.size())) return std::nullopt;
 
-    Waveform waveform{sampleRate, std::vector<int16_t>(sampleCount)};
+    Waveform waveform{static_cast<int>(header.sampleRate), std::vector<int16_t>(header.dataSize / sizeof(int16_t))};
     std::memcpy(waveform.samples.data(), file.data() + sizeof header, header.dataSize);
     return waveform;
 }
@@ -73,6 +91,7 @@ std::shared_ptr<const Waveform> AudioClip::Samples() const {
 }
 
 float AudioClip::Seconds() const {
-    if (!seconds) seconds = Samples()->Seconds();
+    if (!seconds && !waveform) seconds = SecondsOfWav(file);
+    if (!seconds) seconds = Samples()->Seconds();  // made in memory, or unreadable, which that logs
     return *seconds;
 }
