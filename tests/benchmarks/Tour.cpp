@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double, std::milli>;
 
-constexpr int kFramesPerPicture = 30;  // enough for the textures of every screen to be uploaded, and quick
+// Enough for the textures of every screen to be uploaded, and quick; a frame whose picture the game wants is drawn too.
+constexpr int kFramesPerPicture = 30;
 constexpr int kWorstShown = 8;
 constexpr double kAimMs = 16;  // for the client's own work in any frame that opens something
 
@@ -57,7 +58,7 @@ Worst Play(Window& window, const fs::path& journey) {
         const double workerWait = JobWaits::Seconds() - std::exchange(waited, JobWaits::Seconds());
         const double ms = Duration(Clock::now() - start).count() + (updateSeconds - workerWait) * 1000;
         if (ms > worst.ms) worst = {ms, where};
-        if (Time::Frame() % kFramesPerPicture == 0) window.Present();
+        if (Time::Frame() % kFramesPerPicture == 0 || Renderer::PictureWanted()) window.Present();
     };
     auto session = std::make_unique<drive::Session>(options);
     for (size_t line = 0; line < lines.size(); ++line) {

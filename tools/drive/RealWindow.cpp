@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/time/Time.h"
 #include "tools/drive/Session.h"
 
@@ -31,7 +32,7 @@ void RunProgram(std::vector<std::string> words) {
 
 void RealWindow::Refresh() {
     window.PollEvents();
-    if (Time::Frame() % kFramesPerPicture == 0) window.Present();
+    if (Time::Frame() % kFramesPerPicture == 0 || Renderer::PictureWanted()) window.Present();
 }
 
 void RealWindow::Mouse(TouchPhase phase, Vec2 canvasPoint) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/TreePainter.h"
@@ -28,6 +29,8 @@ Device* device = nullptr;
 DrawList shown;
 DrawList next;
 Vec2i canvasPixels(Screen::kCanvasSize);
+bool pictureWanted = false;
+std::optional<Bitmap> pictureTaken;
 
 Gpu& GetGpu() {
     if (!device) device = new Device;
@@ -54,9 +57,10 @@ bool Renderer::DrawFrame(Node& root, Vec2i windowPixels) {
     if (area.Empty()) return false;
     canvasPixels = area.Size();
     BuildFrame(next, root, windowPixels);
-    if (next == shown) return false;
+    if (next == shown && !pictureWanted) return false;
     std::swap(next, shown);
     GetGpu().Draw(shown);
+    if (std::exchange(pictureWanted, false)) pictureTaken = GetGpu().ReadWindow(area);
     return true;
 }
 
@@ -94,6 +98,23 @@ Bitmap Renderer::Capture(const Rect& view, Vec2i pixels, Color background, const
     Painter painter(list, Mapping(view, {Vec2(0), Vec2(pixels)}), true);
     paint(painter);
     return GetGpu().DrawOffscreen(list);
+}
+
+void Renderer::WantPicture() {
+    pictureWanted = true;
+    pictureTaken.reset();
+}
+
+bool Renderer::PictureWanted() {
+    return pictureWanted;
+}
+
+Bitmap Renderer::TakePicture() {
+    pictureWanted = false;
+    if (!pictureTaken) return CaptureScreen();
+    Bitmap picture = std::move(*pictureTaken);
+    pictureTaken.reset();
+    return picture;
 }
 
 bool Renderer::Prepare(const TexturePtr& texture) {

@@ -32,6 +32,13 @@ public:
     // Whatever `paint` draws, with `view` filling the picture.
     static Bitmap Capture(const Rect& view, Vec2i pixels, Color background, const std::function<void(Painter&)>& paint);
 
+    // The screen as the window draws it next, read back before it is shown, so that it is not drawn twice. Ask for it
+    // before the window's turn, and take it after: what no window drew, as where there is none or it drew nothing,
+    // is drawn off the screen then, as CaptureScreen does.
+    static void WantPicture();
+    static bool PictureWanted();  // for a window that draws only some frames
+    static Bitmap TakePicture();
+
     // Readies a texture for a draw in a later frame, a step a call: fetches its pixels on a worker, and then uploads
     // them. True once it can be drawn without either, so that a frame that does much else can wait for that.
     static bool Prepare(const TexturePtr& texture);

@@ -110,6 +110,23 @@ TEST_F(RendererTest, DrawsAFrameAgainOnlyWhenSomethingHasChanged) {
     for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(DrawsAgain());
 }
 
+// Without a window of the canvas's size here, the picture read back from one is checked for its size alone.
+TEST_F(RendererTest, APictureWantedIsReadFromTheNextFrameDrawnOrDrawnOffTheScreen) {
+    Build(R"(<Image color="#0000FF" size="1000"/>)");
+    EXPECT_TRUE(DrawsAgain());
+    EXPECT_FALSE(DrawsAgain());
+    Renderer::WantPicture();
+    EXPECT_TRUE(DrawsAgain()) << "drawn for the picture, though nothing changed";
+    EXPECT_FALSE(Renderer::PictureWanted());
+    EXPECT_EQ(Renderer::TakePicture().Size(), Vec2i(Screen::kCanvasSize));
+
+    Renderer::WantPicture();
+    const Bitmap drawnOffTheScreen = Renderer::TakePicture();
+    EXPECT_FALSE(Renderer::PictureWanted());
+    EXPECT_EQ(drawnOffTheScreen.At(288, 512), kBlue);
+    EXPECT_FALSE(DrawsAgain()) << "no longer wanted";
+}
+
 // A sheet of stripes one texel wide: its smaller levels are an even grey, and its largest shows the stripes.
 constexpr int kStripesSide = 64;
 TexturePtr StripesSheet() {

@@ -198,6 +198,16 @@ Bitmap Gpu::DrawOffscreen(const DrawList& list) {
     return bitmap;
 }
 
+// What lies under the canvas is opaque, whatever the window keeps of its alpha.
+Bitmap Gpu::ReadWindow(const Rect& pixels) {
+    const Vec2i corner(pixels.min);
+    const Vec2i size = Vec2i(pixels.max) - corner;
+    Bitmap picture(size.x, size.y);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    for (Color32& pixel : picture.Pixels()) pixel.a = 255;
+    return picture;
+}
+
 bool Gpu::Prepare(const TexturePtr& texture) {
     return textures.Prepare(texture);
 }

@@ -18,6 +18,7 @@ public:
 
     void Draw(const DrawList& list);  // into the window
     Bitmap DrawOffscreen(const DrawList& list);
+    Bitmap ReadWindow(const Rect& pixels);    // what was last drawn into the window there, before it is swapped
     bool Prepare(const TexturePtr& texture);  // see Renderer::Prepare
 
 private:

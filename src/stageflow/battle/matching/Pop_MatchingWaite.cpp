@@ -79,7 +79,9 @@ Routine Pop_MatchingWaite::Uncover() {
     // The screen freezes as it is, and the play panel behind it comes out as the circle closes.
     co_await NextFrame();
     co_await EndOfFrame();
-    textureSnapShoot = Texture::Create(Renderer::CaptureScreen());
+    Renderer::WantPicture();
+    co_await NextFrame();
+    textureSnapShoot = Texture::Create(Renderer::TakePicture());
     imgSnapShoot->SetSprite(Sprite(textureSnapShoot));
     imgSnapShoot->node->SetSize(node->Size());
     imgSnapShoot->SetActive(true);
