@@ -30,15 +30,17 @@ struct Progress {
     int64_t nowDownSize = 0;
 } progress;
 
-// Writes downloaded bundles on a worker, one at a time, and records a version only when its file is whole.
+// Writes downloaded bundles on a worker, one at a time, and then their version files, since each write waits for the
+// disk; a version is recorded only when its file is whole.
 class BundleWriter {
 public:
     bool Busy() const { return fileWriteTask && !fileWriteTask->Done(); }
 
     void Begin(const BundleDownInfo& written, Bytes content) {
         entry = written;
-        fileWriteTask.emplace([file = InstalledBundles::FileOf(entry.pathName), content = std::move(content)] {
-            return Files::Write(file, content);
+        fileWriteTask.emplace([file = InstalledBundles::FileOf(entry.pathName), content = std::move(content),
+                               versionFile = InstalledBundles::VersionFileOf(entry.pathName), version = entry.version] {
+            return Files::Write(file, content) && InstalledBundles::WriteVersionFile(versionFile, version);
         });
     }
 
@@ -47,7 +49,8 @@ public:
         if (!fileWriteTask) return true;
         const bool written = fileWriteTask->Take();
         fileWriteTask.reset();
-        return written && InstalledBundles::SavePathList(entry.pathName, entry.version);
+        if (written) InstalledBundles::Record(entry.pathName, entry.version);
+        return written;
     }
 
 private:

@@ -14,10 +14,6 @@ fs::path VersionFolder() {
     return Storage::DataFolder() / AssetNames::HashedPath("PatchList");
 }
 
-fs::path VersionFileOf(const std::string& name) {
-    return VersionFolder() / (name + AssetNames::extention);
-}
-
 }  // namespace
 
 void InstalledBundles::LoadPathList() {
@@ -38,6 +34,10 @@ std::map<std::string, PatchInfo>& InstalledBundles::Table() {
     return *dicPatchList;
 }
 
+fs::path InstalledBundles::VersionFileOf(const std::string& name) {
+    return VersionFolder() / (name + AssetNames::extention);
+}
+
 fs::path InstalledBundles::FileOf(const std::string& name) {
     return Storage::DataFolder() / (name + AssetNames::extention);
 }
@@ -55,9 +55,17 @@ std::optional<int> InstalledBundles::VersionOf(const std::string& name) {
 }
 
 bool InstalledBundles::SavePathList(const std::string& name, int version) {
-    if (!Files::WriteText(VersionFileOf(name), std::to_string(version))) return false;
-    Table()[name] = {version};
+    if (!WriteVersionFile(VersionFileOf(name), version)) return false;
+    Record(name, version);
     return true;
+}
+
+bool InstalledBundles::WriteVersionFile(const fs::path& file, int version) {
+    return Files::WriteText(file, std::to_string(version));
+}
+
+void InstalledBundles::Record(const std::string& name, int version) {
+    Table()[name] = {version};
 }
 
 void InstalledBundles::Remove(const std::string& name) {

@@ -25,6 +25,11 @@ public:
 
     // Records a version, once the bundle's file is complete. False when the version file could not be written.
     static bool SavePathList(const std::string& name, int version);
+    // The two halves of that: the version's file, which a worker may write, as that waits for the disk, and its
+    // record, on the main thread once the file is written.
+    static std::filesystem::path VersionFileOf(const std::string& name);
+    static bool WriteVersionFile(const std::filesystem::path& file, int version);
+    static void Record(const std::string& name, int version);
     static void Remove(const std::string& name);
 
 private:
