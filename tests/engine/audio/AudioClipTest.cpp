@@ -12,6 +12,8 @@ TEST(AudioClipTest, ASoundsLengthIsItsHeadersAndADamagedOneIsSilenceOfNoLength) 
     const Waveform tone{8000, std::vector<int16_t>(12345, 100)};
     Bytes cut = tone.ToWav();
     cut.pop_back();
+    Bytes header = tone.ToWav();
+    header.resize(44);
     const struct {
         const char* name;
         Bytes file;
@@ -20,7 +22,7 @@ TEST(AudioClipTest, ASoundsLengthIsItsHeadersAndADamagedOneIsSilenceOfNoLength) 
     } cases[] = {
         {"whole", tone.ToWav(), tone.Seconds(), false},
         {"cut", cut, 0, true},
-        {"header alone", Bytes(tone.ToWav().begin(), tone.ToWav().begin() + 44), 0, true},
+        {"header alone", header, 0, true},
     };
     for (const auto& [name, file, seconds, logged] : cases) {
         const auto path = folder.path / (std::string(name) + ".wav");
