@@ -209,7 +209,9 @@ void GpuTextures::Sweep() {
     samplingUnits.reset();
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
-        return (entry.texture.expired() || Time::Frame() - entry.lastUse > kIdleFramesBeforeFreeing) && LetGo(entry);
+        const bool unused = entry.texture.expired() || Time::Frame() - entry.lastUse > kIdleFramesBeforeFreeing;
+        if (unused) LetGo(entry);
+        return unused;
     });
 }
 
@@ -233,10 +235,9 @@ void GpuTextures::MakeRoom(Entry& uploaded) {
     }
 }
 
-bool GpuTextures::LetGo(const Entry& entry) {
+void GpuTextures::LetGo(const Entry& entry) {
     glDeleteTextures(1, &entry.name);
     held -= entry.bytes;
-    return true;
 }
 
 // As the software renderer keeps it: four bytes a texel, and a third more for the smaller levels.

@@ -63,7 +63,7 @@ private:
     static void SetSampling(const Texture& texture, int deepestLevel);
     static size_t Bytes(const Entry& entry);
     void MakeRoom(Entry& uploaded);
-    bool LetGo(const Entry& entry);              // true, so that it can end a condition
+    void LetGo(const Entry& entry);
     unsigned OneLevel(int level, bool repeats);  // a sampler
 
     std::unordered_map<const Texture*, Entry> entries;
