@@ -31,7 +31,7 @@ Game::Game(const Options& options)
       localServers(Deploy(options)),
       platform({.home = options.home, .windowed = options.windowed}) {
     if (options.seed) Random::Seed(*options.seed);
-    TextLayout::OpenFonts();
+    TextLayout::OpenFonts("Tasselkin 털실 毛線 毛糸 Len");
     Scenes::Load("Title");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/SpriteSheet.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/TextLayout.h"
 #include "lobby/Panel_Lobby.h"
 #include "lobby/bars/QFMainTab.h"
 #include "stageflow/battle/matching/Tab_Versus.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr std::array kFirstTemplates{"scenes/Lobby", "scene_ui/Panel_Lobby"};
 constexpr std::array kFirstSheets{"capsule",    "image/icon", "box",   "image/shop_icon", "img_icon/ic_stage",
                                   "map/common", "battle",     "lobby", "image/small_icon"};
+// Scripts that the title's fonts leave unopened: Japanese, whose Chinese characters take a face of their own, and
+// the emoji that players may write.
+constexpr std::array kLaterFontSamples{"スコア 分數", "🍉"};
 
 void MeasureScreen(const UIMgr& manager) {
     const Vec2 reference = manager.canvasScaler.referenceResolution;
@@ -53,6 +57,10 @@ Routine LobbyScene::ReadAhead() {
     for (const char* path : kFirstSheets) {
         co_await NextFrame();
         SpriteSheet::Find(path);
+    }
+    for (const char* sample : kLaterFontSamples) {
+        co_await NextFrame();
+        TextLayout::OpenFonts(sample);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/graphics/gpu/OffscreenContext.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/TextAtlas.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void BuildFrame(DrawList& list, Node& root, Vec2i windowPixels) {
     Painter painter(list, Mapping(Screen::Canvas(), Renderer::CanvasArea(windowPixels)), false);
     painter.ClipTo(Screen::Canvas());
     PaintTree(root, painter);
+    TextAtlas::Finish();
     for (DrawList::Batch& batch : list.batches) batch.textureVersion = batch.texture->Version();
 }
 
@@ -97,6 +99,7 @@ Bitmap Renderer::Capture(const Rect& view, Vec2i pixels, Color background, const
     list.Reset(pixels, background);
     Painter painter(list, Mapping(view, {Vec2(0), Vec2(pixels)}), true);
     paint(painter);
+    TextAtlas::Finish();
     return GetGpu().DrawOffscreen(list);
 }
 

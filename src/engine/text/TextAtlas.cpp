@@ -1,21 +1,38 @@
 #include "engine/text/TextAtlas.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/ShelfPacker.h"
+#include "engine/time/Workers.h"
 
 namespace {
 
 constexpr Vec2i kPageSize{1024, 512};
+constexpr int kMostWorkers = 4;
 
 struct Page {
     TexturePtr texture;
     ShelfPacker packer;
 };
 
+// A text being drawn on a worker, and where it goes once drawn. It holds the layout that its sketch points into.
+struct Drawing {
+    std::shared_ptr<const TextLayout> layout;
+    TexturePtr page;
+    Vec2i corner;
+    std::future<Bitmap> bitmap;
+};
+
 std::vector<Page> pages;
 std::unordered_multimap<const TextLayout*, std::shared_ptr<const TextPicture>> pictures;
+std::vector<Drawing> drawings;
+
+Workers& Painters() {
+    static Workers workers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers));
+    return workers;
+}
 
 // A draw list holds the textures that it shows, so a page that only this file holds is not on screen.
 void DropUnseenPages() {
@@ -23,18 +40,15 @@ void DropUnseenPages() {
     std::erase_if(pictures, [](const auto& entry) { return entry.second->page.expired(); });
 }
 
-void Store(const Bitmap& bitmap, TextPicture& picture) {
-    std::optional<Vec2i> corner = pages.empty() ? std::nullopt : pages.back().packer.Place(bitmap.Size());
+std::pair<TexturePtr, Vec2i> Place(Vec2i size) {
+    std::optional<Vec2i> corner = pages.empty() ? std::nullopt : pages.back().packer.Place(size);
     if (!corner) {
         DropUnseenPages();
-        const Vec2i size = glm::max(kPageSize, bitmap.Size());
-        pages.push_back({Texture::Create(Bitmap(size.x, size.y)), ShelfPacker(size)});
-        corner = pages.back().packer.Place(bitmap.Size());
+        const Vec2i pageSize = glm::max(kPageSize, size);
+        pages.push_back({Texture::Create(Bitmap(pageSize.x, pageSize.y)), ShelfPacker(pageSize)});
+        corner = pages.back().packer.Place(size);
     }
-    const TexturePtr& texture = pages.back().texture;
-    texture->Write(corner->x, corner->y, bitmap);
-    picture.page = texture;
-    picture.uv = texture->UvOf({corner->x, corner->y, bitmap.Width(), bitmap.Height()});
+    return {pages.back().texture, *corner};
 }
 
 }  // namespace
@@ -46,11 +60,24 @@ std::shared_ptr<const TextPicture> TextAtlas::Get(const std::shared_ptr<const Te
         if (known.pixelsPerUnit == pixelsPerUnit && known.ink == ink && !known.IsLost()) return entry->second;
     }
     auto picture = std::make_shared<TextPicture>(TextPicture{layout, pixelsPerUnit, ink});
-    const auto [bitmap, corner] = layout->Rasterize(pixelsPerUnit, ink);
-    if (!bitmap.Empty()) {
-        picture->pixels = {corner, corner + bitmap.Size()};
-        Store(bitmap, *picture);
+    TextLayout::Sketch sketch = layout->Sketched(pixelsPerUnit, ink);
+    if (!sketch.Empty()) {
+        const auto [page, corner] = Place(sketch.Size());
+        picture->page = page;
+        picture->uv = page->UvOf({corner.x, corner.y, sketch.Size().x, sketch.Size().y});
+        picture->pixels = {sketch.Corner(), sketch.Corner() + sketch.Size()};
+        if (sketch.DrawsAnywhere()) {
+            drawings.push_back(
+                {layout, page, corner, Painters().Run([sketch = std::move(sketch)] { return sketch.Draw(); })});
+        } else {
+            page->Write(corner.x, corner.y, sketch.Draw());
+        }
     }
     pictures.emplace(layout.get(), picture);
     return picture;
+}
+
+void TextAtlas::Finish() {
+    for (Drawing& drawing : drawings) drawing.page->Write(drawing.corner.x, drawing.corner.y, drawing.bitmap.get());
+    drawings.clear();
 }

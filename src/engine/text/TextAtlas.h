@@ -1,4 +1,4 @@
-// Keeps rasterised texts on shared pages, so that many labels are drawn in one batch.
+// Keeps rasterised texts on shared pages, so that many labels are drawn in one batch. The main thread's alone.
 #pragma once
 
 #include <memory>
@@ -22,4 +22,7 @@ class TextAtlas {
 public:
     static std::shared_ptr<const TextPicture> Get(const std::shared_ptr<const TextLayout>& layout, float pixelsPerUnit,
                                                   const TextInk& ink);
+    // A new picture is drawn on a worker while the frame is painted, and is on its page once this is called: the
+    // renderer calls it after painting, before the frame's textures are read.
+    static void Finish();
 };

@@ -3,6 +3,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include <hb-ot.h>
@@ -140,14 +141,23 @@ Color32 ColorOf(const PangoItem& item, Color32 color) {
 }
 
 // Letters are filled as paths: Cairo would move its own glyphs to whole pixels, off their outlines.
-void FillRun(const CairoCanvas& canvas, const PangoGlyphItem& run, Color32 color) {
-    canvas.SetColor(ColorOf(*run.item, color));
-    if (IsEmoji(*run.item)) {
-        pango_cairo_show_glyph_string(canvas.Context(), run.item->analysis.font, run.glyphs);
+void FillRun(const CairoCanvas& canvas, PangoFont* font, PangoGlyphString* glyphs, Color32 color, bool emoji) {
+    canvas.SetColor(color);
+    if (emoji) {
+        pango_cairo_show_glyph_string(canvas.Context(), font, glyphs);
     } else {
-        pango_cairo_glyph_string_path(canvas.Context(), run.item->analysis.font, run.glyphs);
+        pango_cairo_glyph_string_path(canvas.Context(), font, glyphs);
         cairo_fill(canvas.Context());
     }
+}
+
+// Pango makes a font's Cairo face when it first draws with it, and the box of a missing letter from the font map:
+// the first is made here, on the main thread, and a run with the second is drawn on the main thread alone.
+bool CanBeDrawnElsewhere(const PangoGlyphItem& run) {
+    pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
+    const std::span glyphs(run.glyphs->glyphs, run.glyphs->num_glyphs);
+    return std::ranges::none_of(glyphs,
+                                [](const PangoGlyphInfo& glyph) { return glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG; });
 }
 
 uint64_t rasterCount = 0;
@@ -255,48 +265,68 @@ Rect TextLayout::InkBounds() const {
     return bounds.value_or(Rect());
 }
 
-void TextLayout::OpenFonts() {
-    const TextLayout sample(TextSpec{.text = "Tasselkin 털실 毛線 毛糸 Len"});
-    sample.Rasterize(1, TextInk{.color = Color32::From(Color::White()), .outline = 1});
+void TextLayout::OpenFonts(const std::string& sample) {
+    const TextLayout layout(TextSpec{.text = sample});
+    layout.Rasterize(1, TextInk{.color = Color32::From(Color::White()), .outline = 1});
 }
 
 uint64_t TextLayout::RasterCount() {
     return rasterCount;
 }
 
-TextLayout::Raster TextLayout::Rasterize(float pixelsPerUnit, const TextInk& ink) const {
-    const float scale = pixelsPerUnit * unit;
+TextLayout::Sketch TextLayout::Sketched(float pixelsPerUnit, const TextInk& ink) const {
+    Sketch sketch;
+    sketch.scale = pixelsPerUnit * unit;
     const Rect bounds = InkBounds();
-    if (bounds.Empty() || scale <= 0) return {};
+    if (bounds.Empty() || sketch.scale <= 0) return sketch;
     ++rasterCount;
     const float margin = ink.outline * pixelsPerUnit + 2;
-    const Vec2 corner = glm::floor(bounds.min * scale - margin);
-    const Vec2i size(glm::min(glm::ceil(bounds.max * scale + margin) - corner, Vec2(kLargestRaster)));
+    sketch.origin = glm::floor(bounds.min * sketch.scale - margin);
+    sketch.size = Vec2i(glm::min(glm::ceil(bounds.max * sketch.scale + margin) - sketch.origin, Vec2(kLargestRaster)));
+    sketch.corner = Vec2i(sketch.origin.x, -sketch.origin.y - sketch.size.y);
+    sketch.lineWidth = ink.outline > 0 ? 2 * ink.outline / unit : 0;
+    sketch.outlineColor = ink.outlineColor;
+    for (int i = 0; i < LineCount(); ++i) {
+        float x = lines[i].left;
+        const float baseline = std::round(lines[i].baseline * sketch.scale) / sketch.scale;
+        for (const GSList* entry = pango_layout_get_line_readonly(layout, i)->runs; entry; entry = entry->next) {
+            const auto& run = *static_cast<const PangoGlyphItem*>(entry->data);
+            if (run.item->analysis.font) {
+                sketch.runs.push_back({run.item->analysis.font, run.glyphs, Vec2(x, baseline),
+                                       ColorOf(*run.item, ink.color), IsEmoji(*run.item)});
+                sketch.anywhere = sketch.anywhere && CanBeDrawnElsewhere(run);
+            }
+            x += FromPango(pango_glyph_string_get_width(run.glyphs));
+        }
+    }
+    return sketch;
+}
 
+Bitmap TextLayout::Sketch::Draw() const {
     const CairoCanvas canvas(size);
     cairo_t* cairo = canvas.Context();
-    cairo_translate(cairo, -corner.x, -corner.y);
+    cairo_translate(cairo, -origin.x, -origin.y);
     cairo_scale(cairo, scale, scale);
-    const auto forEachRun = [&](const auto& draw) {
-        for (int i = 0; i < LineCount(); ++i) {
-            float x = lines[i].left;
-            for (const GSList* entry = pango_layout_get_line_readonly(layout, i)->runs; entry; entry = entry->next) {
-                const auto& run = *static_cast<const PangoGlyphItem*>(entry->data);
-                cairo_move_to(cairo, x, std::round(lines[i].baseline * scale) / scale);
-                if (run.item->analysis.font) draw(run);
-                x += FromPango(pango_glyph_string_get_width(run.glyphs));
-            }
+    if (lineWidth > 0) {
+        for (const Run& run : runs) {
+            if (run.emoji) continue;
+            cairo_move_to(cairo, run.pen.x, run.pen.y);
+            pango_cairo_glyph_string_path(cairo, run.font, run.glyphs);
         }
-    };
-    if (ink.outline > 0) {
-        forEachRun([&](const PangoGlyphItem& run) {
-            if (!IsEmoji(*run.item)) pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
-        });
-        canvas.SetColor(ink.outlineColor);
-        cairo_set_line_width(cairo, 2 * ink.outline / unit);
+        canvas.SetColor(outlineColor);
+        cairo_set_line_width(cairo, lineWidth);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cairo);
     }
-    forEachRun([&](const PangoGlyphItem& run) { FillRun(canvas, run, ink.color); });
-    return {canvas.ToBitmap(), Vec2i(corner.x, -corner.y - size.y)};
+    for (const Run& run : runs) {
+        cairo_move_to(cairo, run.pen.x, run.pen.y);
+        FillRun(canvas, run.font, run.glyphs, run.color, run.emoji);
+    }
+    return canvas.ToBitmap();
+}
+
+TextLayout::Raster TextLayout::Rasterize(float pixelsPerUnit, const TextInk& ink) const {
+    const Sketch sketch = Sketched(pixelsPerUnit, ink);
+    if (sketch.Empty()) return {};
+    return {sketch.Draw(), sketch.Corner()};
 }

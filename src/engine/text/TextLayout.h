@@ -10,6 +10,8 @@
 #include "engine/graphics/Bitmap.h"
 
 struct _PangoLayout;
+struct _PangoFont;
+struct _PangoGlyphString;
 
 enum class TextAlign { Left, Center, Right };
 
@@ -51,8 +53,9 @@ public:
     // "ko", "en", "zh", "ja" or "vi": chooses the face of the Chinese characters in later layouts.
     static void SetLanguage(const std::string& code);
     static void ClearCache();
-    // Finds and opens the fonts of every script, which the first text to show would otherwise do in its frame.
-    static void OpenFonts();
+    // Finds and opens the fonts of the sample's scripts, which the first text to show them would otherwise do in its
+    // frame: a few milliseconds for each script and language.
+    static void OpenFonts(const std::string& sample);
 
     explicit TextLayout(const TextSpec& spec);
     TextLayout(const TextLayout&) = delete;
@@ -67,6 +70,37 @@ public:
     Rect CaretAt(int byte) const;
     int ByteAt(Vec2 point) const;
 
+    // What a raster is drawn from, taken from the layout on the main thread, so that any thread can draw it. It
+    // points into the layout, which must outlive it.
+    class Sketch {
+    public:
+        bool Empty() const { return size.x <= 0 || size.y <= 0; }
+        Vec2i Size() const { return size; }
+        Vec2i Corner() const { return corner; }
+        bool DrawsAnywhere() const { return anywhere; }  // else it must be drawn on the main thread
+        Bitmap Draw() const;
+
+    private:
+        friend class TextLayout;
+        struct Run {
+            _PangoFont* font = nullptr;
+            _PangoGlyphString* glyphs = nullptr;
+            Vec2 pen;  // in the layout's units
+            Color32 color;
+            bool emoji = false;
+        };
+
+        std::vector<Run> runs;
+        Vec2 origin{0};  // the raster's top left, in pixels of the text
+        Vec2i size{0};
+        Vec2i corner{0};
+        float scale = 0;
+        float lineWidth = 0;  // of the outline, in the layout's units
+        Color32 outlineColor;
+        bool anywhere = true;
+    };
+
+    Sketch Sketched(float pixelsPerUnit, const TextInk& ink) const;
     Raster Rasterize(float pixelsPerUnit, const TextInk& ink) const;
     static uint64_t RasterCount();  // since the start, for statistics
 
