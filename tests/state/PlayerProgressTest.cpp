@@ -54,6 +54,19 @@ TEST_F(PlayerProgressTest, AClearKeepsTheBetterResultAndCanOpenAChapter) {
     EXPECT_EQ(UserInfo::checkedAchieves[1].progress(), 3);
 }
 
+// The player went back to the title between a clear and the world map: the next sign-in's map has nothing to show.
+TEST_F(PlayerProgressTest, AClearThatTheMapHasNotShownIsForgottenAtTheNextLogin) {
+    Login(R"(stageInfo: "\x05")", "", kInSpeedWorld);
+    UserInfo::SetStageInfo(true, 1, 2, 900);
+    UserInfo::SetStageInfo(true, 7002, 3, 500);
+
+    UserInfo::RemoveUserInfo();
+    Login(R"(stageInfo: "\x05")", "", kInSpeedWorld);
+    EXPECT_EQ(UserInfo::AddMedalCount(), 0);
+    EXPECT_EQ(UserInfo::LastClearedStage, UserInfo::kNoStage);
+    EXPECT_EQ(UserInfo::LastClearedBigstage, UserInfo::kNoStage);
+}
+
 TEST_F(PlayerProgressTest, AScoreFromTheServerIsToldForItsOwnStage) {
     Login(R"(stageInfo: "\x11\x11\x11")", "", kInSpeedWorld);  // stages 0 to 5 have records
     std::vector<int> told;

@@ -173,9 +173,11 @@ bool PlayerStages::ChapterInfoSetting() {
     return openedAny;
 }
 
+// A clear that the world map has not shown by the login belongs to an earlier session, perhaps of another account.
 void PlayerStages::ClearInfoSetting() {
     LastClearedBigstage = kNoStage;
     LastClearedStage = kNoStage;
+    addMedalCount = 0;
 }
 
 void PlayerStages::ReplaceLastStage() {
