@@ -39,6 +39,11 @@ void UserInfo::ResetForNewRun() {
     RemoveUserInfo();
     cacheMgr.reset();
     gapMS = 0;
+    // A run keeps these through its returns to the title: whether the day's notices were shown, the stage last started
+    // in each world, and the showroom's list.
+    noticeCheck = false;
+    PuzzleLastStage = ItemLastStage = LineLastStage = kNoStage;
+    showRoomGallery.clear();
 }
 
 void UserInfo::RemoveUserInfo() {

@@ -70,7 +70,8 @@ class UserInfo : public AccountIdentity,
                  public PlayerGalleries {
 public:
     static void Init();
-    // At the start of the app: lends the player to the game data, and releases the picture cache of an earlier run.
+    // At the start of the app: lends the player to the game data, and forgets what an earlier run in this process kept
+    // (its picture cache, its clock offset, what it had shown and started), so that this one begins as a new process.
     static void ResetForNewRun();
     // Forgets what belongs to the account. The clock, the settings and the values of the game day stay.
     static void RemoveUserInfo();

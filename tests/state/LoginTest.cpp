@@ -61,6 +61,23 @@ TEST_F(LoginTest, ASecondLoginReplacesTheFirst) {
     EXPECT_TRUE(UserInfo::IsTimeSync());
 }
 
+// A return to the title keeps what the run has shown and started; a new run of the game in the same process forgets it.
+TEST_F(LoginTest, ANewRunForgetsWhatTheLastOneKeptThroughItsReturnsToTheTitle) {
+    UserInfo::noticeCheck = true;
+    UserInfo::PuzzleLastStage = 4;
+    UserInfo::SetShowRoomGallery(Parsed<OneMessage::BestGrandPrix>(R"(stageList {uuid: "s"})").stagelist());
+
+    UserInfo::RemoveUserInfo();
+    EXPECT_TRUE(UserInfo::noticeCheck);
+    EXPECT_EQ(UserInfo::PuzzleLastStage, 4);
+    EXPECT_EQ(UserInfo::showRoomGallery.size(), 1U);
+
+    UserInfo::ResetForNewRun();
+    EXPECT_FALSE(UserInfo::noticeCheck);
+    EXPECT_EQ(UserInfo::PuzzleLastStage, UserInfo::kNoStage);
+    EXPECT_TRUE(UserInfo::showRoomGallery.empty());
+}
+
 TEST_F(LoginTest, FindsTheStageToResume) {
     struct Case {
         std::string lastPlayed;
