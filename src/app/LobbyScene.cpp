@@ -20,7 +20,8 @@ REGISTER_COMPONENT(LobbyScene);
 namespace {
 
 // What the lobby panel and the world map read as the lobby starts, whatever the player's progress.
-constexpr std::array kFirstTemplates{"scenes/Lobby", "scene_ui/Panel_Lobby"};
+constexpr const char* kLobbyPanel = "scene_ui/Panel_Lobby";
+constexpr std::array kFirstTemplates{"scenes/Lobby", kLobbyPanel};
 constexpr std::array kFirstSheets{"capsule",    "image/icon", "box",   "image/shop_icon", "img_icon/ic_stage",
                                   "map/common", "battle",     "lobby", "image/small_icon"};
 // Scripts that the title's fonts leave unopened: Japanese, whose Chinese characters take a face of their own, and
@@ -62,6 +63,11 @@ Routine LobbyScene::ReadAhead() {
         co_await NextFrame();
         TextLayout::OpenFonts(sample);
     }
+}
+
+Routine LobbyScene::BuildAhead() {
+    co_await NextFrame();
+    Templates::Prebuild(kLobbyPanel);
 }
 
 void LobbyScene::OnStart() {

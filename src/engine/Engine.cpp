@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/layout/Layout.h"
@@ -32,6 +33,7 @@ Engine::Engine() {
 Engine::~Engine() {
     Quitting().Raise();
     Input::Reset();
+    Templates::ForgetPrebuilt();
     Scenes::Close();
     Scheduler::Clear();
     Scenes::FreeDestroyed();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Child.h"
+#include "engine/scene/TemplateBuilder.h"
+#include "engine/scene/TemplateParser.h"
 #include "engine/time/Timers.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PointerArea.h"
@@ -47,6 +49,16 @@ public:
 };
 REGISTER_COMPONENT(Form);
 
+// Counts how often a node of it is built.
+class Counted : public Component {
+public:
+    static inline int built = 0;
+
+private:
+    void Configure(Attributes&) override { ++built; }
+};
+REGISTER_COMPONENT(Counted);
+
 class SceneTest : public EngineTest {
     void SetUp() override { calls.clear(); }
 };
@@ -57,6 +69,27 @@ TEST_F(SceneTest, HooksRunInOrderWithChildrenFirst) {
     outer->Destroy();
     EXPECT_THAT(calls, ElementsAre("b create", "a create", "b enable", "a enable", "b start", "a start", "b update",
                                    "a update", "b disable", "a disable", "a destroy", "b destroy"));
+}
+
+TEST_F(SceneTest, NodesBuiltAheadRunNoHookUntilTheNextInstanceTakesThem) {
+    const std::string xml = R"(<Probe name="a" with="Counted"><Probe name="b"/></Probe>)";
+    Counted::built = 0;
+    TemplateBuilder::Prebuild(TemplateParser::FromText(xml));
+    Step();
+    EXPECT_EQ(Counted::built, 1);
+    EXPECT_THAT(calls, ElementsAre());
+
+    const Node* taken = Templates::FromText(xml);
+    EXPECT_EQ(Counted::built, 1);
+    EXPECT_THAT(calls, ElementsAre("b create", "a create", "b enable", "a enable"));
+    EXPECT_EQ(taken->Parent(), &Scenes::Active());
+    Templates::FromText(xml);
+    EXPECT_EQ(Counted::built, 2);
+
+    TemplateBuilder::Prebuild(TemplateParser::FromText(xml));
+    Templates::ForgetPrebuilt();
+    Templates::FromText(xml);
+    EXPECT_EQ(Counted::built, 4);
 }
 
 TEST_F(SceneTest, ANodeMayDestroyItselfItsParentOrItsSceneFromAnyHook) {

@@ -52,7 +52,9 @@ Routine Title::FadeIn() {
     co_await Animate(1 / speed, [this](float progress) { canvasGroup->alpha = progress; });
     patch->Reveal();
     co_await Finished(analysis);
-    if (patch->Succeeded()) ReachLoginServer([this] { SignInOrOffer(); });
+    if (!patch->Succeeded()) co_return;
+    ReachLoginServer([this] { SignInOrOffer(); });
+    Start(LobbyScene::BuildAhead());
 }
 
 void Title::ReachLoginServer(Action onReady) {

@@ -8,6 +8,13 @@
 
 namespace {
 
+// Nodes built ahead, by the blueprint that they were built from.
+struct Prebuilt {
+    std::shared_ptr<const Blueprint> blueprint;
+    std::unique_ptr<Node> nodes;
+};
+std::map<const Blueprint*, Prebuilt> prebuilt;
+
 std::map<std::string, ComponentFactory>& Factories() {
     static std::map<std::string, ComponentFactory> factories;
     return factories;
@@ -125,7 +132,27 @@ bool RegisterComponent(const char* element, ComponentFactory factory) {
 
 Node* TemplateBuilder::Instantiate(const std::shared_ptr<const Blueprint>& blueprint, Node& parent,
                                    const Node* original) {
-    std::unique_ptr<Node> owned = BuildDetached(blueprint, original);
+    if (const auto built = prebuilt.find(blueprint.get()); built != prebuilt.end() && !original) {
+        std::unique_ptr<Node> nodes = std::move(built->second.nodes);
+        prebuilt.erase(built);
+        return Adopt(std::move(nodes), parent, nullptr);
+    }
+    return Adopt(BuildDetached(blueprint, original), parent, original);
+}
+
+void TemplateBuilder::Prebuild(const std::shared_ptr<const Blueprint>& blueprint) {
+    try {
+        prebuilt.insert_or_assign(blueprint.get(), Prebuilt{blueprint, BuildDetached(blueprint)});
+    } catch (const TemplateError&) {
+        // Instantiate throws it again.
+    }
+}
+
+void TemplateBuilder::ForgetPrebuilt() {
+    prebuilt.clear();
+}
+
+Node* TemplateBuilder::Adopt(std::unique_ptr<Node> owned, Node& parent, const Node* original) {
     Node* node = owned.get();
     const bool active = original ? original->activeSelf : node->activeSelf;
 

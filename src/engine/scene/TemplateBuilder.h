@@ -16,11 +16,17 @@ public:
     static Node* Instantiate(const std::shared_ptr<const Blueprint>& blueprint, Node& parent,
                              const Node* original = nullptr);
 
+    // Builds the nodes ahead of their first use, as BuildDetached does, so that nothing of them runs yet: the next
+    // Instantiate of the blueprint that is no clone takes them and runs their hooks. A faulty blueprint throws then.
+    static void Prebuild(const std::shared_ptr<const Blueprint>& blueprint);
+    static void ForgetPrebuilt();
+
     // Configured and bound, but no hook has run.
     static std::unique_ptr<Node> BuildDetached(const std::shared_ptr<const Blueprint>& blueprint,
                                                const Node* original = nullptr);
 
 private:
+    static Node* Adopt(std::unique_ptr<Node> built, Node& parent, const Node* original);
     static std::unique_ptr<Node> Build(const std::shared_ptr<const Blueprint>& blueprint, Node* parent);
     static void Bind(Binding& binding, Node& owner, const Node* original);
     static void CollectComponents(Node& node, std::vector<Component*>& list);

@@ -30,6 +30,18 @@ void Templates::Prepare(std::string_view path) {
     }
 }
 
+void Templates::Prebuild(std::string_view path) {
+    try {
+        TemplateBuilder::Prebuild(TemplateParser::FromFile(path));
+    } catch (const TemplateError&) {
+        // Instantiate throws it again.
+    }
+}
+
+void Templates::ForgetPrebuilt() {
+    TemplateBuilder::ForgetPrebuilt();
+}
+
 void Templates::Validate(std::string_view path) {
     TemplateBuilder::BuildDetached(TemplateParser::FromFile(path));
 }

@@ -33,6 +33,14 @@ public:
     // reported when it is used.
     static void Prepare(std::string_view path);
 
+    // Builds a template's nodes ahead of their first use, outside the tree: the next Instantiate of that path takes
+    // them, and runs their hooks only then. Configuring a node reads nothing but its template and the texts of its
+    // keys, so they are the nodes that Instantiate would build, as long as the language stays; a faulty one is reported
+    // when it is used.
+    static void Prebuild(std::string_view path);
+    // Lets go of the nodes built ahead: when the language changes, and at the end of a session.
+    static void ForgetPrebuilt();
+
     // Builds the template outside the tree, so that nothing of it runs, and throws if it is faulty.
     static void Validate(std::string_view path);
 

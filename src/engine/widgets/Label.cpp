@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 
 REGISTER_COMPONENT(Label);
 
@@ -24,6 +25,7 @@ void Label::SetTranslator(Translator translator) {
 
 void Label::SetLanguage(const std::string& code) {
     TextLayout::SetLanguage(code);
+    Templates::ForgetPrebuilt();  // their labels hold the texts of the language before
     for (Label* label : Scenes::Root().GetAllInChildren<Label>()) {
         if (!label->key.empty()) label->SetKey(label->key);
         label->Invalidate();

@@ -1,3 +1,5 @@
+#include "engine/scene/TemplateBuilder.h"
+#include "engine/scene/TemplateParser.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
 #include "tests/support/EngineTest.h"
@@ -55,6 +57,17 @@ TEST_F(LabelTest, AKeyFollowsTheLanguageUntilATextIsSet) {
     Label::SetLanguage(language = "ja");
     EXPECT_EQ(keyed->Text(), "ja_ok");
     EXPECT_EQ(written->Text(), "7");
+    Label::SetTranslator(nullptr);
+}
+
+TEST_F(LabelTest, ALabelBuiltAheadSpeaksTheLanguageOfWhenItIsShown) {
+    std::string language = "en";
+    Label::SetTranslator([&](const std::string& key) { return language + key; });
+    const std::string xml = "<Label key='_cancel'/>";
+    TemplateBuilder::Prebuild(TemplateParser::FromText(xml));
+
+    Label::SetLanguage(language = "vi");
+    EXPECT_EQ(Templates::FromText(xml)->Get<Label>()->Text(), "vi_cancel");
     Label::SetTranslator(nullptr);
 }
 
