@@ -15,13 +15,25 @@ namespace {
 
 constexpr std::string_view kEndOfIndex = "\n\n";
 
-Bitmap Inflate(Vec2i size, ByteView packed) {
-    Bitmap bitmap(size.x, size.y);
-    uLongf length = bitmap.Pixels().size_bytes();
-    if (uncompress(reinterpret_cast<Bytef*>(bitmap.Pixels().data()), &length, packed.data(), packed.size()) != Z_OK) {
-        Log::Error("The picture of a sprite sheet is damaged");
+// A band of rows at a time. What a damaged picture lacks stays clear.
+void Inflate(Vec2i size, ByteView packed, const Texture::BandSink& sink) {
+    z_stream stream{};
+    inflateInit(&stream);
+    stream.next_in = const_cast<Bytef*>(packed.data());
+    stream.avail_in = packed.size();
+    bool damaged = false;
+    for (int row = 0; row < size.y; row += Texture::kBandRows) {
+        Bitmap band(size.x, std::min(Texture::kBandRows, size.y - row));
+        stream.next_out = reinterpret_cast<Bytef*>(band.Pixels().data());
+        stream.avail_out = band.Pixels().size_bytes();
+        if (!damaged) {
+            const int result = inflate(&stream, Z_SYNC_FLUSH);
+            damaged = stream.avail_out > 0 || (result != Z_OK && result != Z_STREAM_END);
+        }
+        sink(band);
     }
-    return bitmap;
+    inflateEnd(&stream);
+    if (damaged) Log::Error("The picture of a sprite sheet is damaged");
 }
 
 Bytes Deflate(const Bitmap& bitmap) {
@@ -66,19 +78,21 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Find(std::string_view path) {
     if (const auto known = sheets.find(path); known != sheets.end()) return known->second;
     const std::string fileName = fmt::format("{}{}", path, kExtension);
     const std::optional<Bytes> file = Resources::Read(fileName);
-    const auto reread = [fileName](Vec2i size) {
+    const auto reread = [fileName](Vec2i size, const Texture::BandSink& sink) {
         const std::optional<Bytes> again = Resources::Read(fileName);
-        return Inflate(size, again ? PackedPicture(*again) : ByteView());
+        Inflate(size, again ? PackedPicture(*again) : ByteView(), sink);
     };
     return sheets[std::string(path)] = file ? Parse(*file, reread) : nullptr;
 }
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file) {
     const ByteView picture = PackedPicture(file);
-    return Parse(file, [packed = Bytes(picture.begin(), picture.end())](Vec2i size) { return Inflate(size, packed); });
+    return Parse(file, [packed = Bytes(picture.begin(), picture.end())](Vec2i size, const Texture::BandSink& sink) {
+        Inflate(size, packed, sink);
+    });
 }
 
-std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file, std::function<Bitmap(Vec2i size)> unpack) {
+std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file, Unpack unpack) {
     const size_t indexEnd = AsText(file).find(kEndOfIndex);
     if (indexEnd == std::string_view::npos) return nullptr;
     std::istringstream index{std::string(AsText(file).substr(0, indexEnd))};
@@ -86,7 +100,8 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file, std::functi
     index >> size.x >> size.y;
     if (size.x <= 0 || size.y <= 0 || size.x > Bitmap::kLargestSide || size.y > Bitmap::kLargestSide) return nullptr;
 
-    const TexturePtr texture = Texture::Deferred(size, [size, unpack = std::move(unpack)] { return unpack(size); });
+    const TexturePtr texture = Texture::Deferred(
+        size, [size, unpack = std::move(unpack)](const Texture::BandSink& sink) { unpack(size, sink); });
     auto sheet = std::make_shared<SpriteSheet>();
     for (std::string line; std::getline(index >> std::ws, line);) {
         const Sprite sprite = ParseSprite(line, texture);

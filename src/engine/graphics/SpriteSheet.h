@@ -27,7 +27,8 @@ public:
     Sprite Named(std::string_view name) const;  // no sprite when it is missing
 
 private:
-    static std::shared_ptr<const SpriteSheet> Parse(ByteView file, std::function<Bitmap(Vec2i size)> unpack);
+    using Unpack = std::function<void(Vec2i size, const Texture::BandSink& sink)>;
+    static std::shared_ptr<const SpriteSheet> Parse(ByteView file, Unpack unpack);
 
     std::vector<Sprite> sprites;
     std::unordered_map<std::string_view, Sprite> byName;

@@ -10,6 +10,10 @@ TexturePtr Texture::Create(Bitmap bitmap, Filter filter) {
 }
 
 TexturePtr Texture::Deferred(Vec2i size, std::function<Bitmap()> fetch) {
+    return Deferred(size, [fetch = std::move(fetch)](const BandSink& sink) { sink(fetch()); });
+}
+
+TexturePtr Texture::Deferred(Vec2i size, Bands fetch) {
     TexturePtr texture(new Texture);
     texture->size = size;
     texture->fetch = std::move(fetch);
@@ -26,13 +30,25 @@ Rect Texture::UvOf(PixelRect area) const {
 }
 
 const Bitmap& Texture::Pixels() {
-    if (fetch && bitmap.Empty()) bitmap = fetch();
+    if (fetch && bitmap.Empty()) bitmap = Fetched(fetch, size, 0, size.y);
     return bitmap;
 }
 
 Bitmap Texture::Copy(PixelRect area) const {
-    if (fetch && bitmap.Empty()) return fetch().Cropped(area);
+    if (fetch && bitmap.Empty())
+        return Fetched(fetch, size, area.y, area.height).Cropped({area.x, 0, area.width, area.height});
     return bitmap.Cropped(area);
+}
+
+// Only the rows asked for are kept of the bands.
+Bitmap Texture::Fetched(const Bands& fetch, Vec2i size, int firstRow, int rows) {
+    Bitmap picture(size.x, std::max(rows, 0));
+    int bandRow = 0;
+    fetch([&](const Bitmap& band) {
+        picture.Paste(band, 0, bandRow - firstRow);
+        bandRow += band.Height();
+    });
+    return picture;
 }
 
 void Texture::Write(int x, int y, const Bitmap& block) {

@@ -13,9 +13,17 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 class Texture {
 public:
+    // Rows of a picture, from the top and as wide as the picture. Every band but the last has a multiple of
+    // kBandRows rows, so that each halves into whole rows for every smaller level.
+    using BandSink = std::function<void(const Bitmap& band)>;
+    using Bands = std::function<void(const BandSink& sink)>;
+    static constexpr int kBandRows = 64;
+
     static TexturePtr Create(Bitmap bitmap, Filter filter = Filter::Smooth);
     // One whose pixels are fetched only while they are needed, and which stays smooth when drawn very small.
     static TexturePtr Deferred(Vec2i size, std::function<Bitmap()> fetch);
+    // The same, fetched a band at a time, so that uploading it never holds the whole picture.
+    static TexturePtr Deferred(Vec2i size, Bands fetch);
     static const TexturePtr& White();
 
     bool repeats = false;  // beyond 0..1, instead of stretching its edge; set it before the first draw
@@ -38,10 +46,11 @@ private:
 
     Texture() = default;
     void MarkChanged(PixelRect area);
+    static Bitmap Fetched(const Bands& fetch, Vec2i size, int firstRow, int rows);
 
     Vec2i size{0};
     Filter filter = Filter::Smooth;
-    std::function<Bitmap()> fetch;
+    Bands fetch;
     Bitmap bitmap;
     std::optional<PixelRect> changed;
     uint64_t version = 0;

@@ -171,6 +171,37 @@ TEST_F(RendererTest, ASheetDrawnLargeAndSmallAtOnceIsSharpAndSmoothWhereEachIs) 
     EXPECT_LT(MostUnlikeGrey(picture, 27, 37), 8);
 }
 
+// Translucent, and of a height that leaves a last band of many rows or of one.
+Bitmap Speckled(int height) {
+    Bitmap picture(200, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            picture.At(x, y) = {uint8_t(x * 37 + y), uint8_t(y * 11), uint8_t(x ^ y), uint8_t(40 + (x * y) % 200)};
+        }
+    }
+    return picture;
+}
+
+TEST_F(RendererTest, ASheetFetchedInBandsIsDrawnAsTheSameAsWholeAtEachOfItsLevels) {
+    RawImage* image = Build(R"(<RawImage/>)")->GetInChildren<RawImage>();
+    for (const int height : {2 * Texture::kBandRows + 9, 2 * Texture::kBandRows + 1}) {
+        const Bitmap picture = Speckled(height);
+        const TexturePtr whole = Texture::Deferred(picture.Size(), [&] { return picture; });
+        const TexturePtr inBands = Texture::Deferred(picture.Size(), [&](const Texture::BandSink& sink) {
+            for (int y = 0; y < height; y += Texture::kBandRows) {
+                sink(picture.Cropped({0, y, picture.Width(), std::min(Texture::kBandRows, height - y)}));
+            }
+        });
+        for (const float texelsPerPixel : {2.f, 4.f, 9.f}) {
+            image->node->SetSize(Vec2(picture.Size()) / texelsPerPixel);
+            image->texture = whole;
+            const Bitmap expected = Renderer::CaptureNode(*stage, {100, 100});
+            image->texture = inBands;
+            EXPECT_EQ(Renderer::CaptureNode(*stage, {100, 100}), expected) << height << " at " << texelsPerPixel;
+        }
+    }
+}
+
 TEST_F(RendererTest, ATextureIsLetGoOnceItHasNotBeenDrawnForTenSecondsOfFramesDrawnOrNot) {
     int fetches = 0;
     RawImage* image = Build(R"(<RawImage size="10"/>)")->GetInChildren<RawImage>();

@@ -78,7 +78,7 @@ Arrangement TightestArrangement(const std::vector<Picture>& pictures) {
 Bytes MakeSheet(const std::vector<Picture>& pictures) {
     const auto [size, corners] = TightestArrangement(pictures);
     Bitmap sheet(size.x, size.y);
-    const TexturePtr texture = Texture::Deferred(size, nullptr);
+    const TexturePtr texture = Texture::Deferred(size, Texture::Bands());
     std::vector<Sprite> sprites;
     std::set<std::string> names;
     for (size_t i = 0; i < pictures.size(); ++i) {

@@ -55,6 +55,11 @@ void UploadLevel(int level, const Bitmap& pixels) {
                  pixels.Pixels().data());
 }
 
+// Room for a level, to be written to in parts.
+void UploadLevel(int level, Vec2i size) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
 // Premultiplied, and then halved for each smaller level.
 std::vector<Bitmap> MipLevels(Bitmap straight, int deepestLevel) {
     std::vector<Bitmap> levels;
@@ -126,7 +131,9 @@ bool GpuTextures::Prepare(const TexturePtr& texture) {
         return false;
     }
     if (!entry.ahead) {
-        entry.ahead.emplace([fetch = texture->fetch] { return MipLevels(fetch(), kDeepestLevel); });
+        entry.ahead.emplace([fetch = texture->fetch, size = texture->size] {
+            return MipLevels(Texture::Fetched(fetch, size, 0, size.y), kDeepestLevel);
+        });
         return false;
     }
     if (!entry.ahead->Done()) return false;
@@ -176,14 +183,37 @@ uint64_t GpuTextures::UploadCount() {
 // The smaller levels wait until something is drawn small, since most sheets never are, and the software renderer
 // keeps every level in memory. Each replaces the one before, so that only two are held at once.
 void GpuTextures::Upload(Texture& texture, bool withSmallLevels) {
-    const bool mipmapped = texture.fetch != nullptr;
     const int deepestLevel = withSmallLevels ? kDeepestLevel : 0;
-    Bitmap pixels = Premultiplied(mipmapped && texture.bitmap.Empty() ? texture.fetch() : texture.bitmap);
-    for (int level = 0; level <= deepestLevel; ++level) {
-        if (level > 0) pixels = Halved(pixels);
-        UploadLevel(level, pixels);
+    if (texture.fetch && texture.bitmap.Empty()) {
+        UploadInBands(texture, deepestLevel);
+    } else {
+        Bitmap pixels = Premultiplied(texture.bitmap);
+        for (int level = 0; level <= deepestLevel; ++level) {
+            if (level > 0) pixels = Halved(pixels);
+            UploadLevel(level, pixels);
+        }
     }
     SetSampling(texture, deepestLevel);
+}
+
+// The renderer keeps its own copy, so a fetched picture is never held whole: each band is premultiplied, written to
+// its level and halved for the next. A band of one row halves into none, unless its level is one row high.
+void GpuTextures::UploadInBands(const Texture& texture, int deepestLevel) {
+    std::vector<Vec2i> sizes{texture.size};
+    while (std::ssize(sizes) <= deepestLevel) sizes.push_back(glm::max(sizes.back() / 2, Vec2i(1)));
+    for (int level = 0; level <= deepestLevel; ++level) UploadLevel(level, sizes[level]);
+    std::vector<int> written(sizes.size(), 0);  // rows, by level
+    texture.fetch([&](const Bitmap& straight) {
+        Bitmap band = Premultiplied(straight);
+        for (int level = 0;; ++level) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, written[level], band.Width(), band.Height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, band.Pixels().data());
+            written[level] += band.Height();
+            const bool halves = band.Height() > 1 || sizes[level].y == 1;
+            if (level == deepestLevel || !halves) break;
+            band = Halved(band);
+        }
+    });
 }
 
 void GpuTextures::Upload(const Texture& texture, const std::vector<Bitmap>& levels) {

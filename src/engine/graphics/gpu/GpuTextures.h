@@ -60,6 +60,7 @@ private:
     Entry& Named(const TexturePtr& texture);
     static void Upload(Texture& texture, bool withSmallLevels);
     static void Upload(const Texture& texture, const std::vector<Bitmap>& levels);
+    static void UploadInBands(const Texture& texture, int deepestLevel);
     static void SetSampling(const Texture& texture, int deepestLevel);
     static size_t Bytes(const Entry& entry);
     void MakeRoom(Entry& uploaded);
