@@ -90,21 +90,33 @@ void Attach(GLuint program, GLenum type, const std::string& source) {
     glDeleteShader(shader);
 }
 
+// A linked program no longer needs its stages, which are deleted already and are freed once they are detached.
+void DetachShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, shaders.size(), &count, shaders.data());
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(program, shaders[i]);
+}
+
 void SetRect(int uniform, const Rect& rect) {
     glUniform4f(uniform, rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
 
 }  // namespace
 
+Shader::Variant::Variant(Material::Kind kind, bool masked, bool sharpened)
+    : knit(kind == Material::Kind::Knit), recolors(Recolors(kind)), masked(masked), sharpened(sharpened) {}
+
+// The software renderer keeps what it compiles of each program for as long as the program lives.
 Shader::Shader(const Variant& variant) : program(glCreateProgram()) {
     const std::string head = fmt::format(
         "#version 300 es\n#define MASKED {:d}\n#define SHARPENED {:d}\n#define SHARPER_MIPMAPS {:.2f}\n"
         "#define KNIT {:d}\n#define RECOLOR {:d}",
-        variant.masked, variant.sharpened, kSharperMipmaps, variant.kind == Material::Kind::Knit,
-        Recolors(variant.kind));
+        variant.masked, variant.sharpened, kSharperMipmaps, variant.knit, variant.recolors);
     Attach(program, GL_VERTEX_SHADER, head + kVertexSource);
     Attach(program, GL_FRAGMENT_SHADER, head + kFragmentSource);
     glLinkProgram(program);
+    DetachShaders(program);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

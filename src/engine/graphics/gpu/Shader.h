@@ -7,8 +7,12 @@ class Shader {
 public:
     static constexpr float kSharperMipmaps = -0.7f;  // of a level
 
+    // What its source depends on: materials that differ only in their uniforms or their blending share one.
     struct Variant {
-        Material::Kind kind = Material::Kind::Plain;
+        Variant(Material::Kind kind, bool masked, bool sharpened);
+
+        bool knit = false;
+        bool recolors = false;
         bool masked = false;
         // Chooses between the picture's levels, and sharpens them. Without, the level is chosen by the sampler,
         // which the software renderer draws more quickly.
