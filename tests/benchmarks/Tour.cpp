@@ -1,6 +1,7 @@
 // Every journey in one process with a window, as a tour of every screen: the worst frame of the client's own work
 // (update, layout, text and batching) with the line of the script that it came in, and the tour's peak memory. The
-// virtual clock waits for workers where the real one would not, so such waits are left out.
+// virtual clock waits for workers where the real one would not, so such waits are left out; so is the graphics
+// driver's drawing, of the window and of pictures drawn off the screen.
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -52,11 +53,14 @@ Worst Play(Window& window, const fs::path& journey) {
     std::string where;
     drive::Session::Options options{.home = home.path};
     double waited = JobWaits::Seconds();
+    double drawnOffscreen = Renderer::OffscreenSeconds();
     options.afterFrame = [&](double updateSeconds) {
         const Clock::time_point start = Clock::now();
         Renderer::Measure(Scenes::Root());
         const double workerWait = JobWaits::Seconds() - std::exchange(waited, JobWaits::Seconds());
-        const double ms = Duration(Clock::now() - start).count() + (updateSeconds - workerWait) * 1000;
+        const double driverWait =
+            Renderer::OffscreenSeconds() - std::exchange(drawnOffscreen, Renderer::OffscreenSeconds());
+        const double ms = Duration(Clock::now() - start).count() + (updateSeconds - workerWait - driverWait) * 1000;
         if (ms > worst.ms) worst = {ms, where};
         if (Time::Frame() % kFramesPerPicture == 0 || Renderer::PictureWanted()) window.Present();
     };

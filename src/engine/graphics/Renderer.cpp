@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -31,6 +32,7 @@ DrawList shown;
 DrawList next;
 Vec2i canvasPixels(Screen::kCanvasSize);
 bool pictureWanted = false;
+double offscreenSeconds = 0;
 std::optional<Bitmap> pictureTaken;
 
 Gpu& GetGpu() {
@@ -100,7 +102,10 @@ Bitmap Renderer::Capture(const Rect& view, Vec2i pixels, Color background, const
     Painter painter(list, Mapping(view, {Vec2(0), Vec2(pixels)}), true);
     paint(painter);
     TextAtlas::Finish();
-    return GetGpu().DrawOffscreen(list);
+    const auto start = std::chrono::steady_clock::now();
+    Bitmap picture = GetGpu().DrawOffscreen(list);
+    offscreenSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return picture;
 }
 
 void Renderer::WantPicture() {
@@ -127,6 +132,10 @@ bool Renderer::Prepare(const TexturePtr& texture) {
 Renderer::FrameCost Renderer::Measure(Node& root) {
     BuildFrame(next, root, canvasPixels);
     return {static_cast<int>(next.batches.size()), static_cast<int>(next.indices.size() / 3)};
+}
+
+double Renderer::OffscreenSeconds() {
+    return offscreenSeconds;
 }
 
 void Renderer::Shutdown() {

@@ -45,6 +45,9 @@ public:
 
     // Builds the frame without drawing it.
     static FrameCost Measure(Node& root);
+    // How long captures have waited for the graphics driver to draw them, since the start. What measures a frame's
+    // own work leaves that out, as it leaves out the drawing of the window.
+    static double OffscreenSeconds();
 
     // Frees what lives in the context. Call it before destroying a window's context.
     static void Shutdown();
