@@ -18,14 +18,23 @@ constexpr int kSmallestMappedBlock = 1 << 20;
 // Fixing that limit would also fix at 128 KiB how much free room at the top of the heap is given back, and a frame's
 // passing buffers would then be given back and faulted in again in every frame.
 constexpr int kKeptFreeTop = 32 << 20;
+// One heap for every thread, which the allocator settles when a second thread first allocates. The graphics driver's
+// threads and the workers that draw texts would each take a heap of their own, and keep the room of what they once
+// held apart from the main thread's: 8 MiB more at the tour's peak.
+constexpr int kHeaps = 1;
 
 bool quitRequested = false;
 
 }  // namespace
 
-Engine::Engine() {
+void Engine::ConfigureHeap() {
+    mallopt(M_ARENA_MAX, kHeaps);
     mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
     mallopt(M_TRIM_THRESHOLD, kKeptFreeTop);
+}
+
+Engine::Engine() {
+    ConfigureHeap();
     quitRequested = false;
     Scenes::Open();
 }

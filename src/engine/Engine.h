@@ -13,6 +13,10 @@ public:
     // of the frame; then what was destroyed is freed.
     void Step(double seconds);
 
+    // Sets how the process's heap keeps and gives back memory. The window calls it before the graphics driver starts
+    // its threads, and so does the engine where there is no window.
+    static void ConfigureHeap();
+
     // Asks whoever runs the frames to stop after this one.
     static void Quit();
     static void CancelQuit();

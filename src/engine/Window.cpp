@@ -72,6 +72,7 @@ TouchPhase PhaseOf(const SDL_TouchFingerEvent& event) {
 }  // namespace
 
 Window::Window(const std::string& title) {
+    Engine::ConfigureHeap();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
