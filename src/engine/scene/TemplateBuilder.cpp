@@ -141,11 +141,7 @@ Node* TemplateBuilder::Instantiate(const std::shared_ptr<const Blueprint>& bluep
 }
 
 void TemplateBuilder::Prebuild(const std::shared_ptr<const Blueprint>& blueprint) {
-    try {
-        prebuilt.insert_or_assign(blueprint.get(), Prebuilt{blueprint, BuildDetached(blueprint)});
-    } catch (const TemplateError&) {
-        // Instantiate throws it again.
-    }
+    prebuilt.insert_or_assign(blueprint.get(), Prebuilt{blueprint, BuildDetached(blueprint)});
 }
 
 void TemplateBuilder::ForgetPrebuilt() {

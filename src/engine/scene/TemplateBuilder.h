@@ -17,7 +17,7 @@ public:
                              const Node* original = nullptr);
 
     // Builds the nodes ahead of their first use, as BuildDetached does, so that nothing of them runs yet: the next
-    // Instantiate of the blueprint that is no clone takes them and runs their hooks. A faulty blueprint throws then.
+    // Instantiate of the blueprint that is no clone takes them and runs their hooks. Throws what BuildDetached throws.
     static void Prebuild(const std::shared_ptr<const Blueprint>& blueprint);
     static void ForgetPrebuilt();
 
