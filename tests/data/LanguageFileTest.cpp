@@ -38,6 +38,25 @@ TEST(LanguageFileTest, ReadsAsTheRecordsReaderDoes) {
         R"([{"key":null,"translate":[null,null]}])",                                      // null keeps the defaults
         R"([{"key":"a","note":{"deep":[1,{"x":true}]},"translate":["가","A"],"id":7}])",  // other members skipped
         R"([{"key":"a","key":"b","translate":["x"],"translate":["가","A"]}])",            // the last of equal members
+        " [ {\"key\" : \"a\" ,\n\t\"translate\":[ \"가\" ,\r\"A\" ] } ] ",  // space wherever JSON allows it
+        R"([{"key":"a\"b\\c\/","translate":["\b\f\n\r\t","A\nB"]}])",       // the short escapes
+        R"([{"key":"\u0061\ud83c\udf49","translate":["가","\u0041"]}])",    // and the long ones
+        R"([{"key":"a","translate":["가","A"]},{}])",
+        R"([{"key":"a","translate":[]}])",
+        R"([{"key":"a","translate":["가","A"]},])",  // a comma before the end
+        R"([{"key":"a","translate":["가","A"],}])",
+        R"([{"key":"a","translate":["가","A",]}])",
+        R"([{"key":"a" "translate":["가","A"]}])",
+        R"([{"key":"a","translate":["가","A"]})",  // cut short
+        R"([{"key":"a","translate":["가","A)",
+        R"([{"key":"a\x","translate":["가","A"]}])",                     // a broken escape
+        "[{\"key\":\"a\tb\",\"translate\":[\"가\",\"A\"]}]",             // a control character
+        "[{\"key\":\"a\",\"translate\":[\"\xEA\xB0\",\"A\"]}]",          // a letter cut short
+        "[{\"key\":\"a\",\"translate\":[\"\xC0\xAF\",\"A\"]}]",          // an overlong form
+        "[{\"key\":\"a\",\"translate\":[\"\xED\xA0\x80\",\"A\"]}]",      // a surrogate
+        "[{\"key\":\"a\",\"translate\":[\"\xF4\x90\x80\x80\",\"A\"]}]",  // past U+10FFFF
+        "[{\"key\":\"a\",\"translate\":[\"\xF0\x9F\x8D\x89\xE2\x9C\x82\",\"A\"]}]",
+        "\xEF\xBB\xBF[{\"key\":\"a\",\"translate\":[\"가\",\"A\"]}]",  // a byte order mark
         R"(null)",
         R"([])",
         R"([{"key":"a","translate":["가","A"]},{"key":"b","translate":["나"]}, oops])",  // broken after the cut

@@ -8,6 +8,7 @@
 #include "board/resume/GameSnapShot.h"
 #include "board/resume/LineModeSnapShot.h"
 #include "data/DataMgr.h"
+#include "data/LanguageFile.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
@@ -28,6 +29,21 @@ constexpr int kLineStage = 20005;
 constexpr auto kDeflate = DataCompresser::CompressionType::Deflate;
 constexpr std::string_view kCanvasOwner = "5e1f";
 constexpr int kCanvasSide = 20;
+
+// A language file as the packer writes it, with a record that ends the second language and the escapes it uses.
+constexpr std::string_view kLanguageFile =
+    R"([{"key":"_ok","translate":["확인","OK","確定","OK","OK"]},)"
+    R"({"key":"_stage_title","translate":["스테이지 {0}\n\"{1}\"","Stage {0}\n\"{1}\"","關卡 {0}","ステージ {0}","Màn {0}"]},)"
+    R"({"key":"_only_korean","translate":["털실"]},{"key":"_late","translate":["🍉","🍉","🍉","🍉","🍉"]}])";
+
+void ReadLanguageFiles(ByteView input) {
+    for (int lngIdx = 0; lngIdx < Language::Count; ++lngIdx) {
+        try {
+            ReadLanguageFile(AsText(input), lngIdx);
+        } catch (const FormatError&) {  // what a broken file is to end in
+        }
+    }
+}
 
 // The packed texts of the servers, one to a line, in the order in which EnvelopeWithTexts takes them.
 constexpr std::string_view kPackedTexts = R"(8,20500,20600
@@ -178,6 +194,7 @@ const std::vector<FuzzTarget>& FuzzTarget::All() {
         {"texts", [] { return Seeds{ToBytes(kPackedTexts)}; },
          [](ByteView input) { ApplyToPlayer(EnvelopeWithTexts(AsText(input))); }},
         {"records", RecordSeeds, ReadRecords},
+        {"language_file", [] { return Seeds{ToBytes(kLanguageFile)}; }, ReadLanguageFiles},
         {"pictures", PictureSeeds, ReadPicture},
         {"patch_list", [] { return Seeds{Files::Read(Resources::PackageFolder() / "cdn/Patch.txt").value()}; },
          ReadPatchList},
