@@ -54,17 +54,24 @@ TEST_F(PlayerProgressTest, AClearKeepsTheBetterResultAndCanOpenAChapter) {
     EXPECT_EQ(UserInfo::checkedAchieves[1].progress(), 3);
 }
 
-// The player went back to the title between a clear and the world map: the next sign-in's map has nothing to show.
+// The player went back to the title between a clear and the world map: the next sign-in's map has nothing to show,
+// whichever account it is into.
 TEST_F(PlayerProgressTest, AClearThatTheMapHasNotShownIsForgottenAtTheNextLogin) {
-    Login(R"(stageInfo: "\x05")", "", kInSpeedWorld);
-    UserInfo::SetStageInfo(true, 1, 2, 900);
-    UserInfo::SetStageInfo(true, 7002, 3, 500);
+    for (const char* next : {R"(stageInfo: "\x05")", R"(stageInfo: "\x33\x33\x33\x33\x33")"}) {
+        Login(R"(stageInfo: "\x05")", "", kInSpeedWorld);
+        UserInfo::SetStageInfo(true, 1, 2, 900);
+        UserInfo::SetStageInfo(true, 7002, 3, 500);
+        UserInfo::ChapterOpenReward = true;  // as a clear that opens a chapter leaves it
 
-    UserInfo::RemoveUserInfo();
-    Login(R"(stageInfo: "\x05")", "", kInSpeedWorld);
-    EXPECT_EQ(UserInfo::AddMedalCount(), 0);
-    EXPECT_EQ(UserInfo::LastClearedStage, UserInfo::kNoStage);
-    EXPECT_EQ(UserInfo::LastClearedBigstage, UserInfo::kNoStage);
+        UserInfo::RemoveUserInfo();
+        Login(next, "", kInSpeedWorld);
+        EXPECT_EQ(UserInfo::AddMedalCount(), 0) << next;
+        EXPECT_EQ(UserInfo::LastClearedStage, UserInfo::kNoStage) << next;
+        EXPECT_EQ(UserInfo::LastClearedBigstage, UserInfo::kNoStage) << next;
+        EXPECT_EQ(UserInfo::PrevClearedSpeedStage, UserInfo::ClearedSpeedStage) << next;  // no chapter just reached
+        EXPECT_FALSE(UserInfo::ChapterOpenReward) << next;
+        UserInfo::RemoveUserInfo();
+    }
 }
 
 TEST_F(PlayerProgressTest, AScoreFromTheServerIsToldForItsOwnStage) {

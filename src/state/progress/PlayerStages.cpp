@@ -173,11 +173,16 @@ bool PlayerStages::ChapterInfoSetting() {
     return openedAny;
 }
 
-// A clear that the world map has not shown by the login belongs to an earlier session, perhaps of another account.
+// A clear that the world map has not shown by the login belongs to an earlier session, perhaps of another account:
+// its medals, the chapter that it reached and that chapter's reward are not shown.
 void PlayerStages::ClearInfoSetting() {
     LastClearedBigstage = kNoStage;
     LastClearedStage = kNoStage;
     addMedalCount = 0;
+    PrevClearedSpeedStage = ClearedSpeedStage;
+    PrevClearedItemStage = CleardItemStage;
+    PrevClearedLineStage = CleardLineStage;
+    ChapterOpenReward = false;
 }
 
 void PlayerStages::ReplaceLastStage() {
