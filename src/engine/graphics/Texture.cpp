@@ -35,8 +35,9 @@ const Bitmap& Texture::Pixels() {
 }
 
 Bitmap Texture::Copy(PixelRect area) const {
-    if (fetch && bitmap.Empty())
+    if (fetch && bitmap.Empty()) {
         return Fetched(fetch, size, area.y, area.height).Cropped({area.x, 0, area.width, area.height});
+    }
     return bitmap.Cropped(area);
 }
 
