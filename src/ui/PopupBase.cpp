@@ -48,11 +48,11 @@ Routine PopupBase::Build(std::string templateName, std::function<void(PopupBase*
     SystemUI::SetLoading(true);
     co_await Frames(kFramesToLoad);
     SystemUI::SetLoading(false);
-    if (!manager) co_return;
 
     // Whatever goes wrong in building, the caller still hears of it, so that a waiting sequence goes on.
     Ref<PopupBase> popup;
     Guarded([&] {
+        if (!manager) throw std::runtime_error("The popup " + templateName + " was asked for by a scene that has gone");
         Node* built = Templates::Instantiate("prefab_ui/" + templateName, manager->rootPopup);
         popup = built->Get<PopupBase>();
         if (!popup) {

@@ -126,6 +126,15 @@ TEST_F(PopupTest, CreateHandsOverWhatItBuiltOrNothing) {
     RunFor(0.5f);
     EXPECT_EQ(wrong, nullptr);
     EXPECT_EQ(TakeLoggedErrors().size(), 1u);
+
+    // The scene that asked goes before the popup is built.
+    Pop_Sample* orphan = reinterpret_cast<Pop_Sample*>(1);
+    PopupBase::Create<Pop_Sample>("Pop_Language", [&](Pop_Sample* popup) { orphan = popup; });
+    UIMgr::Instance->node->Destroy();
+    RunFor(0.5f);
+    EXPECT_EQ(orphan, nullptr);
+    EXPECT_EQ(TakeLoggedErrors().size(), 1u);
+    EXPECT_FALSE(SystemUI::IsLoading());
 }
 
 TEST_F(PopupTest, ADotShowsWhileAnyOfItsAlarmsIsOn) {
