@@ -46,9 +46,14 @@ void Pop_SubMenu::OnLoad() {
     Offer(*btnSetting, OpenSettings);
     Offer(*btnMail, OpenMail);
     Offer(*btnAttendence, [] { PlayerPrompts::Current().ShowAttendance(); });
-    Offer(*btnNotice, [] { Pop_Notice::Create(); });
-    Offer(*btnHelp, OpenHelp);
-    Offer(*btnBanner, [] { Pop_Banner::Create(); });
+    // These stay open until what they lead to is there.
+    const Action close = WhileAlive(this, [this] { Close(); });
+    btnNotice->onClick.Add(this, [close] { Pop_Notice::Create([close](Pop_Notice*) { close(); }); });
+    btnHelp->onClick.Add(this, [close] {
+        OpenHelp();
+        close();
+    });
+    btnBanner->onClick.Add(this, [close] { Pop_Banner::Create([close](Pop_Banner*) { close(); }); });
 }
 
 void Pop_SubMenu::Offer(Button& button, Action action) {
