@@ -97,10 +97,16 @@ void Pop_Friends::SelectTab(FriendNodeType selected) {
     ShowTab();
     scrollview->ScrollToStart();
 
-    if (tab == FriendNodeType::LIST && IsStale(listTime)) GetFriendList(OneMessage::FRIEND_LIST_REGISTERED);
-    if (tab == FriendNodeType::REQUEST && IsStale(requestTime)) GetFriendList(OneMessage::FRIEND_LIST_RESPONSE);
-    if (tab == FriendNodeType::SEARCH && searchList.empty() && IsStale(recommendTime)) {
-        GetSearchList(OneMessage::SEARCH_RECOMMEND, "");
+    // A list that has grown old is asked for again: its rows come with the reply, and none with a refusal.
+    const bool isOld = tab == FriendNodeType::LIST      ? IsStale(listTime)
+                       : tab == FriendNodeType::REQUEST ? IsStale(requestTime)
+                                                        : searchList.empty() && IsStale(recommendTime);
+    if (!isOld) return;
+    ClearRows();
+    switch (tab) {
+        case FriendNodeType::LIST: return GetFriendList(OneMessage::FRIEND_LIST_REGISTERED);
+        case FriendNodeType::REQUEST: return GetFriendList(OneMessage::FRIEND_LIST_RESPONSE);
+        case FriendNodeType::SEARCH: return GetSearchList(OneMessage::SEARCH_RECOMMEND, "");
     }
 }
 
@@ -181,6 +187,12 @@ void Pop_Friends::ShowRows(std::vector<FriendData> players) {
         row->SetFriendNode(tab, player);
     }
     emptyNote->SetActive(players.empty());
+}
+
+// Until the reply, nothing is known: not even that there is nobody.
+void Pop_Friends::ClearRows() {
+    nodePool.SetDestroyAll(true);
+    emptyNote->SetActive(false);
 }
 
 void Pop_Friends::CountSetting() {

@@ -33,6 +33,7 @@ private:
     void TakeSearchList(OneMessage::SearchType searchType, const OneMessage::FriendSearch& reply);
 
     void ShowTab();
+    void ClearRows();
     void ShowRows(std::vector<FriendData> players);
     void CountSetting();
     void VisitTrailer();
