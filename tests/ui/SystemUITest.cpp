@@ -5,6 +5,7 @@
 
 #include "data/ItemID.h"
 #include "engine/input/Screen.h"
+#include "engine/widgets/Image.h"
 #include "tests/support/LobbyUITest.h"
 #include "tools/drive/Finder.h"
 #include "ui/SystemUI.h"
@@ -58,6 +59,24 @@ TEST_F(SystemUITest, APriceBeyondThePlayersMeansCannotBePressed) {
     for (const char* button : {"btnItem1", "btnAds", "btnClose"}) TapOn(button);
     EXPECT_THAT(paid, ElementsAre(SystemPopup::ConsumeAnswer::Ads, SystemPopup::ConsumeAnswer::Cancel));
     EXPECT_THAT(answers, ElementsAre(Answer::Close));
+}
+
+TEST_F(SystemUITest, AWayRoundShowsTheIconOfItsKind) {
+    int taken = 0;
+    SystemUI::ShowConsumePopup(
+        {.consumeType = SystemPopup::ConsumeType::Ads,
+         .expandButton = {.contentText = "Or buy it", .btnText = "Shop", .callback = [&] { ++taken; }}},
+        {}, Note());
+    RunFor(0.2f);
+    ASSERT_TRUE(FindVisible("goExpand"));
+    EXPECT_EQ(FindVisible("imgExpand")->Get<Image>()->GetSprite(), Sprite::Find("lobby/tab_shop"));
+    TapOn("btnExpand");
+    EXPECT_EQ(taken, 1);
+
+    SystemUI::ShowConsumePopup({.consumeType = SystemPopup::ConsumeType::Ads}, {}, Note());
+    RunFor(0.2f);
+    EXPECT_TRUE(FindVisible("btnAds"));
+    EXPECT_FALSE(FindVisible("goExpand"));
 }
 
 TEST_F(SystemUITest, ToastsFadeAwayAndTooltipsStayOnScreenUntilAPress) {

@@ -39,8 +39,20 @@ void PayPopup::Offer(Button& button, ConsumeAnswer answer) {
     button.onClick.Set(this, [this, answer] { Respond([&] { Call(consumeCallback, this, answer); }); });
 }
 
+void PayPopup::Configure(Attributes& attributes) {
+    SystemPopup::Configure(attributes);
+    std::vector<std::string> names;
+    attributes.Read("expandBtnIcons", names);
+    for (const std::string& name : names) {
+        expandBtnIcons.push_back(Sprite::Find(name));
+        if (!expandBtnIcons.back()) attributes.Fail("expandBtnIcons", "names no sprite");
+    }
+}
+
 void PayPopup::SetExpandButton(const ExpandButton& expand) {
     goExpand->SetActive(expand.callback != nullptr);
+    const auto icon = static_cast<size_t>(expand.iconType);
+    imgExpand->SetSprite(icon < expandBtnIcons.size() ? expandBtnIcons[icon] : Sprite());
     textExpand->SetText(expand.contentText);
     textExpandBtn->SetText(expand.btnText);
     btnExpand->onClick.Set(this, [this, callback = expand.callback] { Respond(callback); });

@@ -23,6 +23,7 @@ private:
         void Show(bool shown, int id, int count) const;
     };
 
+    void Configure(Attributes& attributes) override;
     void OnDismissed() override { Call(consumeCallback, this, ConsumeAnswer::Cancel); }
     void Offer(Button& button, ConsumeAnswer answer);
     void SetExpandButton(const ExpandButton& expand);
@@ -41,6 +42,9 @@ private:
     Child<Button> btnExpand{this, "btnExpand"};
     Child<Label> textExpand{this, "textExpand"};
     Child<Label> textExpandBtn{this, "textExpandBtn"};
+    Child<Image> imgExpand{this, "imgExpand"};
+
+    std::vector<Sprite> expandBtnIcons;  // by the way round's icon type
 
     ConsumeCallback consumeCallback;
 };
