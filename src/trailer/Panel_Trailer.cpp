@@ -460,7 +460,10 @@ void Panel_Trailer::BackgroundChange(int index) {
 
 void Panel_Trailer::GiftResult(int carIndex, int favorability, bool showEffect) {
     if (showEffect) {
-        SystemUI::ShowToast(kGiftToastPoint, Format(DataMgr::GetString("_give_gift_result_msg"), favorability));
+        // Told on the main menu and on the toast layer both, which stand one over the other.
+        const std::string result = Format(DataMgr::GetString("_give_gift_result_msg"), favorability);
+        SystemUI::ShowToast(mainMenu.Get(), kGiftToastPoint, result);
+        SystemUI::ShowToast(kGiftToastPoint, result);
     }
     trailerManager->GiftEffect(carIndex, showEffect);
 }
