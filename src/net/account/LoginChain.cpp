@@ -17,9 +17,10 @@ void OnStopReason(const OneMessage& msg) {
     NWMgr::Pending().ForgetAll();
     NWMgr::GameServerDisConnect(true);
 
+    // A reason that this version has no text for is named by its key.
     const std::string reasonKey = Format("_info_game_ban_type_{0}", msg.stopreason().stopreasontype());
     const std::string text =
-        Format(DataMgr::GetString("_info_game_ban_descript"), DataMgr::FindString(reasonKey).value_or(""));
+        Format(DataMgr::GetString("_info_game_ban_descript"), DataMgr::FindString(reasonKey).value_or(reasonKey));
     SystemUI::ShowPopup({.alignment = SystemPopup::Alignment::Left, .content = text},
                         [](SystemPopup::Answer) { NWMgr::ApplicationQuit(); });
 }
