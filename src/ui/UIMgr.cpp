@@ -188,8 +188,9 @@ void UIMgr::LobbyCheck() {
         if (reply.result() != OneMessage::RESULT_SUCCESS) return;
         UserInfo::SettingUserMail(reply.lobbycheck());
         if (!Instance) return;
-        const auto noticeTitle = DataMgr::FindString("_notice_title");
-        if (noticeTitle && noticeTitle != UserInfo::localData.noticeTitle) Instance->SetAlarm("notice", true);
+        // Without notices of its own, the title is its key, as the notice popup also reads it.
+        const std::string noticeTitle = DataMgr::FindString("_notice_title").value_or("_notice_title");
+        if (noticeTitle != UserInfo::localData.noticeTitle) Instance->SetAlarm("notice", true);
         if (reply.lobbycheck().friendaddresponse() > 0) Instance->SetAlarm("friends", true);
     });
 }
