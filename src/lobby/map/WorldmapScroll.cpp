@@ -131,6 +131,7 @@ Routine WorldmapScroll::SmoothScroll(Vec2 start, Vec2 goal, float duration) {
     co_await Animate(
         duration, [=, this](float progress) { SetContentPosition(Lerp(start, goal, std::sin(progress * kPi / 2))); });
     scrollCoroutine = {};
+    playerYarn->SetActive(true);
     CheckYarnPos();
 }
 
@@ -148,9 +149,17 @@ void WorldmapScroll::CheckYarnPos() {
     const Rect yarn = playerYarn->node->WorldRect();
     const bool above = yarn.max.y > view.max.y;
     const bool below = yarn.min.y < view.min.y;
-    playerYarn->SetActive(view.Overlaps(yarn));
-    if (!above && !below) return ShowScrollButtons(false, false);
-    if (scrollCoroutine.Active() || IsAnimating()) return;
+    if (!above && !below) {
+        playerYarn->SetActive(true);
+        return ShowScrollButtons(false, false);
+    }
+    // A snap shows the avatar wherever a part of it can be seen; a drag takes it away as soon as a part leaves.
+    if (scrollCoroutine.Active()) {
+        if (view.Overlaps(yarn)) playerYarn->SetActive(true);
+        return;
+    }
+    if (scrollView->velocity.y != 0) playerYarn->SetActive(false);
+    if (IsAnimating()) return;
 
     (above ? txtScrollUp : txtScrollDown)->SetText(std::to_string(WorldProgress::PlayerStage() + 1));
     ShowScrollButtons(above, !above);
