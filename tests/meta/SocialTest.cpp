@@ -149,6 +149,56 @@ TEST_F(SocialTest, RefusalsThatTheFriendsAndTheMailboxDoNotExplainLeaveThemAsThe
     nothingShown();
 }
 
+TEST_F(SocialTest, AnOldListThatIsRefusedLeavesNoRowsAndSaysNothing) {
+    Play(R"(tap btnSubMenu
+            tap btnFriends
+            see Pop_Friends/Mohair
+            run 31
+            server refuse FriendList 9
+            tap btnFriendRequestTab
+            run 1
+            gone Pop_Friends/Angora
+            tap btnFriendListTab
+            run 1
+            see Pop_Friends/Mohair)");
+    Play(R"(run 31
+            tap btnFriendRequestTab
+            run 1
+            server refuse FriendList 9
+            tap btnFriendListTab
+            run 1
+            gone Pop_Friends/Mohair
+            gone Pop_Friends/emptyNote
+            gone SystemUI/pfToast)");
+}
+
+TEST_F(SocialTest, TheSubMenuStaysUntilThePopupItLeadsToIsThere) {
+    const PopupBase& menu = *UIMgr::Instance->subMenu.Get();
+    for (const char* button : {"btnNotice", "btnBanner"}) {
+        SCOPED_TRACE(button);
+        Play(fmt::format("tap btnSubMenu\ntap {}", button));
+        EXPECT_TRUE(menu.IsOpen());
+        Play("run 0.5");
+        EXPECT_FALSE(menu.IsOpen());
+        Play("back\nrun 1");
+    }
+}
+
+TEST_F(SocialTest, NoticesWithoutATitleAreToldUntilTheyAreSeen) {
+    const auto toldAfterCheck = [this] {
+        UIMgr::Instance->SetAlarm("notice", false);
+        UIMgr::Instance->LobbyCheck();
+        Play("run 1");
+        return UIMgr::Instance->alarms.IsOn("notice");
+    };
+    DataMgr::ClearLangauge();
+    DataMgr::LoadCommonString(DataMgr::GetLngIdx(), Language::kCommonFile, true);
+    EXPECT_TRUE(toldAfterCheck());
+    UserInfo::localData.noticeTitle = "_notice_title";  // as the notice popup leaves it then
+    EXPECT_FALSE(toldAfterCheck());
+    DataMgr::InitLangaugeTable();
+}
+
 TEST_F(SocialTest, AVolumeAtTheLeftEndIsStoredAsOff) {
     Play(R"(tap btnSubMenu
             tap btnSetting
