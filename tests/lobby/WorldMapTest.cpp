@@ -1,6 +1,9 @@
+#include "engine/widgets/ScrollView.h"
 #include "lobby/bars/QFStateBar.h"
 #include "lobby/map/MapGroup.h"
 #include "lobby/map/WorldMinimap.h"
+#include "lobby/map/WorldProgress.h"
+#include "lobby/map/WorldmapCharacter.h"
 #include "lobby/map/WorldmapScroll.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
@@ -68,6 +71,39 @@ TEST_F(WorldMapTest, AChapterOpensOnceWhenItHasBothItsStageAndItsMedals) {
 
     Map().SetContents(false);
     EXPECT_FALSE(Map().IsAnimating());
+}
+
+TEST_F(WorldMapTest, TheYarnGoesAsSoonAsADragTakesAPartOfItAwayAndASnapBringsItBack) {
+    EnterSpeedWorld(45, 3);
+    const Node& yarn = *Map().playerYarn->node;
+    const float viewTop = drive::FindVisible("mapScroll")->Get<ScrollView>()->Viewport()->WorldRect().max.y;
+    // Two drags bring its middle to the top of the view; the first shows how far a drag takes the map.
+    const float start = yarn.WorldRect().Center().y;
+    Play("drag mapScroll 0 250\nrun 1");
+    const float perUnit = (yarn.WorldRect().Center().y - start) / 250;
+    Play(fmt::format("drag mapScroll 0 {}\nrun 1", (viewTop - yarn.WorldRect().Center().y) / perUnit));
+    ASSERT_NEAR(yarn.WorldRect().Center().y, viewTop, yarn.WorldRect().Size().y / 3);
+    EXPECT_FALSE(yarn.ActiveSelf());
+    Play("tap btnScrollUp\nrun 2\ngone btnScrollUp");
+    EXPECT_TRUE(yarn.ActiveSelf());
+}
+
+// Of a new player's lessons only the line world's first brings the yarn into view, so it alone is waited for.
+TEST_F(WorldMapTest, ANewPlayersYarnWaitsOnlyForTheLineWorldsFirstLesson) {
+    Play("lobby\nrun 1");
+    ASSERT_LT(WorldProgress::Cleared(), 0);
+    const auto revealed = [] {
+        const auto pictures = Map().playerYarn->yarn->skeleton->node->GetAllInChildren<Graphic>();
+        return std::ranges::any_of(pictures, [](const Graphic* picture) { return picture->color.a > 0; });
+    };
+    for (const bool lessonDone : {true, false}) {
+        SCOPED_TRACE(lessonDone);
+        UserInfo::tutorialModule.SetTutorial(lessonDone ? int64_t{1} << static_cast<int>(TutorialType::LineWorld_0)
+                                                        : 0);
+        Map().SetContents(false);
+        Play("run 1");
+        EXPECT_EQ(revealed(), lessonDone);
+    }
 }
 
 TEST_F(WorldMapTest, TheQueueAlwaysGivesTheTouchesBack) {
