@@ -1,6 +1,10 @@
 #include "meta/attendance/Pop_Attendance.h"
+#include "meta/capsule/Pop_Roulette.h"
+#include "meta/shop/Tab_Shop.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tools/drive/Finder.h"
+#include "ui/AlarmDot.h"
 
 namespace {
 
@@ -20,6 +24,36 @@ TEST_F(ShopTest, OnlyOffersThatRunTodayTakeCells) {
         "see event_Items Sweet Treats\n"
         "gone event_Items[1]\n"
         "gone daily_Items");
+}
+
+// A rebuild empties the cells before it fills them, so that an offer that has ended is not sold on.
+TEST_F(ShopTest, AnOfferThatHasEndedLeavesItsCellOnTheNextRebuild) {
+    const int today = UserInfo::nowDay();
+    UserInfo::eventShop = {{55003, today, today}};
+    Play("tap tabShop\nsee event_Items Sweet Treats");
+    UserInfo::eventShop = {{55003, today - 1, today - 1}};
+    Tab_Shop::Instance->SettingUI();
+    Play("gone event_Items");
+}
+
+// As the rest of the reply, whether or not the player stays to close the reward.
+TEST_F(ShopTest, AWatchedAdCountsAsSoonAsItsRewardComes) {
+    const int watched = UserInfo::adViewCount[UserInfo::kVoravaAd];
+    Play("tap btnGold\ntap goldAd\ntap SystemUI/btnOk\nsee Pop_Reward");
+    EXPECT_EQ(UserInfo::adViewCount[UserInfo::kVoravaAd], watched + 1);
+}
+
+TEST_F(ShopTest, TheShopTabsDotGoesWithTheLastAdDrawOfTheDay) {
+    const auto dotShown = [] {
+        const auto dots = drive::FindVisible("tabShop")->GetAllInChildren<AlarmDot>();
+        return dots.size() == 1 && dots.front()->node->visible;
+    };
+    UserInfo::adViewDrawYarn = 0;
+    Pop_Roulette::RefreshAlarm();
+    EXPECT_TRUE(dotShown());
+    UserInfo::adViewDrawYarn = Define::rouletteAdViewMaxCount;
+    Pop_Roulette::RefreshAlarm();
+    EXPECT_FALSE(dotShown());
 }
 
 TEST_F(ShopTest, AClaimForAnEndedSeasonStartsTheNextOneOnce) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "state/UserInfo.h"
 #include "userstage/editor/CanvasPalette.h"
+#include "userstage/editor/ColorPanel.h"
 #include "userstage/editor/PixelCanvas.h"
 #include "userstage/editor/StageTitle.h"
 #include "userstage/gallery/AC_GrandPrix.h"
@@ -73,6 +75,17 @@ TEST(GalleryRulesTest, MarksFollowAgeAndLikes) {
 TEST(GalleryRulesTest, ThePagerCentresTheSeasonWherePossible) {
     const std::array<int, 3> cases[] = {{2, 2, -2}, {0, 2, 0}, {9, 9, 5}, {4, 9, 2}, {1, 9, 0}};
     for (const auto& [season, last, first] : cases) EXPECT_EQ(AC_GrandPrix::StandIdx(season, last), first);
+}
+
+// However often a stage or a reset names a rented set, its uses end at none, as the server counts them.
+TEST(ColorPanelTest, ARentedSetCountsDownToNoneAndNoFurther) {
+    UserInfo::UpdatePalette(7, false, 1);
+    google::protobuf::RepeatedField<int> used;
+    used.Add(7);
+    used.Add(7);
+    ColorPanel::SpendRentals(used);
+    EXPECT_EQ(UserInfo::GetPalette(7)->activecount(), 0);
+    UserInfo::UpdatePalette(7, false, 0);
 }
 
 }  // namespace
