@@ -4,8 +4,10 @@
 #include "data/UserStageRules.h"
 #include "ui/SystemUI.h"
 
+// Another player's stage may bring a difficulty that this version has no text for: it is named by its key.
 std::string StageTexts::Difficulty(int difficulty) {
-    return DataMgr::FindString(Format("_difficulty_lv_{0}", difficulty)).value_or("-");
+    const std::string key = Format("_difficulty_lv_{0}", difficulty);
+    return DataMgr::FindString(key).value_or(key);
 }
 
 std::string StageTexts::Author(const std::string& userName) {

@@ -1,5 +1,6 @@
 #include <stb_image_write.h>
 
+#include "data/DataMgr.h"
 #include "data/GridBitmap.h"
 #include "data/MapCreater.h"
 #include "engine/storage/Files.h"
@@ -12,6 +13,7 @@
 #include "tests/support/ServersTest.h"
 #include "tools/drive/ServerStep.h"
 #include "ui/UIMgr.h"
+#include "userstage/StageTexts.h"
 #include "userstage/editor/AC_Editor.h"
 #include "userstage/editor/CanvasFile.h"
 #include "userstage/gallery/GalleryNode.h"
@@ -243,6 +245,11 @@ TEST_F(UserStageScreensTest, TheReadyPopupOfAMissingPictureKeepsNothingOfTheStag
     EXPECT_EQ(picture()->color, kWaitingTint);
     EXPECT_FALSE(UIMgr::Instance->photoInfo.IsActive());
     EXPECT_FALSE(session.See("Pop_UserStageReady/btnStart").Get<Button>()->Interactable());
+}
+
+TEST_F(UserStageScreensTest, ADifficultyWithoutATextIsNamedByItsKey) {
+    EXPECT_EQ(StageTexts::Difficulty(2), DataMgr::GetString("_difficulty_lv_2"));
+    EXPECT_EQ(StageTexts::Difficulty(7), "_difficulty_lv_7");
 }
 
 TEST_F(UserStageScreensTest, TheInfoCardOfAWinnerIsGolden) {
