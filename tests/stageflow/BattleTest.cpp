@@ -11,6 +11,7 @@
 #include "stageflow/battle/results/Pop_PvpResult.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -168,6 +169,21 @@ TEST_F(BattleTest, ARefusedJoinEndsTheWaitButKeepsTheBattleServer) {
     Play("gone Panel_Game");
     EXPECT_TRUE(NWMgr::senderB->IsConnect());
     Play("tap btnP20\nsee gameImage");
+}
+
+// A new match has its popup, whose cancel button stays the way out, so it waits for the servers without a word.
+TEST_F(BattleTest, ANewMatchWaitsForTheServersUntilItIsCancelled) {
+    Play("server progress speed 20\nlobby\ntap tabVersus");
+    for (const auto [fault, players] : {std::pair{"drop MatchingJoin", 0},
+                                        {"drop VersionCheck", 4},
+                                        {"drop BattleJoin", 4},
+                                        {"no-battle-server", 4}}) {
+        SCOPED_TRACE(fault);
+        Play(fmt::format("server {}\ntap btnCP_Division\nsee txtMatchingCount \"{}/20\"\nrun 15", fault, players));
+        EXPECT_FALSE(SystemUI::IsLoading());
+        Play("see Pop_MatchingWaite/btnCancel\ntap Pop_MatchingWaite/btnCancel\ngone Pop_MatchingWaite\nrun 1");
+        EXPECT_FALSE(UIMgr::Instance->game.IsActive());
+    }
 }
 
 TEST_F(BattleTest, ThePopupsOfADuelAnswerTheirCallers) {

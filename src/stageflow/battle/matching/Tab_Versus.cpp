@@ -50,9 +50,10 @@ void Tab_Versus::MatchingJoin(GameMode gameMode) {
     popup->Open_Fade(Dim::Clear);
     UserInfo::TimeSync();
 
+    // A lost reply leaves the popup waiting, as the rest of the matchmaking does; its cancel button is the way out.
     Request(NWMgr::senderM->MatchingJoin(gameMode))
         .InBackground()
-        .OnFailure(WhileAlive(this, [this](ResultCode) { Fail("_faield_enter_mq"); }))
+        .OnRefused(WhileAlive(this, [this](const OneMessage&) { Fail("_faield_enter_mq"); }))
         .Then(nullptr);
     NWMgr::mainReader.RegistFunc(OneMessage::MATCHINGPLAYERS,
                                  WhileAlive(this, std::bind_front(&Tab_Versus::OnMatchingPlayers, this)));
@@ -89,7 +90,7 @@ void Tab_Versus::ResumeBattle() {
 }
 
 void Tab_Versus::Connect() {
-    const auto lost = WhileAlive(this, [this](auto...) { Fail(kUnreachable); });
+    const auto lost = WhileAlive(this, [this](auto...) { OutOfReach(); });
     const auto checkVersion = WhileAlive(this, [this, lost] {
         Request(NWMgr::senderB->BVersioncheck(kProtocolVersion))
             .InBackground()
@@ -110,8 +111,13 @@ void Tab_Versus::BattleJoin() {
                                   ClosePopup();
                                   EndResumption();
                               }))
-        .OnLost(WhileAlive(this, [this](ResultCode) { Fail(kUnreachable); }))
+        .OnLost(WhileAlive(this, [this](ResultCode) { OutOfReach(); }))
         .Then(WhileAlive(this, [this](const OneMessage& reply) { Enter(reply.battlejoin()); }));
+}
+
+void Tab_Versus::OutOfReach() {
+    // A late reply still leads in.
+    if (UserInfo::VersusContinue) Fail(kUnreachable);
 }
 
 void Tab_Versus::Enter(const OneMessage::BattleJoin& join) {

@@ -27,6 +27,9 @@ private:
     void Connect();
     void BattleJoin();
     void Enter(const OneMessage::BattleJoin& join);
+    // The battle server cannot be reached, or keeps its reply. A new match waits on in its popup, which the player may
+    // cancel; only a resumption, which has none, gives up.
+    void OutOfReach();
     // Drops the battle server and the wait, and tells the player why.
     void Fail(const char* toastKey);
     void GiveUp();
