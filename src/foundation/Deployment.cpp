@@ -26,9 +26,17 @@ void Require(bool holds, const char* fault) {
     if (!holds) throw std::runtime_error(fault);
 }
 
+bool IsSecureOrEmpty(const std::string& url) {
+    return url.empty() || url.starts_with("https://");
+}
+
 void Validate(const Deployment& deployment) {
     Require(deployment.cdnUrl.starts_with("https://") && deployment.cdnUrl.ends_with('/'),
             "cdnUrl must start with https:// and end with /");
+    Require(IsSecureOrEmpty(deployment.cdnByPassUrl), "cdnByPassUrl must start with https://");
+    Require(IsSecureOrEmpty(deployment.objectStoragePrefix), "objectStoragePrefix must start with https://");
+    Require(IsSecureOrEmpty(deployment.logServerUrl), "logServerUrl must start with https://");
+    Require(IsSecureOrEmpty(deployment.analyticsUrl), "analyticsUrl must start with https://");
     Require(deployment.frameKey.size() == kLongKeyLength, "frameKey must have 32 characters");
     Require(deployment.tablePassPhrase.size() == kPassPhraseLength, "tablePassPhrase must have 16 characters");
     Require(!deployment.assetKeyPhrase.empty(), "assetKeyPhrase is missing");

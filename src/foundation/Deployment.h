@@ -18,7 +18,7 @@ struct Deployment {
     int gamePort = 0;
     int battlePort = 0;
 
-    // The content server.
+    // The content server. Every URL here is https.
     std::string cdnUrl;               // ends with "/"
     std::string cdnByPassUrl;         // the redirection file, ".../android/CdnByPass.txt"
     std::string cdnPrefix;            // the start of a CDN URL that...

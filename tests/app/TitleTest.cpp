@@ -1,9 +1,15 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 #include "app/title/StartupFiles.h"
 #include "assets/AssetNames.h"
 #include "data/Language.h"
 #include "engine/device/AppStore.h"
+#include "engine/device/Device.h"
 #include "engine/device/SignInService.h"
 #include "engine/input/Screen.h"
+#include "engine/storage/FileDescriptor.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/Deployment.h"
 #include "local_servers/content/ContentServer.h"
@@ -18,11 +24,13 @@
 namespace {
 
 TEST(StartupFilesTest, TheRedirectionTakesTheFirstExactVersion) {
-    const char* file = R"({"list": [{"key": "1.02.0", "value": "a"}, {"key": "1.2.0", "value": "b"},
-                                    {"key": "1.2.0", "value": "c"}]})";
-    EXPECT_EQ(StartupFiles::RedirectedCdn(file, "1.2.0"), "b");
+    const char* file = R"({"list": [{"key": "1.02.0", "value": "https://a/"}, {"key": "1.2.0", "value": "https://b/"},
+                                    {"key": "1.2.0", "value": "https://c/"}]})";
+    EXPECT_EQ(StartupFiles::RedirectedCdn(file, "1.2.0"), "https://b/");
     EXPECT_EQ(StartupFiles::RedirectedCdn(file, "1.3.0"), std::nullopt);
     EXPECT_EQ(StartupFiles::RedirectedCdn("x", "1.2.0"), std::nullopt);
+    EXPECT_EQ(StartupFiles::RedirectedCdn(R"({"list": [{"key": "1.2.0", "value": "http://a/"}]})", "1.2.0"),
+              std::nullopt);
 }
 
 TEST(StartupFilesTest, TheMaintenanceNoticeFallsBackOnATextThatIsThere) {
@@ -48,6 +56,23 @@ TEST_F(TitleTest, AFailedPatchListEndsTheStartUp) {
     Play("server no-patch-list\nsee SystemUI could not be downloaded\nback\nrun 2\ngone btnGuest");
     EXPECT_FALSE(NWMgr::senderM->IsConnect());
     Play("tap SystemUI/btnOk\nquits");
+}
+
+TEST_F(TitleTest, ARedirectionToPlainHttpIsRefusedAndTheBuiltInServerServes) {
+    // A listener that never answers: a client that called it would be left waiting.
+    const FileDescriptor plain(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(plain.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(plain.Get(), 4);
+    getsockname(plain.Get(), reinterpret_cast<sockaddr*>(&address), &size);
+
+    const std::string redirection = fmt::format(R"({{"list": [{{"key": "{}", "value": "http://127.0.0.1:{}/"}}]}})",
+                                                Device::Info().appVersion, ntohs(address.sin_port));
+    Play("server file android/CdnByPass.txt " + redirection + "\nlobby");
+    pollfd waiting{.fd = plain.Get(), .events = POLLIN};
+    EXPECT_EQ(poll(&waiting, 1, 0), 0) << "the plain listener was called";
+    EXPECT_TRUE(NWMgr::cdn_url.starts_with("https://")) << NWMgr::cdn_url;
 }
 
 TEST_F(TitleTest, ABundleThatCannotBeDownloadedEndsTheStartUp) {

@@ -1,4 +1,5 @@
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include "engine/network/Http.h"
@@ -19,6 +20,11 @@ struct Listener {
         listen(descriptor.Get(), 1);
         getsockname(descriptor.Get(), reinterpret_cast<sockaddr*>(&address), &size);
         port = ntohs(address.sin_port);
+    }
+
+    bool WasCalled() const {
+        pollfd waiting{.fd = descriptor.Get(), .events = POLLIN};
+        return poll(&waiting, 1, 0) > 0;
     }
 
     FileDescriptor descriptor{socket(AF_INET, SOCK_STREAM, 0)};
@@ -74,6 +80,15 @@ TEST_F(HttpTest, OnlyAWholeAnswerOfTheWebSucceeds) {
     EXPECT_EQ(echo.Text(), "a&b =+%\r\n털");
     for (const HttpRequest& request : failing) EXPECT_TRUE(request.IsDone() && !request.Succeeded());
     EXPECT_EQ(failing[0].Status(), 404);
+}
+
+TEST_F(HttpTest, PlainHttpIsRefusedWithoutAConnection) {
+    const Listener plain;
+    Http::Open();
+    const HttpRequest request(fmt::format("http://127.0.0.1:{}/Patch.txt", plain.port));
+    Step(2);
+    EXPECT_TRUE(request.IsDone() && !request.Succeeded());
+    EXPECT_FALSE(plain.WasCalled());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Language.h"
+#include "engine/core/Log.h"
 #include "foundation/Deployment.h"
 #include "foundation/Json.h"
 #include "foundation/KeyValues.h"
@@ -28,6 +29,11 @@ std::optional<std::string> StartupFiles::RedirectedCdn(std::string_view redirect
 
     const auto entry = std::ranges::find(byPass->list, appVersion, &KeyToStringValue::key);
     if (entry == byPass->list.end()) return std::nullopt;
+    // Everything that follows, the server addresses and the bundles among it, comes from there.
+    if (!entry->value.starts_with("https://")) {
+        Log::Warning("The redirection to {} is refused: content is taken over https alone", entry->value);
+        return std::nullopt;
+    }
     return entry->value;
 }
 

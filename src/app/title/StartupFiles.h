@@ -11,7 +11,7 @@ struct Deployment;
 
 class StartupFiles {
 public:
-    // The content server that the redirection file names for exactly this version, if any.
+    // The content server that the redirection file names for exactly this version, if any and if it is https.
     static std::optional<std::string> RedirectedCdn(std::string_view redirectionFile, std::string_view appVersion);
 
     static std::string MaintenanceUrl(const std::string& cdnUrl, const Deployment& deployment);

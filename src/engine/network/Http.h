@@ -1,5 +1,6 @@
 // The client behind every HttpRequest. It connects and transfers on a thread of its own; requests learn how they
-// ended on the main thread. Certificates are always validated.
+// ended on the main thread. It speaks HTTPS alone, and always validates certificates: any other address fails without
+// a connection.
 #pragma once
 
 #include <string>
