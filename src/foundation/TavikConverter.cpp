@@ -104,7 +104,7 @@ void TavikConverter::DirectorCheck(const fs::path& file) {
 }
 
 void TavikConverter::SaveFile(const fs::path& file, const Bytes& bytes) {
-    if (!Files::Write(file, bytes)) throw std::runtime_error("cannot write " + file.string());
+    if (!Files::Write(file, bytes, Files::kOwnerOnly)) throw std::runtime_error("cannot write " + file.string());
 }
 
 void TavikConverter::SaveFileAppend(const fs::path& file, ByteView bytes) {

@@ -49,12 +49,22 @@ TEST_F(StorageTest, ADamagedStoreStartsEmpty) {
     EXPECT_EQ(KeyValueStore::GetInt("count"), 1);
 }
 
-TEST_F(StorageTest, OnlyItsOwnerCanReadASecret) {
+TEST_F(StorageTest, OnlyItsOwnerCanReadTheSettingsOrASecret) {
+    const fs::path settings = Storage::DataFolder() / "settings.db";
     ProtectedStore::SetString("key", "1234");
+    KeyValueStore::SetInt("count", 1);
+    KeyValueStore::Flush();
+    platform.reset();
+    fs::permissions(settings, fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);  // as it was
     Restart();
     EXPECT_EQ(ProtectedStore::GetString("key"), "1234");
-    EXPECT_EQ(fs::status(Storage::DataFolder() / "protected/key").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    KeyValueStore::SetInt("count", 2);
+    KeyValueStore::Flush();
+    constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (const fs::path& file :
+         {settings, fs::path(settings.string() + "-wal"), Storage::DataFolder() / "protected/key"}) {
+        EXPECT_EQ(fs::status(file).permissions(), kOwnerOnly) << file;
+    }
     ProtectedStore::DeleteKey("key");
     EXPECT_FALSE(ProtectedStore::HasKey("key"));
 }

@@ -34,6 +34,13 @@ bool WriteAndSync(const fs::path& file, ByteView content, unsigned mode) {
     return fdatasync(output.Get()) == 0;
 }
 
+// A rename is only durable once the folder that holds the name is. A file system that can't sync a folder says so
+// with EINVAL, and keeps the rename as well as it can.
+bool SyncFolder(const fs::path& folder) {
+    const FileDescriptor handle(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return handle && (fsync(handle.Get()) == 0 || errno == EINVAL);
+}
+
 }  // namespace
 
 std::optional<Bytes> Files::Read(const fs::path& file) {
@@ -51,7 +58,7 @@ bool Files::Write(const fs::path& file, ByteView content, unsigned mode) {
     Delete(temporary);
     if (WriteAndSync(temporary, content, mode)) {
         fs::rename(temporary, file, error);
-        if (!error) return true;
+        if (!error) return SyncFolder(file.parent_path());
     }
     Delete(temporary);
     return false;

@@ -18,8 +18,9 @@ public:
     static std::optional<Bytes> Read(const std::filesystem::path& file);
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
 
-    // Makes the folder, writes to a temporary name, syncs and renames: the file holds the old content or the new one,
-    // whenever the process dies. False when it could not be written.
+    // Makes the folder, writes to a temporary name, syncs, renames and syncs the folder: the file holds the old content
+    // or the new one, whenever the process dies or the power fails, and the new one once this returns true. False when
+    // it could not be written.
     static bool Write(const std::filesystem::path& file, ByteView content, unsigned mode = kEveryone);
     static bool WriteText(const std::filesystem::path& file, std::string_view content, unsigned mode = kEveryone);
 

@@ -5,8 +5,11 @@
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -42,14 +45,21 @@ std::string Column(const Statement& row, int index) {
     return text ? std::string(text, sqlite3_column_bytes(row.get(), index)) : std::string();
 }
 
+// The settings are the player's alone. SQLite gives its journal the database's permissions.
+void KeepToOwner(const std::filesystem::path& file) {
+    close(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, Files::kOwnerOnly));
+    for (const char* suffix : {"", "-wal", "-shm"}) chmod((file.string() + suffix).c_str(), Files::kOwnerOnly);
+}
+
 bool Load(const std::filesystem::path& file) {
     entries.clear();
     changedKeys.clear();
+    KeepToOwner(file);
     sqlite3* opened = nullptr;
     sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
     constexpr const char* kSetUp =
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"  // a flushed change outlasts a power cut
         "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
     if (sqlite3_exec(database.get(), kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
 
@@ -103,7 +113,9 @@ int KeyValueStore::GetInt(const std::string& key, int fallback) {
 }
 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-    entries[key] = value;
+    const auto [entry, added] = entries.try_emplace(key, value);
+    if (!added && entry->second == value) return;  // nothing for Flush to sync
+    entry->second = value;
     changedKeys.insert(key);
 }
 

@@ -1,5 +1,6 @@
-// Settings and small records by name. A change can be read back at once, and is safe from a killed process after the
-// next Flush or Close. Storage opens and closes it.
+// Settings and small records by name, in a file that only its owner can read. A change can be read back at once, and
+// is safe from a killed process or a power cut after the next Flush or Close: whoever changes a setting flushes it.
+// Storage opens and closes it.
 #pragma once
 
 #include <filesystem>

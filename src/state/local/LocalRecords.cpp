@@ -103,7 +103,7 @@ void LocalRecords::Save(std::string_view key, int keepHour, const std::function<
 
 bool LocalRecords::WriteCanvas(const Bytes& canvas, std::string_view fileName) {
     const auto path = CanvasPath(fileName);
-    if (path && !canvas.empty() && Files::Write(*path, canvas)) return true;
+    if (path && !canvas.empty() && Files::Write(*path, canvas, Files::kOwnerOnly)) return true;
     Log::Warning("SaveError: {} could not be written", fileName);
     return false;
 }

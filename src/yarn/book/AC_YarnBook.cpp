@@ -72,6 +72,7 @@ void AC_YarnBook::OnFilterChanged(int toggle, bool on) {
     // The filter that is left can't be switched off.
     for (int i = 0; i < holding.size(); ++i) holding[i]->SetInteractable(on || yarnHoldType != BitOf(i));
     KeyValueStore::SetInt(kFilterKey, yarnHoldType);
+    KeyValueStore::Flush();
     SelectHoldTypeToggle(true);
 }
 
