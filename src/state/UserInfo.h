@@ -2,7 +2,7 @@
 // and rules; UserInfo gathers them under one name and runs what spans them all: the login, the daily refresh and the
 // reset. Where `UserInfo::X` lives:
 //
-//   account/AccountIdentity    ID, Key, Code, LoginType, IsLogined, IsConnectAccount, DeleteAccountData
+//   account/AccountIdentity    ID, Key, Code, LoginType, IsLogined, IsUnreadable, IsConnectAccount, DeleteAccountData
 //   account/PlayerAccount      account, account2, Uuid, Name, pushDatas, tutorialModule, SkipTutorial
 //   account/PlayerFriends      friendDatas, the friend cooldowns, StringToFriendData
 //   ServerClock                nowServerMs, nowDay, nextDayRmainMs, GetEndTime, TimeSync

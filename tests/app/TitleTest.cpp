@@ -10,7 +10,9 @@
 #include "engine/device/SignInService.h"
 #include "engine/input/Screen.h"
 #include "engine/storage/FileDescriptor.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 #include "foundation/Deployment.h"
 #include "local_servers/content/ContentServer.h"
 #include "net/NWMgr.h"
@@ -153,6 +155,56 @@ TEST_F(TitleTest, DamagedRecordsFallBackToTheirDefaultsAndTheGameStarts) {
     NWMgr::GotoTitle(false);
     Play("see Title\ntap checkTerms\ntap checkPrivacy\ntap okBtn\nsee Lobby");  // the device forgot the answer
     EXPECT_EQ(UserInfo::localData.sfxVolume, 0);
+}
+
+// Two runs of the game on one home, with its files damaged in between.
+class DamagedHomeTest : public testing::Test {
+protected:
+    void Play(std::string_view script) {
+        for (const std::string_view line : Split(script, '\n')) drive::Step::Run(*session, line);
+    }
+
+    void RestartAfter(const std::function<void(const std::filesystem::path& data)>& damage) {
+        session.reset();
+        damage(Storage::DataFolderOf(home.path));
+        session.emplace(drive::Session::Options{.home = home.path});
+    }
+
+    // The account goes on: it clears a stage and the servers book it.
+    void PlayOn() { Play("ready 1\ntap Pop_StageReady/btnStart\nsolve\nserver cleared 1"); }
+
+    TemporaryFolder home;
+    std::optional<drive::Session> session{std::in_place, drive::Session::Options{.home = home.path}};
+};
+
+TEST_F(DamagedHomeTest, DamagedSettingsLeaveTheAccountAsItWas) {
+    Play("lobby");
+    const std::string account = UserInfo::Uuid();
+    RestartAfter([](const std::filesystem::path& data) {
+        Files::WriteText(data / "settings.db", std::string(4096, 'x'));
+        Files::Delete(data / "settings.db-wal");
+    });
+    Play("lobby");  // the device forgot the terms, and asks again
+    EXPECT_EQ(UserInfo::Uuid(), account);
+    EXPECT_EQ(UserInfo::Name(), "Mitten");
+    PlayOn();
+}
+
+TEST_F(DamagedHomeTest, AnUnreadableAccountIsToldAndThePlayerGoesOnAsANewGuest) {
+    Play("lobby");
+    const std::string account = UserInfo::Uuid();
+    RestartAfter([](const std::filesystem::path& data) {
+        for (const std::filesystem::path& secret : Files::Below(data / "protected")) Files::WriteText(secret, "");
+    });
+    Play("see SystemUI could not be read\ntap SystemUI/btnOk\nlobby as-is");
+    const std::string guest = UserInfo::Uuid();
+    EXPECT_NE(guest, account);
+    EXPECT_FALSE(UserInfo::IsUnreadable());
+
+    RestartAfter([](const std::filesystem::path&) {});
+    Play("lobby");  // which skips the new guest's tutorials
+    EXPECT_EQ(UserInfo::Uuid(), guest);
+    PlayOn();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/ProtectedStore.h"
 #include "tests/state/PlayerTest.h"
 
 namespace {
@@ -30,6 +31,32 @@ TEST_F(LoginTest, IdentitySurvivesARestartAndTheKeyStaysOutOfThePlainStore) {
     UserInfo::RequestLoginType = OneMessage::LOGIN_NONE;
     UserInfo::RemoveUserData();
     EXPECT_EQ(UserInfo::ID(), Device::Info().uniqueId);
+}
+
+TEST_F(LoginTest, AnOlderRecordIsCarriedOverAndAKeyWithoutItsIdIsUnreadable) {
+    struct Case {
+        const char* id;   // among the settings, or none
+        const char* key;  // in a protected file of its own, or none
+        bool unreadable;
+    };
+    for (const Case& older : {Case{"account", "42", false}, Case{nullptr, "42", true}, Case{"account", "", true},
+                              Case{"account", nullptr, false}}) {
+        SCOPED_TRACE(older.key ? older.key : "no key");
+        UserInfo::DeleteAccountData();
+        if (older.id) KeyValueStore::SetString("ac_uid", older.id);
+        if (older.key) ProtectedStore::SetString("ac_key", older.key);
+        KeyValueStore::Flush();
+        Restart();
+
+        EXPECT_EQ(UserInfo::IsUnreadable(), older.unreadable);
+        EXPECT_EQ(UserInfo::IsLogined(), !older.unreadable && older.key);
+        EXPECT_EQ(UserInfo::ID(), older.unreadable ? Device::Info().uniqueId : "account");
+        EXPECT_FALSE(KeyValueStore::HasKey("ac_uid") || ProtectedStore::HasKey("ac_key"));
+    }
+
+    UserInfo::SetIDAndKey("new", 7);
+    EXPECT_FALSE(UserInfo::IsUnreadable());
+    EXPECT_EQ(UserInfo::Key(), 7);
 }
 
 TEST_F(LoginTest, ASecondLoginReplacesTheFirst) {

@@ -79,6 +79,9 @@ void Title::SignInOrOffer() {
         LoginTry(std::exchange(UserInfo::RequestLoginType, OneMessage::LOGIN_NONE), true);
     } else if (UserInfo::IsLogined()) {
         LoginTry(OneMessage::LOGIN_NONE, false);
+    } else if (UserInfo::IsUnreadable()) {
+        SystemUI::ShowPopup(DataMgr::GetString("_account_unreadable"), SystemPopup::Type::Ok,
+                            WhileAlive(this, [this](SystemPopup::Answer) { OfferSignIn(); }));
     } else {
         OfferSignIn();
     }

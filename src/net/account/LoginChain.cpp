@@ -62,8 +62,7 @@ void LoginChain::LoginRequest(const std::string& id, int64_t key, std::string au
 
 void LoginChain::OnLogin(const OneMessage& reply) {
     const auto& login = reply.login();
-    UserInfo::SetID(login.id());
-    UserInfo::SetKey(login.key());
+    UserInfo::SetIDAndKey(login.id(), login.key());
     UserInfo::Code = login.code();
     UserInfo::AddConnectAccount(loginType, false);
     UserInfo::SkipTutorial = login.skiptutorial();

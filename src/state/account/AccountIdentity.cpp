@@ -4,16 +4,70 @@
 #include "engine/device/Device.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/ProtectedStore.h"
+#include "foundation/Json.h"
 
 namespace {
 
+// The id, the key and the linked providers, in one protected file that is written whole, so that no damage to the
+// settings can part an id from its key.
+constexpr const char* kAccountSaveKey = "account";
+
+// Where an older client kept them: the id and the links among the settings, the key in a secret of its own.
 constexpr const char* ac_uid_SaveKey = "ac_uid";
 constexpr const char* ac_key_SaveKey = "ac_key";
 constexpr const char* ac_loginType_SaveKey = "ac_logintype";
 
-void DeleteEntry(const char* name) {
-    KeyValueStore::DeleteKey(name);
+struct StoredAccount {
+    std::string id;
+    int64_t key = 0;
+    int loginType = 0;
+    RECORD("AccountIdentity+StoredAccount", id, key, loginType)
+
+    bool IsEmpty() const { return id.empty() && key == 0 && loginType == 0; }
+    // A key is of use only with the id that it was issued for.
+    bool IsWhole() const { return key == 0 || !id.empty(); }
+};
+
+void Keep(const StoredAccount& account) {
+    if (account.IsEmpty()) return ProtectedStore::DeleteKey(kAccountSaveKey);
+    ProtectedStore::SetString(kAccountSaveKey, Json::ToText(account));
+}
+
+void CarryOverOlderRecord() {
+    const bool hadKey = ProtectedStore::HasKey(ac_key_SaveKey);
+    if (!hadKey && !KeyValueStore::HasKey(ac_uid_SaveKey) && !KeyValueStore::HasKey(ac_loginType_SaveKey)) return;
+
+    const std::optional<int64_t> key = ParseNumber<int64_t>(ProtectedStore::GetString(ac_key_SaveKey, "0"));
+    const StoredAccount account{.id = KeyValueStore::GetString(ac_uid_SaveKey),
+                                .key = key.value_or(0),
+                                .loginType = KeyValueStore::GetInt(ac_loginType_SaveKey)};
+    if (key && account.IsWhole()) {
+        Keep(account);
+    } else {
+        ProtectedStore::SetString(kAccountSaveKey, "");  // read as unusable, until a sign-in replaces it
+    }
+    ProtectedStore::DeleteKey(ac_key_SaveKey);
+    for (const char* entry : {ac_uid_SaveKey, ac_loginType_SaveKey}) KeyValueStore::DeleteKey(entry);
     KeyValueStore::Flush();
+}
+
+// None when the device holds an account that can't be used.
+std::optional<StoredAccount> Read() {
+    if (!ProtectedStore::HasKey(kAccountSaveKey)) CarryOverOlderRecord();
+    if (!ProtectedStore::HasKey(kAccountSaveKey)) return StoredAccount{};
+    const auto account = Json::TryParse<StoredAccount>(ProtectedStore::GetString(kAccountSaveKey));
+    return account && account->IsWhole() ? account : std::nullopt;
+}
+
+StoredAccount Current() {
+    return Read().value_or(StoredAccount{});
+}
+
+template <class Change>
+void Update(Change change) {
+    StoredAccount account = Current();
+    change(account);
+    Keep(account);
 }
 
 }  // namespace
@@ -22,31 +76,40 @@ bool AccountIdentity::IsLogined() {
     return Key() != 0;
 }
 
+bool AccountIdentity::IsUnreadable() {
+    return !Read();
+}
+
 std::string AccountIdentity::ID() {
-    if (KeyValueStore::GetString(ac_uid_SaveKey).empty()) SetID(Device::Info().uniqueId);
-    return KeyValueStore::GetString(ac_uid_SaveKey);
+    const std::string id = Current().id;
+    return id.empty() ? Device::Info().uniqueId : id;
 }
 
 void AccountIdentity::SetID(const std::string& id) {
-    KeyValueStore::SetString(ac_uid_SaveKey, id);
-    KeyValueStore::Flush();
+    Update([&](StoredAccount& account) { account.id = id; });
 }
 
 int64_t AccountIdentity::Key() {
-    return ParseNumber<int64_t>(ProtectedStore::GetString(ac_key_SaveKey)).value_or(0);
+    return Current().key;
 }
 
 void AccountIdentity::SetKey(int64_t key) {
-    ProtectedStore::SetString(ac_key_SaveKey, std::to_string(key));
+    Update([&](StoredAccount& account) { account.key = key; });
+}
+
+void AccountIdentity::SetIDAndKey(const std::string& id, int64_t key) {
+    Update([&](StoredAccount& account) {
+        account.id = id;
+        account.key = key;
+    });
 }
 
 int AccountIdentity::LoginType() {
-    return KeyValueStore::GetInt(ac_loginType_SaveKey);
+    return Current().loginType;
 }
 
 void AccountIdentity::SetLoginType(int mask) {
-    KeyValueStore::SetInt(ac_loginType_SaveKey, mask);
-    KeyValueStore::Flush();
+    Update([&](StoredAccount& account) { account.loginType = mask; });
 }
 
 bool AccountIdentity::IsConnectAccount(int loginType) {
@@ -62,19 +125,18 @@ void AccountIdentity::DelConnectAccount(int loginType) {
 }
 
 void AccountIdentity::DeleteAccountData() {
-    DelUserID();
-    DelUserKey();
-    DelUserLoginType();
+    Keep({});
 }
 
 void AccountIdentity::DelUserID() {
-    DeleteEntry(ac_uid_SaveKey);
+    // A key without its id would be of no use.
+    Update([](StoredAccount& account) { account = {.loginType = account.loginType}; });
 }
 
 void AccountIdentity::DelUserKey() {
-    ProtectedStore::DeleteKey(ac_key_SaveKey);
+    Update([](StoredAccount& account) { account.key = 0; });
 }
 
 void AccountIdentity::DelUserLoginType() {
-    DeleteEntry(ac_loginType_SaveKey);
+    Update([](StoredAccount& account) { account.loginType = 0; });
 }

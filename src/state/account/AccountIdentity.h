@@ -5,8 +5,8 @@
 
 #include "protocol/Protocol.h"
 
-// Who this device signs in as. The id, the key and the linked providers are stored on the device; the key in protected
-// storage.
+// Who this device signs in as. The id, the key and the linked providers are stored together on the device, in
+// protected storage, and are written whole.
 class AccountIdentity {
 public:
     // The provider to sign in with at the next title, after an account switch.
@@ -15,6 +15,9 @@ public:
     static inline std::string Code;
 
     static bool IsLogined();
+    // The device holds an account that it can't use, such as a key whose id is lost: it signs in afresh, as a new
+    // guest or through a provider, until a sign-in replaces it.
+    static bool IsUnreadable();
 
     // The device's identifier until a login names an account.
     static std::string ID();
@@ -22,6 +25,8 @@ public:
     // 0 when signed out.
     static int64_t Key();
     static void SetKey(int64_t key);
+    // Both in one write, as a login issues them.
+    static void SetIDAndKey(const std::string& id, int64_t key);
     // A mask of the linked providers' OneMessage::LoginType values.
     static int LoginType();
     static void SetLoginType(int mask);
