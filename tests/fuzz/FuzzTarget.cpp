@@ -9,14 +9,21 @@
 #include "board/resume/LineModeSnapShot.h"
 #include "data/DataMgr.h"
 #include "data/LanguageFile.h"
+#include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "foundation/DataCompresser.h"
 #include "foundation/TavikConverter.h"
+#include "net/NWMgr.h"
 #include "net/account/LinkRequests.h"
 #include "protocol/Frame.h"
 #include "state/UserInfo.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Step.h"
+#include "ui/SystemUI.h"
+#include "ui/UIMgr.h"
 #include "ui/system/BoardMessage.h"
 #include "userstage/editor/CanvasFile.h"
 
@@ -108,6 +115,72 @@ void ReadFrames(ByteView input) {
     }
 }
 
+// The same envelope as a message of every kind, each a frame of its own, and one of them refused.
+Seeds DispatchSeeds() {
+    const Bytes envelope = FrameSeeds().front();
+    const std::optional<Frame> parsed = [&] {
+        FrameReader reader;
+        reader.Append(envelope);
+        return reader.Next();
+    }();
+    OneMessage message;
+    message.ParseFromArray(parsed->payload.data(), static_cast<int>(parsed->payload.size()));
+    Seeds seeds;
+    const google::protobuf::EnumDescriptor& kinds = *OneMessage::Type_descriptor();
+    for (int index = 0; index < kinds.value_count(); ++index) {
+        message.set_type(static_cast<OneMessage::Type>(kinds.value(index)->number()));
+        message.set_result(index % 7 == 6 ? OneMessage::RESULT_INVALID_PACKET : OneMessage::RESULT_SUCCESS);
+        seeds.push_back(Frame{.payload = ToBytes(message.SerializeAsString())}.Encode());
+    }
+    return seeds;
+}
+
+bool HasPopup() {
+    return SystemUI::HasPopup() || (UIMgr::Instance && UIMgr::Instance->HasPopup());
+}
+
+// Runs frames in which a logged error or an overflowing label is no fault: hostile replies may cause either.
+void RunFrames(int count) {
+    try {
+        FuzzTarget::session->Step(count);
+    } catch (const drive::Failure&) {
+    }
+}
+
+// What a message led to, undone for the next input: the game is in the lobby, signed in, without a popup.
+void ReturnToLobby() {
+    constexpr int kMostBacks = 8;
+    drive::Session& session = *FuzzTarget::session;
+    Engine::CancelQuit();
+    for (int pressed = 0; pressed < kMostBacks && HasPopup(); ++pressed) {
+        try {
+            session.Press(Key::Back);
+        } catch (const drive::Failure&) {
+        }
+        Engine::CancelQuit();
+    }
+    if (Scenes::ActiveName() == "Lobby" && NWMgr::senderM->IsConnect() && !HasPopup()) return;
+    try {
+        NWMgr::GotoTitle(false);
+        drive::Step::Run(session, "lobby");
+    } catch (const drive::Failure& failure) {
+        Log::Warning("The fuzzed client could not return to the lobby: {}", failure.what());
+    }
+}
+
+// Each frame of the input reaches the dispatcher as if the game server had sent it, and frames run after it, so that
+// the handlers, the screens that they open and their timers all see it.
+void DispatchFrames(ByteView input) {
+    constexpr int kFramesAfterEach = 3;
+    FrameReader reader;
+    reader.Append(input);
+    while (const std::optional<Frame> frame = reader.Next()) {
+        NWMgr::mainReader.MessageRead(frame->payload);
+        RunFrames(kFramesAfterEach);
+    }
+    ReturnToLobby();
+}
+
 Seeds RecordSeeds() {
     return {TavikConverter::Serialize(UserInfo::localData), TavikConverter::Serialize(DataMgr::tables.stageStruct),
             TavikConverter::Serialize(DataMgr::tables.shopDatas)};
@@ -191,6 +264,7 @@ void ReadCanvasFile(ByteView input) {
 const std::vector<FuzzTarget>& FuzzTarget::All() {
     static const std::vector<FuzzTarget> targets{
         {"frames", FrameSeeds, ReadFrames},
+        {"dispatch", DispatchSeeds, DispatchFrames},
         {"texts", [] { return Seeds{ToBytes(kPackedTexts)}; },
          [](ByteView input) { ApplyToPlayer(EnvelopeWithTexts(AsText(input))); }},
         {"records", RecordSeeds, ReadRecords},

@@ -7,10 +7,16 @@
 
 #include "engine/core/Bytes.h"
 
+namespace drive {
+class Session;
+}
+
 struct FuzzTarget {
     std::string name;
     std::vector<Bytes> (*seeds)();  // sound inputs to start from
     void (*read)(ByteView input);
 
     static const std::vector<FuzzTarget>& All();
+    // The client, for the readers that run frames.
+    static inline drive::Session* session = nullptr;
 };

@@ -31,6 +31,7 @@ TEST_P(FuzzTest, DamagedInputDoesNoHarm) {
     const google::protobuf::LogSilencer quiet;
     const FuzzTarget& target = FuzzTarget::All()[GetParam()];
     Play("lobby");
+    FuzzTarget::session = &session;
     const std::vector<Bytes> seeds = target.seeds();
     for (int i = 0; i < kInputs; ++i) ASSERT_NO_THROW(target.read(Damaged(Random::Pick(seeds)))) << "input " << i;
     TakeLoggedErrors();

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static const TemporaryFolder home;
     static drive::Session* const session = new drive::Session({.home = home.path});  // outlives the static objects
     drive::Step::Run(*session, "lobby");
+    FuzzTarget::session = session;
     for (int index = 0; const Bytes& seed : target->seeds()) {
         Files::Write(std::filesystem::path((*argv)[1]) / fmt::format("seed-{}", index++), seed);
     }
