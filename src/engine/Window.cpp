@@ -118,12 +118,13 @@ void Window::SetIcon(Bitmap icon) {
     SDL_FreeSurface(surface);
 }
 
-void Window::Run(const std::function<void(double)>& step) {
+void Window::Run(const std::function<void(double)>& step, double seconds) {
     using Clock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<double>;
 
     Clock::time_point last = Clock::now();
-    while (!Engine::QuitRequested()) {
+    const Clock::time_point begun = last;
+    while (!Engine::QuitRequested() && Duration(Clock::now() - begun).count() < seconds) {
         const Clock::time_point start = Clock::now();
         PollEvents();
         step(Duration(start - std::exchange(last, start)).count());

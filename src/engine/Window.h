@@ -20,8 +20,10 @@ public:
 
     void SetIcon(Bitmap icon);
 
-    // Calls step once a frame with the time since the last, until the window is closed or Engine::Quit is called.
-    void Run(const std::function<void(double seconds)>& step);
+    // Calls step once a frame with the time since the last, until the window is closed or Engine::Quit is called, or
+    // the given seconds have passed.
+    void Run(const std::function<void(double seconds)>& step, double seconds = kForever);
+    static constexpr double kForever = 1e300;
 
     // The two halves of a frame, for a caller with a loop of its own. The first returns whether any input has come.
     // The second returns whether it has shown a new picture.

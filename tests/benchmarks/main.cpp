@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "data/DataMgr.h"
 #include "data/MapCreater.h"
@@ -28,6 +29,8 @@ constexpr int kFrames = 300;
 
 constexpr const char* kMap = "server progress line 30\nlobby";
 constexpr const char* kBoard = "lobby\nplay 7011\nrun 4\nsolve 40\nwheel Panel_Game -20\nrun 1";
+constexpr const char* kTitle = "see btnGuest";
+constexpr const char* kTrailerOwn = "lobby\ntap btnTrailer\nrun 3";
 constexpr const char* kTrailer = "lobby\ntap btnTrailer\ntap friendBtn\ntap visitBtn\nsee friendTrailerMenu\nrun 3";
 
 // The client on the screen to which a script leads, with a finger going up and down on it.
@@ -124,6 +127,38 @@ void StillFrame(benchmark::State& state, const char* script) {
     state.counters["drawn"] = drawn;
 }
 
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// What a screen costs the processor while the player does nothing, in the game's own loop and window, the graphics
+// driver's threads included: processor seconds per second.
+void IdleProcessor(benchmark::State& state, const char* script) {
+    using Clock = std::chrono::steady_clock;
+    constexpr float kSettleSeconds = 5;
+    constexpr double kIdleSeconds = 10;
+    Window window("Tasselkin");
+    TemporaryFolder home;
+    drive::Session session({.home = home.path});
+    for (const std::string_view line : Split(script, '\n')) drive::Step::Run(session, line);
+    session.RunFor(kSettleSeconds);
+    double busy = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        const double processorBefore = ProcessorSeconds();
+        const Clock::time_point start = Clock::now();
+        window.Run([&](double seconds) { session.GetGame().Step(seconds); }, kIdleSeconds);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        busy += ProcessorSeconds() - processorBefore;
+        wall += seconds;
+    }
+    state.counters["cpu_per_s"] = busy / wall;
+}
+
 void CutPicture(benchmark::State& state) {
     constexpr int kSide = 42;
     constexpr int kLongestLine = 10;
@@ -153,6 +188,9 @@ BENCHMARK_CAPTURE(OwnShare, trailer, kTrailer)->Apply(AsFrames);
 BENCHMARK_CAPTURE(StillFrame, map, kMap)->Apply(AsFrames);
 BENCHMARK_CAPTURE(StillFrame, board, kBoard)->Apply(AsFrames);
 BENCHMARK_CAPTURE(StillFrame, trailer, kTrailer)->Apply(AsFrames);
+BENCHMARK_CAPTURE(IdleProcessor, title, kTitle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleProcessor, map, kMap)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleProcessor, trailer, kTrailerOwn)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(CutPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

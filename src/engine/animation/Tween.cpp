@@ -53,7 +53,8 @@ void Tween::OnUpdate() {
         return;
     }
 
-    const float step = duration > 0 ? Time::Delta() / duration : 1;
+    const float seconds = repeat == Repeat::Once ? Time::Delta() : Time::AmbientDelta();
+    const float step = duration > 0 ? seconds / duration : 1;
     const float covered = (reversed ? 1 - progress : progress) + step;
     const bool arrived = covered >= 1 && repeat == Repeat::Once;
     if (covered >= 1 && repeat == Repeat::PingPong) reversed = !reversed;

@@ -54,6 +54,80 @@ void BuildFrame(DrawList& list, Node& root, Vec2i windowPixels) {
     for (DrawList::Batch& batch : list.batches) batch.textureVersion = batch.texture->Version();
 }
 
+// Both batches draw the same kind of triangles the same way, so that their pictures differ only where their triangles
+// do.
+bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.texture == b.texture && a.textureVersion == b.textureVersion && a.material == b.material &&
+           a.clip == b.clip && a.stencil == b.stencil && a.indexCount == b.indexCount;
+}
+
+Rect TriangleBounds(const DrawList& list, size_t first) {
+    const Vec2 a = list.vertices[list.indices[first]].position;
+    const Vec2 b = list.vertices[list.indices[first + 1]].position;
+    const Vec2 c = list.vertices[list.indices[first + 2]].position;
+    return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+}
+
+// Adds an area to a few that don't overlap: it takes in those that it overlaps, and past a few, all become one.
+void AddArea(std::vector<Rect>& areas, Rect area) {
+    constexpr size_t kMostAreas = 8;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto other = areas.begin(); other != areas.end(); ++other) {
+            if (!other->Overlaps(area)) continue;
+            area = area.Union(*other);
+            areas.erase(other);
+            merged = true;
+            break;
+        }
+    }
+    areas.push_back(area);
+    if (areas.size() <= kMostAreas) return;
+    Rect all = areas.front();
+    for (const Rect& each : areas) all = all.Union(each);
+    areas.assign(1, all);
+}
+
+// The areas of pixels in which the picture of one list may differ from that of the other: where a batch draws other
+// triangles, or draws them otherwise. Each pixel is drawn by the batches that touch it alone, so the rest stays as it
+// was.
+std::vector<Rect> Changed(const DrawList& now, const DrawList& before) {
+    const Rect whole{Vec2(0), Vec2(now.size)};
+    if (now.size != before.size || now.background != before.background || now.stencils != before.stencils ||
+        now.batches.size() != before.batches.size()) {
+        return {whole};
+    }
+    std::vector<Rect> changed;
+    const auto add = [&](const Rect& pixels) {
+        const Rect inside = pixels.Intersection(whole);
+        if (!inside.Empty()) AddArea(changed, inside);
+    };
+    size_t firstNow = 0;
+    size_t firstBefore = 0;
+    for (size_t batch = 0; batch < now.batches.size(); ++batch) {
+        const DrawList::Batch& a = now.batches[batch];
+        const DrawList::Batch& b = before.batches[batch];
+        const Rect touched = a.Touched().Union(b.Touched());
+        if (!SameKind(a, b)) {
+            add(touched);
+        } else {
+            const auto same = [&](uint32_t corner) {
+                return now.vertices[now.indices[firstNow + corner]] ==
+                       before.vertices[before.indices[firstBefore + corner]];
+            };
+            for (uint32_t corner = 0; corner + 3 <= a.indexCount; corner += 3) {
+                if (same(corner) && same(corner + 1) && same(corner + 2)) continue;
+                const Rect both =
+                    TriangleBounds(now, firstNow + corner).Union(TriangleBounds(before, firstBefore + corner));
+                add(Rect{glm::floor(both.min), glm::ceil(both.max)}.Intersection(touched));
+            }
+        }
+        firstNow += a.indexCount;
+        firstBefore += b.indexCount;
+    }
+    return changed;
+}
+
 }  // namespace
 
 bool Renderer::DrawFrame(Node& root, Vec2i windowPixels) {
@@ -62,8 +136,9 @@ bool Renderer::DrawFrame(Node& root, Vec2i windowPixels) {
     canvasPixels = area.Size();
     BuildFrame(next, root, windowPixels);
     if (next == shown && !pictureWanted) return false;
+    const std::vector<Rect> changed = Changed(next, shown);
     std::swap(next, shown);
-    GetGpu().Draw(shown);
+    GetGpu().Draw(shown, changed);
     if (std::exchange(pictureWanted, false)) pictureTaken = GetGpu().ReadWindow(area);
     return true;
 }

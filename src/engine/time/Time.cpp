@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -14,6 +15,8 @@ float delta = 0;
 float smoothDelta = 1.f / 60;
 double now = 0;
 int64_t frame = 0;
+float ambientDelta = 0;
+double lastAmbientStep = 0;
 
 std::atomic<bool> isVirtual = false;
 std::atomic<int64_t> virtualEpochMs = 0;
@@ -38,6 +41,9 @@ double Time::Now() {
 int64_t Time::Frame() {
     return frame;
 }
+float Time::AmbientDelta() {
+    return ambientDelta;
+}
 bool Time::IsVirtual() {
     return isVirtual;
 }
@@ -53,8 +59,11 @@ int64_t Time::SteadyMs() {
 void Time::BeginFrame(double seconds) {
     delta = static_cast<float>(std::min(seconds, kLongestDelta));
     smoothDelta += (delta - smoothDelta) * kSmoothing;
+    const double before = now;
     now += delta;
     ++frame;
+    const bool ambientStep = std::floor(now * kAmbientRate) != std::floor(before * kAmbientRate);
+    ambientDelta = ambientStep ? static_cast<float>(now - std::exchange(lastAmbientStep, now)) : 0;
     if (isVirtual) elapsedMicros += std::llround(seconds * 1e6);
 }
 

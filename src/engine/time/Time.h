@@ -11,6 +11,12 @@ public:
     static double Now();  // the sum of all deltas
     static int64_t Frame();
 
+    // Motion that goes on by itself, as a loop does, steps this many times a second: a screen on which nothing else
+    // moves then changes, and is drawn, that often alone. In a frame with such a step, the time since the last one;
+    // else 0.
+    static constexpr double kAmbientRate = 20;
+    static float AmbientDelta();
+
     // These two do not stall, and are safe on any thread.
     static int64_t UnixMs();    // the device's calendar clock
     static int64_t SteadyMs();  // never goes back; its origin means nothing

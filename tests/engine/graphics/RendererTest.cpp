@@ -110,7 +110,6 @@ TEST_F(RendererTest, DrawsAFrameAgainOnlyWhenSomethingHasChanged) {
     for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(DrawsAgain());
 }
 
-// Without a window of the canvas's size here, the picture read back from one is checked for its size alone.
 TEST_F(RendererTest, APictureWantedIsReadFromTheNextFrameDrawnOrDrawnOffTheScreen) {
     Build(R"(<Image color="#0000FF" size="1000"/>)");
     EXPECT_TRUE(DrawsAgain());
@@ -125,6 +124,29 @@ TEST_F(RendererTest, APictureWantedIsReadFromTheNextFrameDrawnOrDrawnOffTheScree
     EXPECT_FALSE(Renderer::PictureWanted());
     EXPECT_EQ(drawnOffTheScreen.At(288, 512), kBlue);
     EXPECT_FALSE(DrawsAgain()) << "no longer wanted";
+}
+
+// The window keeps its picture and draws it again only where it changed, which must give the picture drawn whole.
+TEST_F(RendererTest, AFrameDrawnAgainWhereItChangedIsTheFrameDrawnWhole) {
+    Build(R"(<Image color="#0000FF" size="1000"/>
+             <Image name="still" color="#00FF00" size="60 20" pos="0 -30"/>
+             <Image name="moving" color="#FF000080" size="20" pos="-30 0"/>
+             <Image name="fading" color="#FFFFFF" size="10" pos="30 30"/>)");
+    const auto picture = [] {
+        Renderer::WantPicture();
+        EXPECT_TRUE(Renderer::DrawFrame(Scenes::Root(), Screen::kCanvasSize));
+        return Renderer::TakePicture();
+    };
+    picture();
+    stage->Find("moving")->SetPosition({30, -20});
+    stage->Find("fading")->alpha = 0.5f;
+    const Bitmap drawnWhereChanged = picture();
+    Renderer::Invalidate();
+    const Bitmap drawnWhole = picture();
+    ASSERT_EQ(drawnWhereChanged.Size(), drawnWhole.Size());
+    EXPECT_TRUE(std::ranges::equal(drawnWhereChanged.Pixels(), drawnWhole.Pixels()));
+    const Vec2i middle(Screen::kCanvasSize / 2.f);
+    EXPECT_EQ(drawnWhereChanged.At(middle.x - 30, middle.y), kBlue) << "where the moving one was";
 }
 
 // A sheet of stripes one texel wide: its smaller levels are an even grey, and its largest shows the stripes.

@@ -111,16 +111,46 @@ Gpu::~Gpu() {
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &partIndexBuffer);
+    glDeleteFramebuffers(1, &kept.framebuffer);
+    glDeleteRenderbuffers(1, &kept.target);
 }
 
-void Gpu::Draw(const DrawList& list) {
-    glViewport(0, 0, list.size.x, list.size.y);
+// A window's back buffer holds nothing once it is swapped, so the picture is kept in a framebuffer of its own, drawn
+// again where it changed, and copied into the window whole.
+void Gpu::Draw(const DrawList& list, std::span<const Rect> changed) {
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    const bool resized = kept.size != list.size;
+    Keep(list.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    const Rect whole{Vec2(0), Vec2(list.size)};
+    Paint(list, resized ? std::span(&whole, 1) : changed);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window));
     glDisable(GL_SCISSOR_TEST);
-    const Color background = list.background * list.background.a;
-    glClearColor(background.r, background.g, background.b, list.background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, list.size.x, list.size.y, 0, 0, list.size.x, list.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+}
 
+void Gpu::Keep(Vec2i size) {
+    if (kept.size == size) return;
+    if (!kept.framebuffer) {
+        glGenRenderbuffers(1, &kept.target);
+        glGenFramebuffers(1, &kept.framebuffer);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, kept.target);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, kept.target);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    kept.size = size;
+}
+
+// Draws the list's pixels in some areas of the bound framebuffer, and leaves the rest as it was.
+void Gpu::Paint(const DrawList& list, std::span<const Rect> areas) {
+    glViewport(0, 0, list.size.x, list.size.y);
+    glEnable(GL_SCISSOR_TEST);
     FillBuffer(GL_ARRAY_BUFFER, list.vertices);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     for (const DrawList::Batch& batch : list.batches) {
@@ -128,18 +158,25 @@ void Gpu::Draw(const DrawList& list) {
     }
     for (const DrawList::Stencil& stencil : list.stencils) textures.WillDraw(stencil.texture);
     inUse = {};
-    size_t firstIndex = 0;
-    for (const DrawList::Batch& batch : list.batches) {
-        DrawBatch(list, batch, firstIndex);
-        firstIndex += batch.indexCount;
+    const Color background = list.background * list.background.a;
+    glClearColor(background.r, background.g, background.b, list.background.a);
+    for (const Rect& area : areas) {
+        Scissor(area);
+        glClear(GL_COLOR_BUFFER_BIT);
+        size_t firstIndex = 0;
+        for (const DrawList::Batch& batch : list.batches) {
+            DrawBatch(list, batch, firstIndex, area);
+            firstIndex += batch.indexCount;
+        }
     }
     textures.Sweep();
 }
 
-// Leaves out its hidden part, and masks only where its stencil does not let everything through.
-void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex) {
-    const Rect touched = batch.Touched();
-    if (batch.hidden == touched) return;
+// Inside the area, leaves out its hidden part, and masks only where its stencil does not let everything through.
+void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex, const Rect& area) {
+    const Rect whole = batch.Touched();
+    const Rect touched = whole.Intersection(area);
+    if (touched.Empty() || batch.hidden.Intersection(touched) == touched) return;
     const bool masked = batch.stencil != DrawList::kNoStencil;
     std::optional<bool> sharpened;  // whether the shader chooses between the picture's levels, once that is bound
     const auto draw = [&](const Rect& pixels, bool withMask) {
@@ -148,7 +185,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t f
             sharpened = textures.Bind(batch.texture, 0, [&] { return LevelsSampled(list, batch, firstIndex); });
         UseShader(list, batch, withMask, *sharpened);
         Scissor(pixels);
-        if (pixels != touched && batch.indexCount >= kManyIndices) {
+        if (pixels != whole && batch.indexCount >= kManyIndices) {
             return DrawTrianglesIn(list, std::span(list.indices).subspan(firstIndex, batch.indexCount), pixels);
         }
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
@@ -188,7 +225,8 @@ Bitmap Gpu::DrawOffscreen(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target);
 
-    Draw(list);
+    const Rect whole{Vec2(0), Vec2(list.size)};
+    Paint(list, std::span(&whole, 1));
     Bitmap bitmap(list.size.x, list.size.y);
     glReadPixels(0, 0, list.size.x, list.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
     Unpremultiply(bitmap);
@@ -198,12 +236,17 @@ Bitmap Gpu::DrawOffscreen(const DrawList& list) {
     return bitmap;
 }
 
-// What lies under the canvas is opaque, whatever the window keeps of its alpha.
+// Read from the kept picture, which the window shows whole. What lies under the canvas is opaque, whatever the window
+// keeps of its alpha.
 Bitmap Gpu::ReadWindow(const Rect& pixels) {
     const Vec2i corner(pixels.min);
     const Vec2i size = Vec2i(pixels.max) - corner;
     Bitmap picture(size.x, size.y);
+    GLint window = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &window);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
     glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(window));
     for (Color32& pixel : picture.Pixels()) pixel.a = 255;
     return picture;
 }

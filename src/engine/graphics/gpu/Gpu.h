@@ -16,9 +16,11 @@ public:
     Gpu(const Gpu&) = delete;
     ~Gpu();
 
-    void Draw(const DrawList& list);  // into the window
+    // Into the window. The picture is kept between frames, and only its pixels in the changed areas are drawn again;
+    // where the window's size has changed since the last, all of it is.
+    void Draw(const DrawList& list, std::span<const Rect> changed);
     Bitmap DrawOffscreen(const DrawList& list);
-    Bitmap ReadWindow(const Rect& pixels);    // what was last drawn into the window there, before it is swapped
+    Bitmap ReadWindow(const Rect& pixels);    // what was last drawn into the window there
     bool Prepare(const TexturePtr& texture);  // see Renderer::Prepare
 
 private:
@@ -30,7 +32,16 @@ private:
         bool operator==(const ShaderUse&) const = default;
     };
 
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex);
+    // A framebuffer of the window's size that keeps the last picture.
+    struct KeptPicture {
+        Vec2i size{0};
+        unsigned target = 0;
+        unsigned framebuffer = 0;
+    };
+
+    void Paint(const DrawList& list, std::span<const Rect> areas);
+    void Keep(Vec2i size);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex, const Rect& area);
     void DrawTrianglesIn(const DrawList& list, std::span<const uint32_t> indices, const Rect& pixels);
     void UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked, bool sharpened);
 
@@ -41,4 +52,5 @@ private:
     unsigned indexBuffer = 0;
     unsigned partIndexBuffer = 0;  // of the triangles that reach into a part of a batch's area
     std::vector<uint32_t> partIndices;
+    KeptPicture kept;
 };
