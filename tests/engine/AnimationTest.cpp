@@ -99,6 +99,30 @@ TEST_F(AnimationTest, PingPongTweenKeepsSwingingAndStartsOverWhenShownAgain) {
     EXPECT_EQ(node->Scale().x, 1);
 }
 
+// Motion that loops by itself steps on the ambient clock, so that the frames between its steps change nothing; what
+// plays once moves every frame.
+TEST_F(AnimationTest, LoopsStepTwentyTimesASecondAndOnceOffMotionEveryFrame) {
+    Node* looping = Templates::FromText(R"(<TweenScale from="1" to="2" duration="1" repeat="loop" autoplay="true"/>)");
+    Node* once = Templates::FromText(R"(<TweenScale from="1" to="2" duration="2" autoplay="true"/>)");
+    Rig* rig = Make<Rig>(
+        R"(<Rig start="sway"><clip name="sway" loop="true" length="1"><track x="0: 0, 1: 100"/></clip></Rig>)");
+    int loopSteps = 0;
+    int rigSteps = 0;
+    int onceSteps = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float loopBefore = looping->Scale().x;
+        const float rigBefore = rig->node->Position().x;
+        const float onceBefore = once->Scale().x;
+        Step();
+        loopSteps += looping->Scale().x != loopBefore;
+        rigSteps += rig->node->Position().x != rigBefore;
+        onceSteps += once->Scale().x != onceBefore;
+    }
+    EXPECT_NEAR(loopSteps, Time::kAmbientRate, 1);
+    EXPECT_NEAR(rigSteps, Time::kAmbientRate, 1);
+    EXPECT_EQ(onceSteps, 60);
+}
+
 TEST_F(AnimationTest, AnimatorFollowsTriggersFlagsAndNextClips) {
     Animator* animator = Make<Animator>(R"(
         <Animator start="in">

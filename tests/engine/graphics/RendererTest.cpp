@@ -126,27 +126,28 @@ TEST_F(RendererTest, APictureWantedIsReadFromTheNextFrameDrawnOrDrawnOffTheScree
     EXPECT_FALSE(DrawsAgain()) << "no longer wanted";
 }
 
-// The window keeps its picture and draws it again only where it changed, which must give the picture drawn whole.
+// Where little changes, the window keeps its picture and draws it again only there, which must give the picture drawn
+// whole. (The first frame is drawn whole into the window, the second whole into the kept picture.)
 TEST_F(RendererTest, AFrameDrawnAgainWhereItChangedIsTheFrameDrawnWhole) {
     Build(R"(<Image color="#0000FF" size="1000"/>
              <Image name="still" color="#00FF00" size="60 20" pos="0 -30"/>
              <Image name="moving" color="#FF000080" size="20" pos="-30 0"/>
              <Image name="fading" color="#FFFFFF" size="10" pos="30 30"/>)");
-    const auto picture = [] {
-        Renderer::WantPicture();
-        EXPECT_TRUE(Renderer::DrawFrame(Scenes::Root(), Screen::kCanvasSize));
-        return Renderer::TakePicture();
-    };
-    picture();
-    stage->Find("moving")->SetPosition({30, -20});
+    Node* moving = stage->Find("moving");
+    for (const float x : {-30.f, -20.f}) {
+        moving->SetPosition({x, 0});
+        EXPECT_TRUE(DrawsAgain());
+    }
+    moving->SetPosition({30, -20});
     stage->Find("fading")->alpha = 0.5f;
-    const Bitmap drawnWhereChanged = picture();
-    Renderer::Invalidate();
-    const Bitmap drawnWhole = picture();
+    Renderer::WantPicture();
+    EXPECT_TRUE(DrawsAgain());
+    const Bitmap drawnWhereChanged = Renderer::TakePicture();
+    const Bitmap drawnWhole = Renderer::CaptureScreen();
     ASSERT_EQ(drawnWhereChanged.Size(), drawnWhole.Size());
     EXPECT_TRUE(std::ranges::equal(drawnWhereChanged.Pixels(), drawnWhole.Pixels()));
     const Vec2i middle(Screen::kCanvasSize / 2.f);
-    EXPECT_EQ(drawnWhereChanged.At(middle.x - 30, middle.y), kBlue) << "where the moving one was";
+    EXPECT_EQ(drawnWhereChanged.At(middle.x - 20, middle.y), kBlue) << "where the moving one was";
 }
 
 // A sheet of stripes one texel wide: its smaller levels are an even grey, and its largest shows the stripes.

@@ -115,20 +115,30 @@ Gpu::~Gpu() {
     glDeleteRenderbuffers(1, &kept.target);
 }
 
-// A window's back buffer holds nothing once it is swapped, so the picture is kept in a framebuffer of its own, drawn
-// again where it changed, and copied into the window whole.
+// A window's back buffer holds nothing once it is swapped. Where little has changed, the picture is kept in a
+// framebuffer of its own, drawn again there where it changed, and copied into the window whole; where much has, the
+// copy would cost more than it saves, and the window is drawn whole, as is the kept picture when next it is needed.
 void Gpu::Draw(const DrawList& list, std::span<const Rect> changed) {
+    constexpr float kMostKeptShare = 0.5f;
     GLint window = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-    const bool resized = kept.size != list.size;
+    const Rect whole{Vec2(0), Vec2(list.size)};
+    float area = 0;
+    for (const Rect& each : changed) area += each.Size().x * each.Size().y;
+    if (area > kMostKeptShare * whole.Size().x * whole.Size().y) {
+        Paint(list, std::span(&whole, 1));
+        kept.current = false;
+        return;
+    }
+    const bool stale = !kept.current || kept.size != list.size;
     Keep(list.size);
     glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
-    const Rect whole{Vec2(0), Vec2(list.size)};
-    Paint(list, resized ? std::span(&whole, 1) : changed);
+    Paint(list, stale ? std::span(&whole, 1) : changed);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window));
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, list.size.x, list.size.y, 0, 0, list.size.x, list.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    kept.current = true;
 }
 
 void Gpu::Keep(Vec2i size) {
@@ -236,7 +246,7 @@ Bitmap Gpu::DrawOffscreen(const DrawList& list) {
     return bitmap;
 }
 
-// Read from the kept picture, which the window shows whole. What lies under the canvas is opaque, whatever the window
+// Read from the kept picture where the window shows it. What lies under the canvas is opaque, whatever the window
 // keeps of its alpha.
 Bitmap Gpu::ReadWindow(const Rect& pixels) {
     const Vec2i corner(pixels.min);
@@ -244,7 +254,7 @@ Bitmap Gpu::ReadWindow(const Rect& pixels) {
     Bitmap picture(size.x, size.y);
     GLint window = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &window);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+    if (kept.current) glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
     glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(window));
     for (Color32& pixel : picture.Pixels()) pixel.a = 255;

@@ -16,8 +16,8 @@ public:
     Gpu(const Gpu&) = delete;
     ~Gpu();
 
-    // Into the window. The picture is kept between frames, and only its pixels in the changed areas are drawn again;
-    // where the window's size has changed since the last, all of it is.
+    // Into the window, where only the changed areas differ from the picture drawn last: those alone are drawn again,
+    // unless they are most of the window.
     void Draw(const DrawList& list, std::span<const Rect> changed);
     Bitmap DrawOffscreen(const DrawList& list);
     Bitmap ReadWindow(const Rect& pixels);    // what was last drawn into the window there
@@ -32,11 +32,12 @@ private:
         bool operator==(const ShaderUse&) const = default;
     };
 
-    // A framebuffer of the window's size that keeps the last picture.
+    // A framebuffer of the window's size that keeps the picture, while it is the one last drawn.
     struct KeptPicture {
         Vec2i size{0};
         unsigned target = 0;
         unsigned framebuffer = 0;
+        bool current = false;
     };
 
     void Paint(const DrawList& list, std::span<const Rect> areas);
