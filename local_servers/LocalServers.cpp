@@ -26,13 +26,19 @@ int64_t SystemTimeMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+std::chrono::milliseconds SteadyTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+}
+
 }  // namespace
 
 struct LocalServers::Parts {
     explicit Parts(const Options& options)
         : content(options.home),
           backend(options.home / "realm.sqlite", FolderReader(options.packed / "resources"), deployment.tablePassPhrase,
-                  content, options.clock, *options.seed) {}
+                  content, options.clock, *options.seed),
+          network(options.steadyClock) {}
 
     void Tick() {
         login.Tick();
@@ -56,6 +62,7 @@ struct LocalServers::Parts {
 LocalServers::LocalServers(Options options) {
     if (options.packed.empty()) options.packed = Resources::PackageFolder();
     if (!options.clock) options.clock = SystemTimeMs;
+    if (!options.steadyClock) options.steadyClock = SteadyTime;
     if (!options.seed) options.seed = std::random_device()();
     parts = std::make_unique<Parts>(options);
 

@@ -2,6 +2,7 @@
 // docs/servers.md.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,8 @@ public:
         std::filesystem::path packed;
         /// Milliseconds since the epoch; the system's clock when empty.
         std::function<int64_t()> clock;
+        /// Times the connections' limits and reconnects, and only moves forward; the system's steady clock when empty.
+        std::function<std::chrono::milliseconds()> steadyClock;
         /// Makes draws and uuids repeat from run to run. Keys and login codes never do.
         std::optional<uint64_t> seed;
     };

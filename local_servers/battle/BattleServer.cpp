@@ -96,6 +96,7 @@ void BattleServer::Join(const Request& request) {
     room->second.Join(*seat, *reply.mutable_battlejoin());
     Save();
     connections[join.guid()] = request.connection;
+    AdmitConnection(request.connection);
     Send(request.connection, reply);
 }
 

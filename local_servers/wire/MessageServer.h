@@ -43,6 +43,10 @@ protected:
     virtual void OnClosed(ConnectionId) {}
 
     void Send(ConnectionId connection, OneMessage message);
+    /// The peer has shown who it is: see Network::Admit.
+    void AdmitConnection(ConnectionId connection) { site.network.Admit(connection); }
+    /// The connections' clock, which only moves forward.
+    std::chrono::milliseconds ConnectionTime() const { return site.network.Now(); }
 
     Backend& backend;
 

@@ -1,9 +1,11 @@
 #include "local_servers/wire/Network.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <list>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,10 +18,9 @@ namespace servers {
 namespace {
 
 using asio::ip::tcp;
+using std::chrono::milliseconds;
 
 constexpr size_t kReadSize = 16 * 1024;
-/// A peer that lets this many frames pile up has stopped reading.
-constexpr size_t kMaxUnsentFrames = 4096;
 
 struct Listener {
     Network::Receiver receiver;
@@ -37,37 +38,82 @@ struct Listener {
 };
 
 struct Connection {
-    ConnectionId id;
-    tcp::socket socket;
-    const Network::Receiver& receiver;
-    FrameReader reader;
-    std::array<uint8_t, kReadSize> buffer;
-    std::deque<std::vector<uint8_t>> unsent;
+    Connection(ConnectionId id, tcp::socket socket, asio::ip::address peer, const Network::Receiver& receiver,
+               milliseconds now)
+        : id(id), socket(std::move(socket)), peer(std::move(peer)), receiver(receiver), lastFrameAt(now) {}
 
     /// The pending read then fails, which reports the end.
     void Close() {
+        closing = true;
         asio::error_code ignored;
         socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
     }
+
+    bool HasOutstayed(milliseconds now) const {
+        return now - lastFrameAt >= kIdleTime || (partSince && now - *partSince >= kPartialFrameTime);
+    }
+
+    ConnectionId id;
+    tcp::socket socket;
+    asio::ip::address peer;
+    const Network::Receiver& receiver;
+    FrameReader reader{kMaxRequestSize};
+    std::array<uint8_t, kReadSize> buffer;
+    std::deque<std::vector<uint8_t>> unsent;
+    size_t unsentSize = 0;
+    milliseconds lastFrameAt;
+    /// When the frame that has begun to arrive began.
+    std::optional<milliseconds> partSince;
+    bool admitted = false;
+    bool closing = false;
 };
 
 }  // namespace
 
 class Network::Sockets {
 public:
+    explicit Sockets(Clock clock) : clock(std::move(clock)) {}
+
     void Accept(Listener& listener) {
         listener.acceptor.async_accept([this, &listener](asio::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted || !accepting) return;
-            if (!error) {
-                socket.set_option(tcp::no_delay(true), error);
-                auto connection =
-                    std::make_shared<Connection>(Connection{++lastId, std::move(socket), listener.receiver});
-                connections.emplace(connection->id, connection);
-                Read(connection);
-            }
+            if (!error) Open(listener, std::move(socket));
             Accept(listener);
         });
+    }
+
+    /// A connection that finds no room is closed at once.
+    void Open(const Listener& listener, tcp::socket socket) {
+        asio::error_code error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error || !MakeRoom(peer.address())) return;
+
+        socket.set_option(tcp::no_delay(true), error);
+        auto connection =
+            std::make_shared<Connection>(++lastId, std::move(socket), peer.address(), listener.receiver, clock());
+        connections.emplace(connection->id, connection);
+        Read(connection);
+    }
+
+    /// Where the peer's address, or all of them, hold as many connections as they may, closes the oldest one that has
+    /// not been admitted. False when there is none to close.
+    bool MakeRoom(const asio::ip::address& peer) {
+        const auto isOpen = [](const Connection& connection) { return !connection.closing; };
+        const auto isFromPeer = [&](const Connection& connection) {
+            return isOpen(connection) && connection.peer == peer;
+        };
+        return Fits(isFromPeer, kMaxConnectionsPerAddress) && Fits(isOpen, kMaxConnections);
+    }
+
+    bool Fits(const auto& counts, size_t limit) {
+        const auto counted = [&](const auto& entry) { return counts(*entry.second); };
+        if (static_cast<size_t>(std::ranges::count_if(connections, counted)) < limit) return true;
+        const auto oldest = std::ranges::find_if(
+            connections, [&](const auto& entry) { return counted(entry) && !entry.second->admitted; });
+        if (oldest == connections.end()) return false;
+        oldest->second->Close();
+        return true;
     }
 
     void Read(const std::shared_ptr<Connection>& connection) {
@@ -79,31 +125,53 @@ public:
                 return;
             }
             connection->reader.Append({connection->buffer.data(), count});
-            while (const auto frame = connection->reader.Next()) connection->receiver.onFrame(connection->id, *frame);
+            bool framed = false;
+            while (const auto frame = connection->reader.Next()) {
+                framed = true;
+                connection->receiver.onFrame(connection->id, *frame);
+            }
             if (connection->reader.SawBadHeader()) connection->Close();
+            Stamp(*connection, framed);
             Read(connection);
         };
         connection->socket.async_read_some(asio::buffer(connection->buffer), onRead);
     }
 
+    /// Notes when the connection last sent a whole frame, and when the part that is waiting began.
+    void Stamp(Connection& connection, bool framed) {
+        const milliseconds now = clock();
+        if (framed) connection.lastFrameAt = now;
+        if (framed || !connection.reader.HoldsPart()) connection.partSince.reset();
+        if (connection.reader.HoldsPart() && !connection.partSince) connection.partSince = now;
+    }
+
     void Write(const std::shared_ptr<Connection>& connection) {
         const auto onWritten = [this, connection](asio::error_code error, size_t) {
             if (error) return connection->Close();
+            connection->unsentSize -= connection->unsent.front().size();
             connection->unsent.pop_front();
             if (!connection->unsent.empty()) Write(connection);
         };
         asio::async_write(connection->socket, asio::buffer(connection->unsent.front()), onWritten);
     }
 
+    void CloseOutstaying() {
+        const milliseconds now = clock();
+        for (const auto& [id, connection] : connections) {
+            if (!connection->closing && connection->HasOutstayed(now)) connection->Close();
+        }
+    }
+
+    Clock clock;
     asio::io_context context;
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
     std::list<Listener> listeners;
-    std::map<ConnectionId, std::shared_ptr<Connection>> connections;
+    std::map<ConnectionId, std::shared_ptr<Connection>> connections;  // by age, as ids only grow
     ConnectionId lastId = 0;
     bool accepting = true;
 };
 
-Network::Network() : sockets(std::make_unique<Sockets>()) {}
+Network::Network(Clock clock) : sockets(std::make_unique<Sockets>(std::move(clock))) {}
 
 Network::~Network() = default;
 
@@ -118,21 +186,36 @@ int Network::Listen(Receiver receiver) {
 
 void Network::Send(ConnectionId connection, const Frame& frame) {
     const auto found = sockets->connections.find(connection);
-    if (found == sockets->connections.end()) return;
+    if (found == sockets->connections.end() || found->second->closing) return;
 
-    auto& unsent = found->second->unsent;
-    if (unsent.size() >= kMaxUnsentFrames) return found->second->Close();
-    unsent.push_back(frame.Encode());
-    if (unsent.size() == 1) sockets->Write(found->second);
+    Connection& target = *found->second;
+    std::vector<uint8_t> bytes = frame.Encode();
+    // A peer that lets this much pile up has stopped reading.
+    if (!target.unsent.empty() && target.unsentSize + bytes.size() > kMaxUnsentSize) return target.Close();
+    target.unsentSize += bytes.size();
+    target.unsent.push_back(std::move(bytes));
+    if (target.unsent.size() == 1) sockets->Write(found->second);
+}
+
+void Network::Admit(ConnectionId connection) {
+    if (const auto found = sockets->connections.find(connection); found != sockets->connections.end()) {
+        found->second->admitted = true;
+    }
+}
+
+std::chrono::milliseconds Network::Now() const {
+    return sockets->clock();
 }
 
 void Network::Poll() {
+    sockets->CloseOutstaying();
     // A round may queue work whose socket is looked at only by the next.
     while (sockets->context.poll() > 0) {
     }
 }
 
 void Network::RunFor(std::chrono::milliseconds duration) {
+    sockets->CloseOutstaying();
     sockets->context.run_for(duration);
 }
 

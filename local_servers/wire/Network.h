@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,25 +13,45 @@ namespace servers {
 
 inline constexpr char kLoopback[] = "127.0.0.1";
 
+// What peers may hold of the login, game and battle servers together; see docs/servers.md. A player holds one or two
+// connections, and one more for a moment while signing in.
+inline constexpr std::size_t kMaxConnectionsPerAddress = 32;
+inline constexpr std::size_t kMaxConnections = 128;
+/// The payload of one frame from a peer. A published picture, the largest request, takes a few kilobytes.
+inline constexpr std::size_t kMaxRequestSize = 64 * 1024;
+/// The replies and pushes that a peer has not taken yet, beyond the one being written.
+inline constexpr std::size_t kMaxUnsentSize = 256 * 1024;
+/// A connection that sends no whole frame for this long is closed. A client pings after 8 minutes of silence.
+inline constexpr std::chrono::minutes kIdleTime(10);
+/// A frame that has begun must be whole within this time.
+inline constexpr std::chrono::seconds kPartialFrameTime(30);
+
 /// Names one connection. Numbers are never used twice, so one that outlives its connection is harmless.
 using ConnectionId = uint64_t;
 
 class Network {
 public:
+    /// Only moves forward; the time limits run on it.
+    using Clock = std::function<std::chrono::milliseconds()>;
+
     struct Receiver {
         std::function<void(ConnectionId, const Frame&)> onFrame;
         /// Called once, also after a connection that sent a bad header was closed for it.
         std::function<void(ConnectionId)> onClosed;
     };
 
-    Network();
+    explicit Network(Clock clock);
     ~Network();
 
     /// Returns the port that the system chose.
     int Listen(Receiver receiver);
     void Send(ConnectionId connection, const Frame& frame);
 
-    /// Handles what is ready, without waiting.
+    /// A connection whose peer has shown who it is: the limits on connections never close it to make room.
+    void Admit(ConnectionId connection);
+    std::chrono::milliseconds Now() const;
+
+    /// Handles what is ready, without waiting, and closes the connections that have outstayed their time.
     void Poll();
     void RunFor(std::chrono::milliseconds duration);
 

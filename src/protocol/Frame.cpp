@@ -35,7 +35,7 @@ std::optional<Frame> FrameReader::Next() {
     std::size_t length = 0;
     for (std::size_t i = 0; i < kLengthSize; ++i) length = length << 8 | pending[i];
     const std::uint8_t flag = pending[kFlagOffset];
-    if (length == 0 || length > Frame::kMaxPayloadSize || flag > kEnciphered) {
+    if (length == 0 || length > maxPayloadSize || flag > kEnciphered) {
         pending.clear();
         sawBadHeader = true;
         return std::nullopt;

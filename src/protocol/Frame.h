@@ -25,18 +25,25 @@ struct Frame {
 /// Cuts frames out of a byte stream, however it was split or glued on the way.
 class FrameReader {
 public:
+    FrameReader() = default;
+    /// Holds a peer to a smaller limit than kMaxPayloadSize.
+    explicit FrameReader(std::size_t maxPayloadSize) : maxPayloadSize(maxPayloadSize) {}
+
     void Append(std::span<const std::uint8_t> bytes);
 
-    /// The oldest complete frame. A header with a bad flag, or a length that is not in 1..kMaxPayloadSize, discards
+    /// The oldest complete frame. A header with a bad flag, or a length that is not in 1..maxPayloadSize, discards
     /// everything appended so far: the next bytes are taken for a header.
     std::optional<Frame> Next();
 
     /// Whether a bad header has been met since the last Reset().
     bool SawBadHeader() const { return sawBadHeader; }
+    /// Whether bytes are waiting that make no whole frame yet; asked once Next() has none.
+    bool HoldsPart() const { return !pending.empty(); }
 
     void Reset();
 
 private:
+    std::size_t maxPayloadSize = Frame::kMaxPayloadSize;
     std::vector<std::uint8_t> pending;
     bool sawBadHeader = false;
 };

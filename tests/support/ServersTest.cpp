@@ -101,5 +101,6 @@ void ServersTest::Restart() {
 }
 
 servers::LocalServers::Options ServersTest::Options() {
-    return {.home = home.path, .clock = [this] { return nowMs; }, .seed = 1};
+    return {
+        .home = home.path, .clock = [this] { return nowMs; }, .steadyClock = [this] { return steadyMs; }, .seed = 1};
 }

@@ -1,6 +1,7 @@
 // A fixture with local servers on a clock of its own, and bare clients that talk to them over real sockets.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ protected:
     void Restart();
 
     int64_t nowMs = 1773489600000;  // 2026-03-14T12:00:00Z
+    /// The connections' clock.
+    std::chrono::milliseconds steadyMs{0};
     TemporaryFolder home;
     std::optional<servers::LocalServers> localServers{std::in_place, Options()};
     std::optional<BareClient> client{std::in_place, *localServers};

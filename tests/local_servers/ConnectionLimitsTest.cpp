@@ -1,0 +1,174 @@
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <malloc.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include "engine/storage/FileDescriptor.h"
+#include "local_servers/wire/Network.h"
+#include "tests/support/ServersTest.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define HEAP_IS_SANITIZED
+#endif
+#endif
+
+namespace servers {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The bytes that the process has allocated and not freed.
+size_t HeapInUse() {
+#ifdef HEAP_IS_SANITIZED
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+/// A connection that sends and never reads, perhaps from another address of the loopback network.
+class Stranger {
+public:
+    Stranger(int port, const char* from = kLoopback) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        const bool bound = bind(descriptor.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, kLoopback, &address.sin_addr);
+        connected =
+            bound && connect(descriptor.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    /// Sends as much as the servers take, pumping them, until they stop taking it.
+    void Push(LocalServers& servers, ByteView bytes) {
+        for (int idle = 0; !bytes.empty() && idle < 50; ++idle) {
+            const ssize_t sent = send(descriptor.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0 && errno != EAGAIN) return;
+            if (sent > 0) {
+                bytes = bytes.subspan(static_cast<size_t>(sent));
+                idle = 0;
+            }
+            servers.Pump();
+        }
+    }
+
+    /// Whether the servers keep it open.
+    bool IsOpen() const {
+        pollfd watched{.fd = descriptor.Get(), .events = POLLRDHUP};
+        return connected && poll(&watched, 1, 0) == 0;
+    }
+
+private:
+    FileDescriptor descriptor;
+    bool connected = false;
+};
+
+class ServersConnectionLimits : public ServersTest {
+protected:
+    int GamePort() const { return localServers->GetDeployment().gamePort; }
+
+    int Open(const std::vector<Stranger>& strangers) {
+        localServers->Pump();
+        return static_cast<int>(std::ranges::count_if(strangers, &Stranger::IsOpen));
+    }
+};
+
+Bytes Beginning(size_t payloadSize) {
+    Bytes bytes(Frame::kHeaderSize + payloadSize - 1, 0x08);
+    Frame::WriteHeader(bytes, payloadSize, false);
+    return bytes;
+}
+
+TEST_F(ServersConnectionLimits, AHundredHostileConnectionsHoldLittleMemoryAndAPlayerStillSignsIn) {
+    // Each begins the largest frame that the servers take, or that they once took, and sends all of it but a byte.
+    const Bytes taken = Beginning(kMaxRequestSize);
+    const Bytes once = Beginning(Frame::kMaxPayloadSize);
+    constexpr size_t kBound = 16 * 1024 * 1024;
+    std::vector<Stranger> strangers;
+    strangers.reserve(100);
+
+    localServers->Pump();
+    const size_t before = HeapInUse();
+    for (int i = 0; i < 100; ++i) {
+        const int port = i % 2 ? GamePort() : localServers->GetDeployment().loginPort;
+        strangers.emplace_back(port).Push(*localServers, i % 4 < 2 ? taken : once);
+    }
+    localServers->Pump();
+    EXPECT_LT(HeapInUse() - std::min(before, HeapInUse()), kBound);
+    EXPECT_LE(Open(strangers), kMaxConnectionsPerAddress);
+
+    client->SignIn();
+    EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+}
+
+TEST_F(ServersConnectionLimits, TheCapsCloseTheOldestStrangersButNeverTheSignedIn) {
+    client->SignIn();
+    std::vector<Stranger> strangers;
+    strangers.reserve(kMaxConnectionsPerAddress + 8);
+    for (size_t i = 0; i < kMaxConnectionsPerAddress + 8; ++i) strangers.emplace_back(GamePort());
+    EXPECT_EQ(Open(strangers), kMaxConnectionsPerAddress - 1);
+    EXPECT_FALSE(strangers.front().IsOpen());
+    EXPECT_TRUE(strangers.back().IsOpen());
+    EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+
+    BareClient newcomer(*localServers);
+    newcomer.SignIn();
+    EXPECT_EQ(newcomer.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+
+    // In all: the addresses 127.0.0.2 and on.
+    strangers.clear();
+    for (size_t i = 0; i < kMaxConnections + 8; ++i) {
+        const std::string from = fmt::format("127.0.0.{}", 2 + i / (kMaxConnectionsPerAddress / 2));
+        strangers.emplace_back(GamePort(), from.c_str());
+    }
+    EXPECT_EQ(Open(strangers), kMaxConnections - 2);
+    EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(newcomer.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+}
+
+TEST_F(ServersConnectionLimits, APeerThatAsksButNeverReadsIsClosed) {
+    OneMessage request;  // refused before a sign-in, and answered with a copy
+    request.set_type(OneMessage::NAMECREATE);
+    request.mutable_namecreate()->set_name(std::string(32 * 1024, 'a'));
+    const Bytes frame = Frame{false, ToBytes(request.SerializeAsString())}.Encode();
+    Bytes requests;
+    for (int i = 0; i < 300; ++i) requests.insert(requests.end(), frame.begin(), frame.end());
+
+    std::vector<Stranger> strangers;
+    strangers.emplace_back(GamePort()).Push(*localServers, requests);
+    EXPECT_EQ(Open(strangers), 0);
+}
+
+TEST_F(ServersConnectionLimits, IdleAndHalfSentConnectionsAreClosedInTime) {
+    client->SignIn();
+    std::vector<Stranger> strangers;
+    strangers.emplace_back(GamePort());
+    strangers.emplace_back(GamePort()).Push(*localServers, Bytes{0, 0, 0, 2, 0, 0x08});
+    const Stranger& silent = strangers[0];
+    const Stranger& halfSent = strangers[1];
+
+    steadyMs += kPartialFrameTime - 1ms;
+    EXPECT_EQ(Open(strangers), 2);
+    steadyMs += 1ms;
+    EXPECT_EQ(Open(strangers), 1);
+    EXPECT_TRUE(silent.IsOpen());
+    EXPECT_FALSE(halfSent.IsOpen());
+
+    steadyMs = kIdleTime - 1ms;
+    EXPECT_EQ(client->Ask(OneMessage::PING).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_TRUE(silent.IsOpen());
+    steadyMs += 1ms;
+    EXPECT_EQ(Open(strangers), 0);
+    EXPECT_TRUE(client->IsConnected());
+}
+
+}  // namespace
+}  // namespace servers
