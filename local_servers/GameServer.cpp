@@ -25,6 +25,8 @@ OneMessage SignedInElsewhere() {
 
 void GameServer::Tick() {
     MessageServer::Tick();
+    std::erase_if(lostSessions,
+                  [now = ConnectionTime()](const auto& entry) { return now - entry.second > kReconnectTime; });
     Guarded([this] { Deliver(matchmaker.Tick()); });
     const int today = GameCalendar::DayOf(backend.Now());
     for (const auto& [uuid, session] : sessions) {
@@ -68,7 +70,9 @@ void GameServer::Serve(const Request& request) {
 
 void GameServer::OnClosed(ConnectionId connection) {
     for (const auto& [uuid, session] : sessions) {
-        if (session.connection == connection) matchmaker.LeaveQueues(uuid);
+        if (session.connection != connection) continue;
+        matchmaker.LeaveQueues(uuid);
+        lostSessions[uuid] = ConnectionTime();
     }
     std::erase_if(sessions, [&](const auto& entry) { return entry.second.connection == connection; });
 }
@@ -78,7 +82,10 @@ void GameServer::SignIn(const Request& request, const std::string& id, const std
     backend.Transact([&](Realm& realm) {
         const std::optional<Account> account = Directory(realm).FindById(id);
         Require(account && Credentials(*account).HasLoginCode(loginCode), OneMessage::RESULT_MISMATCH_ID);
-        Require(!Credentials(*account).Suspension(), OneMessage::RESULT_ERROR_STOPREASON);
+        const Credentials credentials(*account);
+        Require(!credentials.IsLoginCodeSpent() || Resumes(request, account->uuid), OneMessage::RESULT_MISMATCH_ID);
+        Require(!credentials.Suspension(), OneMessage::RESULT_ERROR_STOPREASON);
+        credentials.SpendLoginCode();
         uuid = account->uuid;
     });
 
@@ -86,12 +93,21 @@ void GameServer::SignIn(const Request& request, const std::string& id, const std
     Deliver({{uuid, SignedInElsewhere()}});
     const bool isReconnect = request.message.type() == OneMessage::RECONNECT;
     sessions[uuid] = {request.connection, isReconnect};
+    lostSessions.erase(uuid);
+    AdmitConnection(request.connection);
 
     if (isReconnect) {
         Send(request.connection, Echo(request.message));
     } else {
         Answer(request, uuid);
     }
+}
+
+bool GameServer::Resumes(const Request& request, const std::string& uuid) const {
+    // Only the session that the code began may come back with it, once it has lost its connection, and soon.
+    const auto lost = lostSessions.find(uuid);
+    return request.message.type() == OneMessage::RECONNECT && !sessions.contains(uuid) && lost != lostSessions.end() &&
+           ConnectionTime() - lost->second <= kReconnectTime;
 }
 
 void GameServer::Answer(const Request& request, const std::string& uuid) {

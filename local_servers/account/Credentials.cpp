@@ -42,8 +42,9 @@ struct Credentials::Record {
     std::string id;
     std::vector<std::string> keyDigests;
     std::string loginCodeDigest;
+    bool isLoginCodeSpent = false;
     int suspension = kNotSuspended;
-    RECORD("Credentials", id, keyDigests, loginCodeDigest, suspension)
+    RECORD("Credentials", id, keyDigests, loginCodeDigest, isLoginCodeSpent, suspension)
 };
 
 Credentials::Credentials(const Account& account) : record(Stored<Record>(account)) {
@@ -67,11 +68,20 @@ bool Credentials::HasKey(int64_t key) const {
 std::string Credentials::IssueLoginCode() const {
     const std::string code = SecretText();
     record.loginCodeDigest = Digest(code);
+    record.isLoginCodeSpent = false;
     return code;
 }
 
 bool Credentials::HasLoginCode(const std::string& code) const {
     return record.loginCodeDigest == Digest(code);
+}
+
+bool Credentials::IsLoginCodeSpent() const {
+    return record.isLoginCodeSpent;
+}
+
+void Credentials::SpendLoginCode() const {
+    record.isLoginCodeSpent = true;
 }
 
 std::optional<OneMessage::StopReasonType> Credentials::Suspension() const {

@@ -20,9 +20,12 @@ public:
     int64_t IssueKey() const;
     bool HasKey(int64_t key) const;
 
-    /// Admits to the game server, until the next one is issued.
+    /// Admits one connection to the game server, until the next one is issued. It travels in the clear, so once spent
+    /// it serves only the reconnects of the session that it began (GameServer).
     std::string IssueLoginCode() const;
     bool HasLoginCode(const std::string& code) const;
+    bool IsLoginCodeSpent() const;
+    void SpendLoginCode() const;
 
     std::optional<OneMessage::StopReasonType> Suspension() const;
     void Suspend(std::optional<OneMessage::StopReasonType> reason) const;

@@ -2,6 +2,7 @@
 
 #include "data/GameCalendar.h"
 #include "engine/storage/Files.h"
+#include "local_servers/GameServer.h"
 #include "local_servers/account/Credentials.h"
 #include "local_servers/books/Inventory.h"
 #include "local_servers/wire/Faults.h"
@@ -113,6 +114,43 @@ TEST_F(ServersSignIn, ASecondSignInEndsTheFirst) {
     EXPECT_NE(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
     EXPECT_NE(client->Ask(OneMessage::RECONNECT, client->Pass()).result(), OneMessage::RESULT_SUCCESS);
     EXPECT_EQ(second.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+}
+
+TEST_F(ServersSignIn, ALoginCodeAdmitsOneConnectionAndThenOnlyItsOwnSessionComingBackSoon) {
+    client->SignIn();
+    const int port = client->login.port();
+    BareClient thief(*localServers);
+    thief.login = client->login;  // the id and the code travel in the clear
+    const auto replay = [&] {
+        thief.Connect(port);
+        return std::pair(thief.Ask(OneMessage::ACCOUNTCHECK, thief.Pass()).result(),
+                         thief.Ask(OneMessage::RECONNECT, thief.Pass()).result());
+    };
+    const auto refused = std::pair(OneMessage::RESULT_MISMATCH_ID, OneMessage::RESULT_MISMATCH_ID);
+    EXPECT_EQ(replay(), refused);
+    EXPECT_FALSE(client->Take(OneMessage::LOGOUT));
+    EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+
+    localServers->CutConnections();
+    EXPECT_FALSE(client->IsConnected());
+    steadyMs += kReconnectTime;
+    ASSERT_TRUE(client->Connect(port));
+    EXPECT_EQ(client->Ask(OneMessage::RECONNECT, client->Pass()).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(replay(), refused);
+    EXPECT_FALSE(client->Take(OneMessage::LOGOUT));
+    EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+
+    localServers->CutConnections();
+    EXPECT_FALSE(client->IsConnected());
+    steadyMs += kReconnectTime + 1ms;
+    ASSERT_TRUE(client->Connect(port));
+    EXPECT_EQ(client->Ask(OneMessage::RECONNECT, client->Pass()).result(), OneMessage::RESULT_MISMATCH_ID);
+
+    Restart();  // a spent code stays spent
+    ASSERT_TRUE(client->Connect(localServers->GetDeployment().gamePort));
+    EXPECT_EQ(client->Ask(OneMessage::ACCOUNTCHECK, client->Pass()).result(), OneMessage::RESULT_MISMATCH_ID);
+    client->SignIn();
+    EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
 }
 
 TEST_F(ServersSignIn, ASuspendedAccountIsToldWhy) {
