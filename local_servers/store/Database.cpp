@@ -2,13 +2,31 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include "engine/storage/FileDescriptor.h"
+#include "engine/storage/Files.h"
 
 namespace servers {
 
+namespace {
+
+/// The records are the players' own. SQLite gives its log and shared-memory files the database's permissions.
+void MakeOwnerOnly(const std::filesystem::path& file) {
+    const FileDescriptor made(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kOwnerOnly));
+    if (!made || fchmod(made.Get(), Files::kOwnerOnly) != 0) {
+        throw std::runtime_error(fmt::format("The servers' database {} can't be kept private", file.string()));
+    }
+}
+
+}  // namespace
+
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
     std::filesystem::create_directories(file.parent_path());
+    MakeOwnerOnly(file);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);

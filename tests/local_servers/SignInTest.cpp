@@ -40,7 +40,7 @@ TEST_F(ServersSignIn, ANewAccountHasTheShapeThatClientsRelyOn) {
     EXPECT_EQ(client->Ask(OneMessage::PING).ping().timems(), nowMs);
 }
 
-TEST_F(ServersSignIn, TheAccountOutlastsTheServersAndItsKeyIsNotOnDisk) {
+TEST_F(ServersSignIn, TheAccountOutlastsTheServersInFilesOfItsOwnerWithoutItsKey) {
     Arrange([](const Account& account) { Inventory(account).SetCount(ItemID::Beads, 7); });
     client->SignIn();
     const std::string uuid = client->account.uuid();
@@ -48,6 +48,9 @@ TEST_F(ServersSignIn, TheAccountOutlastsTheServersAndItsKeyIsNotOnDisk) {
     client->Ask(OneMessage::NAMECREATE, "name: '뜨개질'");
     client->Ask(OneMessage::PUSHINFO, "consentDate: [5, -1]");
 
+    using std::filesystem::perms;
+    std::filesystem::permissions(home.path / "realm.sqlite", perms::group_read | perms::others_read,
+                                 std::filesystem::perm_options::add);
     Restart();
     client->SignIn();
     EXPECT_EQ(client->account.uuid(), uuid);
@@ -56,6 +59,9 @@ TEST_F(ServersSignIn, TheAccountOutlastsTheServersAndItsKeyIsNotOnDisk) {
     EXPECT_THAT(client->account2.pushinfo().consentdate(), ElementsAre(5, -1));
     for (const auto& file : Files::Below(home.path)) {
         EXPECT_FALSE(Files::ReadText(file)->find(std::to_string(client->login.key())) != std::string::npos) << file;
+        if (file.filename().string().starts_with("realm.sqlite")) {
+            EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write) << file;
+        }
     }
 }
 
