@@ -8,6 +8,8 @@
 
 #include <hb-ot.h>
 #include <pango/pangocairo.h>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
 
 #include "engine/core/Strings.h"
 #include "engine/graphics/CairoCanvas.h"
@@ -22,10 +24,12 @@ constexpr float kLineHeight = 1.25f;
 constexpr float kBaseline = 0.975f;
 constexpr float kSpareHeight = 0.25f;  // of a text's height, which may stick out of its box
 constexpr float kShrinkStep = 0.94f;
+constexpr float kOneLineShrink = 0.8f;  // the smallest size at which a text that would wrap keeps to one line
 constexpr float kFitTolerance = 1.002f;
 constexpr float kWidestLine = 1e6f;
 constexpr int kLargestRaster = 4096;
 constexpr int kLongestKeptWord = 8;
+constexpr int kLongestKeptPhrase = 12;
 constexpr size_t kCacheSize = 1024;
 
 struct SpecHash {
@@ -89,12 +93,56 @@ void KeepKoreanWords(PangoAttrList* list, const std::string& text) {
     }
 }
 
-void SetText(PangoLayout* layout, const TextSpec& spec) {
+bool IsKanaOrHan(char32_t c) {
+    return (c >= U'\u3040' && c <= U'\u30FF') || (c >= U'\u3400' && c <= U'\u9FFF') || (c >= U'\uF900' && c <= U'\uFAFF');
+}
+
+// ICU's line breaker in its phrase mode, which reads Japanese in phrases and Chinese in words; none if it is missing.
+icu::BreakIterator* PhraseBreaker() {
+    static const std::unique_ptr<icu::BreakIterator> breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return breaker.get();
+}
+
+// Pango would break Japanese between any two kana, and Chinese between any two characters, in the middle of a word:
+// a line breaks between the phrases that ICU finds instead.
+void KeepPhrases(PangoAttrList* list, const std::string& text) {
+    icu::BreakIterator* breaker = PhraseBreaker();
+    if (!breaker || std::ranges::none_of(Unicode::Decode(text), IsKanaOrHan)) return;
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utf8 = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    breaker->setText(utf8, status);
+    if (U_SUCCESS(status)) {
+        for (int32_t begin = breaker->first(), end = breaker->next(); end != icu::BreakIterator::DONE;
+             begin = std::exchange(end, breaker->next())) {
+            const std::u32string phrase = Unicode::Decode(std::string_view(text).substr(begin, end - begin));
+            if (phrase.size() < 2 || phrase.size() > kLongestKeptPhrase || std::ranges::none_of(phrase, IsKanaOrHan))
+                continue;
+            // Inserted as they are: a change would join neighbouring phrases into one.
+            PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+            attribute->start_index = begin;
+            attribute->end_index = end;
+            pango_attr_list_insert(list, attribute);
+        }
+    }
+    breaker->setText(icu::UnicodeString());
+    utext_close(utf8);
+}
+
+// Where no line can break between words or phrases, it breaks inside them.
+void SetText(PangoLayout* layout, const TextSpec& spec, bool keepWords = true) {
     const std::string text = Unicode::IsValid(spec.text) ? spec.text : Unicode::Encode(Unicode::Decode(spec.text));
     const Markup markup = spec.markup ? Markup::Parse(text) : Markup{text};
     PangoAttrList* list = pango_attr_list_new();
     pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
-    KeepKoreanWords(list, markup.plain);
+    if (keepWords) {
+        KeepKoreanWords(list, markup.plain);
+        KeepPhrases(list, markup.plain);
+    }
     for (const auto& [begin, end, color, size] : markup.spans) {
         if (size) Insert(list, pango_attr_size_new_absolute(ToPango(kReferenceSize * *size / spec.size)), begin, end);
         if (!color) continue;
@@ -196,12 +244,19 @@ float TextLayout::FontSize() const {
 void TextLayout::FitInto(const TextSpec& spec) {
     const float smallest = std::clamp(spec.minSize, spec.size / 10, spec.size) / kReferenceSize;
     const bool wraps = spec.wrap && spec.box.x > 0;
-    for (;; unit = std::max(unit * kShrinkStep, smallest)) {
+    // A text that would wrap but fits on one line at a slightly smaller size takes that size first.
+    const float natural = unit;
+    for (const float oneLine = std::max(smallest, natural * kOneLineShrink); wraps && unit * kShrinkStep >= oneLine;) {
+        unit *= kShrinkStep;
+        if (Fits(spec.box)) return;
+    }
+    for (unit = natural;; unit = std::max(unit * kShrinkStep, smallest)) {
         if (wraps) BreakLines(spec, spec.box.x / unit);
         if (Fits(spec.box)) return;
         if (unit == smallest) break;
     }
     if (wraps) {
+        SetText(layout, spec, false);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         BreakLines(spec, spec.box.x / unit);
     }
@@ -239,6 +294,11 @@ Rect TextLayout::CaretAt(int byte) const {
     const Line& line = lines[std::clamp(index, 0, LineCount() - 1)];
     const float left = line.left + FromPango(x);
     return {Vec2(left, -line.top - line.height) * unit, Vec2(left, -line.top) * unit};
+}
+
+Rect TextLayout::Ink() const {
+    const Rect bounds = InkBounds();
+    return {Vec2(bounds.min.x, -bounds.max.y) * unit, Vec2(bounds.max.x, -bounds.min.y) * unit};
 }
 
 int TextLayout::ByteAt(Vec2 point) const {

@@ -68,6 +68,7 @@ public:
 
     // Points are relative to the top left of the text, and bytes count the text without its markup.
     Rect CaretAt(int byte) const;
+    Rect Ink() const;  // what its letters cover
     int ByteAt(Vec2 point) const;
 
     // What a raster is drawn from, taken from the layout on the main thread, so that any thread can draw it. It

@@ -121,6 +121,12 @@ bool Label::Overflows() {
     return !spec.text.empty() && Layout().Overflows();
 }
 
+Rect Label::InkRect() {
+    if (spec.text.empty()) return {};
+    const Rect ink = Layout().Ink();
+    return {ink.min + TopLeft(), ink.max + TopLeft()};
+}
+
 Vec2 Label::TopLeft() {
     const float down = verticalAlign == VerticalAlign::Top ? 0 : verticalAlign == VerticalAlign::Middle ? 0.5f : 1;
     const Vec2 spare = node->Size() - Layout().Size();

@@ -45,6 +45,7 @@ public:
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
     bool Overflows();  // even at its smallest size
+    Rect InkRect();    // what its letters cover, in the node's local space; empty without a text
 
     // For text fields, in the node's local space: the caret before a byte of the text, and the byte nearest a point.
     Rect CaretAt(int byte);

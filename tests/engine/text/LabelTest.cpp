@@ -1,6 +1,8 @@
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/scene/TemplateParser.h"
 #include "engine/text/Markup.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Unicode.h"
 #include "engine/widgets/Label.h"
 #include "tests/support/EngineTest.h"
 
@@ -40,6 +42,47 @@ TEST_F(LabelTest, WrapsThenShrinksThenOverflows) {
     label->SetShrink(true);
     label->node->SetWidth(width * 0.3f);
     EXPECT_TRUE(label->Overflows());
+}
+
+// The text of each line, told apart by the height of the caret before each letter.
+std::vector<std::string> LinesOf(const TextLayout& layout, const std::string& text) {
+    std::vector<std::string> lines;
+    float top = 1;
+    size_t byte = 0;
+    for (const char32_t letter : Unicode::Decode(text)) {
+        if (const float caret = layout.CaretAt(static_cast<int>(byte)).max.y; std::exchange(top, caret) != caret) {
+            lines.emplace_back();
+        }
+        lines.back() += Unicode::Encode(letter);
+        byte += Unicode::Encode(letter).size();
+    }
+    return lines;
+}
+
+TEST_F(LabelTest, BreaksJapaneseAndChineseBetweenPhrasesAfterTryingOneSmallerLine) {
+    struct Case {
+        std::string language;
+        std::string text;
+        float width;
+        float minSize;
+        std::vector<std::string> lines;
+        float size;
+    };
+    const Case cases[] = {
+        {"ja", "ステージ作成", 110, 20, {"ステージ", "作成"}, 20},
+        {"ja", "ポーションをあげる", 150, 20, {"ポーションを", "あげる"}, 20},
+        {"ja", "ヤーンを全部集めるとコレクションが完成します。", 270, 12, {"ヤーンを全部集めると", "コレクションが完成します。"}, 20},
+        {"zh", "所有毛線的等級都高於收藏時即可升級。", 190, 12, {"所有毛線的等級都", "高於收藏時即可", "升級。"}, 20},
+        {"ja", "コレクション", 100, 12, {"コレクション"}, 20 * 0.94f * 0.94f * 0.94f},
+        {"zh", "製作關卡", 30, 20, {"製", "作", "關", "卡"}, 20},  // no line holds a word
+    };
+    for (const Case& test : cases) {
+        TextLayout::SetLanguage(test.language);
+        const TextLayout layout({.text = test.text, .size = 20, .minSize = test.minSize, .box = {test.width, 120}});
+        EXPECT_EQ(LinesOf(layout, test.text), test.lines) << test.text;
+        EXPECT_NEAR(layout.FontSize(), test.size, 0.01f) << test.text;
+    }
+    TextLayout::SetLanguage("en");
 }
 
 TEST_F(LabelTest, FindsTheByteOfEachCaret) {
