@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "tools/drive/Finder.h"
+#include "tools/drive/Overlaps.h"
 #include "tools/drive/RealWindow.h"
 
 namespace drive {
@@ -64,7 +65,8 @@ void Session::CheckLog() {
     }
 }
 
-// A label may overflow for the few frames until its box is sized, so it takes two checks in a row.
+// A label may overflow for the few frames until its box is sized, so it takes two checks in a row; and two labels may
+// cross while they move, so they must lie over each other in the same place twice.
 void Session::CheckLabels() {
     const std::vector<Ref<Node>> before = std::exchange(overflowing, {});
     const std::function<void(Node&)> check = [&](Node& node) {
@@ -80,6 +82,12 @@ void Session::CheckLabels() {
         }
     };
     check(Scenes::Root());
+
+    const std::vector<Overlap> lastOverlaps = std::exchange(overlapping, FindOverlaps(Scenes::Root()));
+    for (const Overlap& overlap : overlapping) {
+        if (std::ranges::any_of(lastOverlaps, [&](const Overlap& last) { return last.Same(overlap); }))
+            throw Defect(overlap.Describe());
+    }
 }
 
 void Session::Finish() const {

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "tools/drive/Overlaps.h"
 
 namespace drive {
 
@@ -21,7 +22,8 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A failure that no later step can mend: a logged error, a label that overflows, input that stays switched off.
+// A failure that no later step can mend: a logged error, a label that overflows or lies over another, input that
+// stays switched off.
 struct Defect : Failure {
     using Failure::Failure;
 };
@@ -48,7 +50,7 @@ public:
     Game& GetGame() { return *game; }
     const Options& GetOptions() const { return options; }
 
-    // A logged error that was not expected, or a label that overflows its box, fails the frame.
+    // A logged error that was not expected, or a label that overflows its box or lies over another, fails the frame.
     void Step(int frames = 1);
     void RunFor(float seconds) { Step(RoundToInt(seconds * kFramesPerSecond)); }
     void WaitUntil(const std::string& what, const std::function<bool()>& holds, float seconds = kPatience);
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<Game> game;
     std::vector<std::string> expectedErrors;
     std::vector<Ref<Node>> overflowing;
+    std::vector<Overlap> overlapping;
     int64_t frames = 0;
     double busySeconds = 0;
 };

@@ -1,0 +1,53 @@
+#include "tools/drive/Overlaps.h"
+
+#include "engine/scene/Templates.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using OverlapsTest = EngineTest;
+
+TEST_F(OverlapsTest, FindsTextsOverOtherTextsAndOverButtonsThatTheyDoNotBelongTo) {
+    struct Case {
+        const char* what;
+        const char* xml;
+        std::vector<std::string> overlaps;  // "label over other"
+    };
+    const Case cases[] = {
+        {"apart", R"(<Label name="a" text="Wool" pos="0 100"/><Label name="b" text="Yarn" pos="0 -100"/>)", {}},
+        {"crossing", R"(<Label name="a" text="Wool" pos="0 4"/><Label name="b" text="Yarn" pos="6 -4"/>)",
+         {"a over b"}},
+        {"in its button", R"(<Image name="btn" with="Button" size="200 80"><Label name="a" text="Go"/></Image>)", {}},
+        {"over a button beside", R"(<Image name="btn" with="Button" size="80" pos="60 0"/><Label name="a" text="Longer"/>)",
+         {"a over btn"}},
+        {"two in one button", R"(<Node name="btn" with="Button" size="300 80">
+                                   <Label name="a" text="Wool"/><Label name="b" text="Yarn" pos="6 0"/></Node>)",
+         {"a over b"}},
+        {"placed by one row", R"(<Row spacing="-4"><Label name="a" text="Wool"/><Label name="b" text="Yarn"/></Row>)",
+         {}},
+        {"under a panel drawn later", R"(<Label name="a" text="Wool"/><Image color="#ffffff" size="300"/>
+                                        <Label name="b" text="Yarn" pos="6 0"/>)",
+         {}},
+        {"under a dim drawn later", R"(<Label name="a" text="Wool"/><Image color="#000000@0.5" size="300"/>
+                                      <Label name="b" text="Yarn" pos="6 0"/>)",
+         {"a over b"}},
+        {"over the backdrop", R"(<Image name="dim" with="Button" color="#000000@0.5" anchor="fill"/>
+                                <Label name="a" text="Tap"/>)",
+         {}},
+        {"clipped away", R"(<Node clips="true" size="100" pos="0 300"><Label name="a" text="Wool" pos="0 -300"/></Node>
+                           <Label name="b" text="Yarn"/>)",
+         {}},
+    };
+    for (const Case& test : cases) {
+        Node* root = Templates::FromText(std::string("<Node anchor=\"fill\">") + test.xml + "</Node>");
+        Step();
+        std::vector<std::string> found;
+        for (const drive::Overlap& overlap : drive::FindOverlaps(*root)) {
+            found.push_back(overlap.label->name + " over " + overlap.other->name);
+        }
+        EXPECT_EQ(found, test.overlaps) << test.what;
+        root->Destroy();
+    }
+}
+
+}  // namespace
