@@ -9,8 +9,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/layout/LayoutGroup.h"
 #include "engine/widgets/layout/LayoutElement.h"
+#include "ui/PopupBase.h"
 
 namespace drive {
 namespace {
@@ -24,6 +26,7 @@ struct Shown {
     Rect rect;  // of its letters, for a label; clipped to what shows
     int order;  // of drawing
     bool label;
+    float fade;  // the alpha that its ancestors give it
 };
 
 struct Cover {
@@ -39,19 +42,20 @@ public:
 
     void Visit(Node& node, int order, float alpha, std::optional<Rect> clip) {
         order = node.sortOrder.value_or(order);
+        const float fade = alpha;
         alpha *= node.alpha;
         const int drawn = ++count + order * kOrderStride;
         for (const auto& component : node.Components()) {
             Graphic* graphic = component->AsGraphic();
             if (!graphic || !graphic->Enabled()) continue;
             if (auto* label = dynamic_cast<Label*>(graphic)) {
-                Add(node, node.ToWorld().Bounds(label->InkRect()), drawn, clip, true);
+                Add(node, node.ToWorld().Bounds(label->InkRect()), drawn, clip, true, fade);
             } else if (dynamic_cast<Image*>(graphic) && alpha * graphic->color.a >= kOpaque) {
                 covers.push_back({&node, Clipped(node.WorldRect(), clip), drawn});
             }
         }
         if (auto* button = node.Get<Button>(); button && button->Enabled() && !IsBackdrop(node.WorldRect())) {
-            Add(node, node.WorldRect(), drawn, clip, false);
+            Add(node, node.WorldRect(), drawn, clip, false, fade);
         }
         if (node.clips) clip = Clipped(node.WorldRect(), clip);
         for (const auto& child : node.Children()) {
@@ -70,9 +74,9 @@ private:
         return share.x >= kBackdropShare && share.y >= kBackdropShare;
     }
 
-    void Add(Node& node, Rect rect, int drawn, std::optional<Rect> clip, bool label) {
+    void Add(Node& node, Rect rect, int drawn, std::optional<Rect> clip, bool label, float fade) {
         rect = Clipped(rect, clip).Intersection(Screen::Canvas());
-        if (!rect.Empty()) shown.push_back({&node, rect, drawn, label});
+        if (!rect.Empty()) shown.push_back({&node, rect, drawn, label, fade});
     }
 
     int count = 0;
@@ -82,10 +86,11 @@ bool Inside(Rect inner, Rect outer) {
     return inner.Intersection(outer) == inner;
 }
 
-// Under an opaque picture that is drawn later and is not its own.
-bool Hidden(const Shown& item, const std::vector<Cover>& covers) {
+// Where they meet, the one drawn first lies under an opaque picture that is drawn after it and is neither's own.
+bool Hidden(const Shown& a, const Shown& b, Rect shared, const std::vector<Cover>& covers) {
     return std::ranges::any_of(covers, [&](const Cover& cover) {
-        return cover.order > item.order && !cover.node->IsWithin(item.node) && Inside(item.rect, cover.rect);
+        return cover.order > std::min(a.order, b.order) && !cover.node->IsWithin(a.node) &&
+               !cover.node->IsWithin(b.node) && Inside(shared, cover.rect);
     });
 }
 
@@ -104,15 +109,39 @@ bool LaidOutTogether(const Node& a, const Node& b) {
     return false;
 }
 
+// Labels of one text side by side are the layers of one look: its shadow, its outline.
+bool Layers(const Shown& a, const Shown& b) {
+    const Label* first = a.node->Get<Label>();
+    const Label* second = b.node->Get<Label>();
+    return a.node->Parent() == b.node->Parent() && first && second && first->Text() == second->Text();
+}
+
+// A button that holds a label beside it, as a tap area does.
+bool Holds(const Shown& label, const Shown& button) {
+    return !button.label && label.node->Parent() == button.node->Parent() && Inside(label.rect, button.rect);
+}
+
+// What a list scrolls under the bars and buttons of its own screen or popup, the player scrolls out again.
+bool ScrolledUnder(const Node& a, const Node& b) {
+    for (const Node* node = a.Parent(); node; node = node->Parent()) {
+        const auto* scroll = node->Get<ScrollView>();
+        if (!scroll || !scroll->Content() || !a.IsWithin(scroll->Content()) || b.IsWithin(node)) continue;
+        return a.GetInParents<PopupBase>() == b.GetInParents<PopupBase>();
+    }
+    return false;
+}
+
 bool Belong(const Shown& label, const Shown& other) {
     if (label.node->IsWithin(other.node) || other.node->IsWithin(label.node)) return true;
-    return LaidOutTogether(*label.node, *other.node);
+    return Layers(label, other) || Holds(label, other) || LaidOutTogether(*label.node, *other.node) ||
+           ScrolledUnder(*label.node, *other.node) || ScrolledUnder(*other.node, *label.node);
 }
 
 }  // namespace
 
 bool Overlap::Same(const Overlap& other) const {
-    return label.Get() == other.label.Get() && this->other.Get() == other.other.Get() && where == other.where;
+    return label.Get() == other.label.Get() && this->other.Get() == other.other.Get() && where == other.where &&
+           fade == other.fade;
 }
 
 std::string Overlap::Describe() const {
@@ -125,20 +154,17 @@ std::string Overlap::Describe() const {
 std::vector<Overlap> FindOverlaps(Node& root) {
     Survey survey;
     survey.Visit(root, 0, 1, std::nullopt);
-    std::vector<const Shown*> seen;
-    for (const Shown& item : survey.shown) {
-        if (!Hidden(item, survey.covers)) seen.push_back(&item);
-    }
     std::vector<Overlap> overlaps;
-    for (size_t i = 0; i < seen.size(); ++i) {
-        for (size_t j = i + 1; j < seen.size(); ++j) {
-            const Shown* a = seen[i];
-            const Shown* b = seen[j];
+    for (auto a = survey.shown.begin(); a != survey.shown.end(); ++a) {
+        for (auto b = std::next(a); b != survey.shown.end(); ++b) {
             if (!a->label && !b->label) continue;
-            if (!a->label) std::swap(a, b);
-            const Rect shared = a->rect.Intersection(b->rect);
-            if (shared.Width() <= kGrace || shared.Height() <= kGrace || Belong(*a, *b)) continue;
-            overlaps.push_back({Ref<Node>(a->node), Ref<Node>(b->node), shared});
+            const Shown& label = a->label ? *a : *b;
+            const Shown& other = a->label ? *b : *a;
+            const Rect shared = label.rect.Intersection(other.rect);
+            if (shared.Width() <= kGrace || shared.Height() <= kGrace || Belong(label, other) ||
+                Hidden(label, other, shared, survey.covers))
+                continue;
+            overlaps.push_back({Ref<Node>(label.node), Ref<Node>(other.node), shared, label.fade * other.fade});
         }
     }
     return overlaps;

@@ -23,6 +23,7 @@ TEST_F(OverlapsTest, FindsTextsOverOtherTextsAndOverButtonsThatTheyDoNotBelongTo
         {"two in one button", R"(<Node name="btn" with="Button" size="300 80">
                                    <Label name="a" text="Wool"/><Label name="b" text="Yarn" pos="6 0"/></Node>)",
          {"a over b"}},
+        {"layers of one look", R"(<Label name="a" text="T"/><Label name="b" text="T" pos="0 -4"/>)", {}},
         {"placed by one row", R"(<Row spacing="-4"><Label name="a" text="Wool"/><Label name="b" text="Yarn"/></Row>)",
          {}},
         {"under a panel drawn later", R"(<Label name="a" text="Wool"/><Image color="#ffffff" size="300"/>
