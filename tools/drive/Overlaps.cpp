@@ -18,7 +18,7 @@ namespace drive {
 namespace {
 
 constexpr float kGrace = 2;             // units on each axis that letters may share with their neighbours
-constexpr float kOpaque = 0.95f;        // the least alpha of a picture that hides what lies under it
+constexpr float kOpaque = 0.85f;        // the least alpha of a picture that hides what lies under it
 constexpr float kBackdropShare = 0.8f;  // of the screen, in each direction, that a button behind a popup covers
 
 struct Shown {
@@ -86,11 +86,14 @@ bool Inside(Rect inner, Rect outer) {
     return inner.Intersection(outer) == inner;
 }
 
-// Where they meet, the one drawn first lies under an opaque picture that is drawn after it and is neither's own.
-bool Hidden(const Shown& a, const Shown& b, Rect shared, const std::vector<Cover>& covers) {
+// Where they meet, the one drawn first lies under an opaque picture that is drawn after it and is neither's own; or
+// under a button of a popup above it, such as its close button, which often stands out of its frame.
+bool Hidden(const Shown& label, const Shown& other, Rect shared, const std::vector<Cover>& covers) {
+    const bool popupButtonOver = !other.label && other.order > label.order &&
+                                 other.node->GetInParents<PopupBase>() != label.node->GetInParents<PopupBase>();
     return std::ranges::any_of(covers, [&](const Cover& cover) {
-        return cover.order > std::min(a.order, b.order) && !cover.node->IsWithin(a.node) &&
-               !cover.node->IsWithin(b.node) && Inside(shared, cover.rect);
+        const bool own = cover.node->IsWithin(label.node) || (cover.node->IsWithin(other.node) && !popupButtonOver);
+        return cover.order > std::min(label.order, other.order) && !own && Inside(shared, cover.rect);
     });
 }
 
