@@ -55,9 +55,8 @@ void UI_Trailer_Shop::SetContent() {
     caravanCountText->SetText(fmt::format("{} {}/{}", DataMgr::GetString("_add_caravan_count"), CaravansLeft(),
                                           Define::Trailer_AddCaravan_MaxCount));
     const auto plays = UserInfo::GetItemCnt(ItemID::FurnitureBoxCount);
-    playCountText->SetText(fmt::format("{}/ {}", plays, Define::FurnitureBox_Need_ClearCount));
+    playCountText->SetText(fmt::format("{}/{}", plays, Define::FurnitureBox_Need_ClearCount));
     rewardGauge->fillAmount = std::min(static_cast<float>(plays) / Define::FurnitureBox_Need_ClearCount, 1.0f);
-    rewardGaugeIcon->SetPosition({rewardGauge->node->Size().x * (rewardGauge->fillAmount - 0.5f), 0});
 
     lastPopupOpenTime = std::exchange(UserInfo::localData.trailerShopOpenTime, UserInfo::nowServerMs());
     UserInfo::SaveLocalData();

@@ -41,7 +41,6 @@ private:
     Child<Label> caravanCountText{this, "caravanCountText"};
     Child<Label> adViewText{this, "adViewText"};
     Child<Image> rewardGauge{this, "rewardGauge"};
-    Child<Node> rewardGaugeIcon{this, "rewardGaugeIcon"};
     Child<ListView> scrollView{this, "scrollView"};
 
     std::set<std::string> removeBoxIds;  // the selection
