@@ -10,8 +10,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "engine/widgets/layout/LayoutGroup.h"
 #include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/LayoutGroup.h"
 #include "ui/PopupBase.h"
 
 namespace drive {

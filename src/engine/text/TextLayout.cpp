@@ -94,7 +94,8 @@ void KeepKoreanWords(PangoAttrList* list, const std::string& text) {
 }
 
 bool IsKanaOrHan(char32_t c) {
-    return (c >= U'\u3040' && c <= U'\u30FF') || (c >= U'\u3400' && c <= U'\u9FFF') || (c >= U'\uF900' && c <= U'\uFAFF');
+    return (c >= U'\u3040' && c <= U'\u30FF') || (c >= U'\u3400' && c <= U'\u9FFF') ||
+           (c >= U'\uF900' && c <= U'\uFAFF');
 }
 
 // ICU's line breaker in its phrase mode, which reads Japanese in phrases and Chinese in words; none if it is missing.
