@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kGrace = 2;             // units on each axis that letters may share with their neighbours
 constexpr float kOpaque = 0.85f;        // the least alpha of a picture that hides what lies under it
+constexpr float kFaint = 0.3f;          // the alpha under which a text or a button hardly shows
 constexpr float kBackdropShare = 0.8f;  // of the screen, in each direction, that a button behind a popup covers
 
 struct Shown {
@@ -48,13 +49,14 @@ public:
         for (const auto& component : node.Components()) {
             Graphic* graphic = component->AsGraphic();
             if (!graphic || !graphic->Enabled()) continue;
-            if (auto* label = dynamic_cast<Label*>(graphic)) {
+            if (auto* label = dynamic_cast<Label*>(graphic); label && alpha * label->color.a >= kFaint) {
                 Add(node, node.ToWorld().Bounds(label->InkRect()), drawn, clip, true, fade);
             } else if (dynamic_cast<Image*>(graphic) && alpha * graphic->color.a >= kOpaque) {
                 covers.push_back({&node, Clipped(node.WorldRect(), clip), drawn});
             }
         }
-        if (auto* button = node.Get<Button>(); button && button->Enabled() && !IsBackdrop(node.WorldRect())) {
+        if (auto* button = node.Get<Button>();
+            button && button->Enabled() && alpha >= kFaint && !IsBackdrop(node.WorldRect())) {
             Add(node, node.WorldRect(), drawn, clip, false, fade);
         }
         if (node.clips) clip = Clipped(node.WorldRect(), clip);
@@ -149,9 +151,9 @@ bool Overlap::Same(const Overlap& other) const {
 
 std::string Overlap::Describe() const {
     const Vec2 size = where.Size();
-    return fmt::format("{} and {} are drawn over each other ({:.0f} x {:.0f} units at {:.0f}, {:.0f})",
+    return fmt::format("{} and {} are drawn over each other ({:.0f} x {:.0f} units at {:.0f}, {:.0f}{})",
                        label ? label->Path() : "?", other ? other->Path() : "?", size.x, size.y, where.Center().x,
-                       where.Center().y);
+                       where.Center().y, fade < 1 ? fmt::format(", faded to {:.2f}", fade) : "");
 }
 
 std::vector<Overlap> FindOverlaps(Node& root) {

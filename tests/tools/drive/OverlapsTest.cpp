@@ -26,6 +26,9 @@ TEST_F(OverlapsTest, FindsTextsOverOtherTextsAndOverButtonsThatTheyDoNotBelongTo
          R"(<Node name="btn" with="Button" size="300 80"><Label name="a" text="Wool"/><Label name="b" text="Yarn"
                 pos="6 0"/></Node>)"},
         {"on a tap area beside it", {}, R"(<Node name="btn" with="Button" size="200 80"/><Label name="a" text="Go"/>)"},
+        {"too faint to read",
+         {},
+         R"(<Label name="a" text="Wool" alpha="0.2"/><Label name="b" text="Yarn" pos="6 0"/>)"},
         {"layers of one look", {}, R"(<Label name="a" text="T"/><Label name="b" text="T" pos="0 -4"/>)"},
         {"placed by one row",
          {},
