@@ -24,8 +24,8 @@ constexpr float kBackdropShare = 0.8f;  // of the screen, in each direction, tha
 
 struct Shown {
     Node* node;
-    Rect rect;  // of its letters, for a label; clipped to what shows
-    int order;  // of drawing
+    Rect rect;      // of its letters, for a label; clipped to what shows
+    int64_t order;  // of drawing
     bool label;
     float fade;  // the alpha that its ancestors give it
 };
@@ -33,7 +33,7 @@ struct Shown {
 struct Cover {
     Node* node;
     Rect rect;
-    int order;
+    int64_t order;
 };
 
 class Survey {
@@ -45,7 +45,7 @@ public:
         order = node.sortOrder.value_or(order);
         const float fade = alpha;
         alpha *= node.alpha;
-        const int drawn = ++count + order * kOrderStride;
+        const int64_t drawn = ++count + order * kOrderStride;
         for (const auto& component : node.Components()) {
             Graphic* graphic = component->AsGraphic();
             if (!graphic || !graphic->Enabled()) continue;
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    static constexpr int kOrderStride = 1 << 20;
+    static constexpr int64_t kOrderStride = int64_t(1) << 32;
 
     static Rect Clipped(Rect rect, std::optional<Rect> clip) { return clip ? rect.Intersection(*clip) : rect; }
 
@@ -76,7 +76,7 @@ private:
         return share.x >= kBackdropShare && share.y >= kBackdropShare;
     }
 
-    void Add(Node& node, Rect rect, int drawn, std::optional<Rect> clip, bool label, float fade) {
+    void Add(Node& node, Rect rect, int64_t drawn, std::optional<Rect> clip, bool label, float fade) {
         rect = Clipped(rect, clip).Intersection(Screen::Canvas());
         if (!rect.Empty()) shown.push_back({&node, rect, drawn, label, fade});
     }
