@@ -36,17 +36,30 @@ Routine Join(Lesson* lesson, Cells cells) {
         cells, [cells](const LineNode*, Coordinate cell) { return Holds(cells, cell); }, &TutorialHooks::OnSuccessLine);
 }
 
-// From the last of the cells back to the first.
+// From the last of the cells back to the first, as the hand shows. Until something is undone, a press on the first cell
+// turns the order round, so that the path comes undone from either end, as it does outside the lesson.
 Routine Undo(Lesson* lesson, Cells cells) {
     TutorialHooks& hooks = lesson->hooks;
     hooks.TutorialReverseCoordinate = hooks.TutorialReverseReal = cells;
     hooks.TutorialCoorIdx = static_cast<int>(cells.size());
+    const auto admits = [&hooks](const LineNode*, Coordinate cell) {
+        Cells& left = hooks.TutorialReverseCoordinate;
+        if (left.size() > 1 && left.size() == hooks.TutorialReverseReal.size() && cell == left.front()) {
+            std::ranges::reverse(left);
+            hooks.TutorialReverseReal = left;
+        }
+        return !left.empty() && cell == left.back();
+    };
     const Cells& left = hooks.TutorialReverseCoordinate;
-    co_await lesson->Guide(
-        cells, [&left](const LineNode*, Coordinate cell) { return !left.empty() && cell == left.back(); },
-        &TutorialHooks::OnRevertClearLine, [&left] { return left.empty(); });
+    co_await lesson->Guide(cells, admits, &TutorialHooks::OnRevertClearLine, [&left] { return left.empty(); });
     hooks.dragBan = true;
     lesson->board.lineMode.UpTouch();
+}
+
+// The cells of the path that the player drew through a point, from where the drawing began.
+Cells DrawnThrough(const BoardModel& model, Coordinate point) {
+    const PixelNode* pixel = model.Pixel(point);
+    return pixel && pixel->drawInfo ? pixel->drawInfo->draws : Cells{};
 }
 
 Routine JoinTheTwos(Lesson* lesson, Cells twos) {
@@ -70,10 +83,13 @@ Routine JoinWronglyAndUndo(Lesson* lesson, Cells fives) {
     co_await Join(lesson, wrongPath);
     co_await lesson->Say(kText, 5, 6, Dimmed);
 
+    // The player may have drawn it from either five; it comes undone from where the drawing ended.
+    Cells drawn = DrawnThrough(lesson->board.model, fives.front());
+    if (drawn.size() != wrongPath.size()) drawn.assign(wrongPath.rbegin(), wrongPath.rend());
+
     MarkEnds(lesson, fives);
     co_await lesson->Say(kText, 7, 7, Dimmed);
-    std::ranges::reverse(wrongPath);
-    co_await Undo(lesson, wrongPath);
+    co_await Undo(lesson, drawn);
     lesson->board.model.RestoreColors();
     co_await lesson->Say("_tuto_linestage_9", Dimmed);
 }
