@@ -16,12 +16,15 @@ TEST_F(PlayerWalletTest, OpensContainersAndAppliesCostsAsSent) {
     const Object bar;
     std::vector<int64_t> oldBalances;
     UserInfo::onVoravaAdded.Add(&bar, [&](int64_t before) { oldBalances.push_back(before); });
+    std::vector<int> stocked;
+    UserInfo::onStockChanged.Add(&bar, [&](int id) { stocked.push_back(id); });
 
     UserInfo::AddItem(Parsed<ItemContent>(R"(id: 1 item {id: 30003 number: -1} item {id: 0 number: 4}
         item {id: 40002 number: 5 item {id: 20001 number: 100} item {id: 110000 number: 1} item {id: 20004 number: 2}})"));
 
     EXPECT_EQ(UserInfo::VorAva(), 140);
     EXPECT_THAT(oldBalances, ElementsAre(40));
+    EXPECT_THAT(stocked, ElementsAre(30003));
     EXPECT_EQ(UserInfo::GetItemCnt(30003), 1);
     EXPECT_EQ(UserInfo::GetRealPoint(kRed), 5);
     EXPECT_TRUE(UserInfo::ContainsYarn(kPlainYarn));

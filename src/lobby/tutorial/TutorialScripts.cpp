@@ -41,7 +41,8 @@ QFSceneButton& StageButton(int index) {
     return *Map().FindGroup(0)->qfSceneButtons.at(index);
 }
 
-// The script goes on whatever the answer: a step that was not booked is offered again.
+// The script goes on whatever the answer: a step that was not booked is offered again. A step's gift comes with the
+// answer, so a script that promises one reports while it speaks, and the ready popup behind it counts the gift.
 void Report(TutorialType step) {
     UserInfo::tutorialModule.UpdateTutorial(step);
 }
@@ -131,11 +132,12 @@ Routine TutorialScripts::World1Tutorial() {
     guide.Frame(StageReady().timeLabelRect, kFrameMargin);
     co_await guide.Say("_new_tuto_speed_1_0");
     guide.Frame(StageReady().itemViewRect, kFrameMargin);
-    co_await guide.Say("_new_tuto_speed_1", 1, 2);
+    co_await guide.Say("_new_tuto_speed_1_1");
+    Report(TutorialType::SpeedWorld_1);
+    co_await guide.Say("_new_tuto_speed_1_2");
     co_await guide.ShowPicture("Pop_Help_Item");
     co_await guide.Say("_new_tuto_speed_1_3");
     co_await AskToStart(&guide, "_new_tuto_speed_1_4");
-    Report(TutorialType::SpeedWorld_1);
 }
 
 Routine TutorialScripts::SpeedWorld_10() {
@@ -198,9 +200,9 @@ Routine TutorialScripts::LineWorld_1() {
     guide.Frame(StageReady().itemRect, kFrameMargin);
     co_await guide.Say("_new_tuto_2_0");
     co_await guide.ShowPicture("Pop_Help_LineStage_hint");
+    Report(TutorialType::LineWorld_1);
     co_await guide.Say("_new_tuto_2_1");
     co_await AskToStart(&guide, "_new_tuto_2_2");
-    Report(TutorialType::LineWorld_1);
 }
 
 Routine TutorialScripts::LineWorld_2() {

@@ -42,7 +42,6 @@ void Pop_StageReady::Open(Sprite icon, Sprite ground, int stageTotalIdx, const S
     for (int i = 0; i < imgMedals.size(); ++i) imgMedals[i]->SetActive(i < UserInfo::GetStageMedal(stageTotalIdx));
     ShowGoals(stageData.frameData, lineWorld);
     ShowStock();
-    items->Refresh();
     ranking->Show(stageTotalIdx);
     StageStart = std::move(startAction);
 }
@@ -78,6 +77,7 @@ RefillableItem Pop_StageReady::OwnItem() const {
 
 void Pop_StageReady::ShowStock() {
     hintCountText->SetText(StockText(OwnItem()));
+    items->Refresh();
 }
 
 void Pop_StageReady::OnButtonStart() {

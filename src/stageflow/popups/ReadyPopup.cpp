@@ -23,6 +23,7 @@ void ReadyPopup::OnLoad() {
     btnStart->onClick.Add(this, &ReadyPopup::OnButtonStart);
     btnIcon->onClick.Add(this, &ReadyPopup::OnIconClick);
     btnAdView->onClick.Add(this, &ReadyPopup::Refill);
+    UserInfo::onStockChanged.Add(this, [this] { ShowStock(); });
 }
 
 void ReadyPopup::OnButtonStart() {

@@ -28,6 +28,7 @@ protected:
     static std::string SizeText(const FrameData& picture);
     static std::string StockText(const RefillableItem& item);
     virtual RefillableItem OwnItem() const = 0;
+    // What the player holds; shown again whenever that changes, also while the popup is open.
     virtual void ShowStock() = 0;
 
     Action StageStart;

@@ -17,6 +17,7 @@ std::vector<IngameItemAvailable> PlayerWallet::useInGameItems;
 Event<int64_t> PlayerWallet::onVoravaAdded;
 Event<int64_t> PlayerWallet::onBeadsAdded;
 Event<> PlayerWallet::onRedFuzzetAdded;
+Event<int> PlayerWallet::onStockChanged;
 std::array<Event<int>, PlayerWallet::kPlayPointKinds> PlayerWallet::ChangePointFunc;
 std::array<Event<ItemID>, PlayerWallet::kPlayPointKinds> PlayerWallet::SetPointFunc;
 
@@ -102,6 +103,7 @@ void PlayerWallet::AddItem(const ItemContent& item) {
         PlayerYarns::AddYarn(id, item.number(), 0, 0, true);
     } else if (id != ItemID::None) {
         AddToStock(id, item.number());
+        onStockChanged.Raise(id);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     static Event<int64_t> onVoravaAdded;
     static Event<int64_t> onBeadsAdded;
     static Event<> onRedFuzzetAdded;
+    // An item that is neither a currency, a play point nor a yarn was granted or spent.
+    static Event<int> onStockChanged;
     // By play point: red, yellow, blue.
     static std::array<Event<int>, kPlayPointKinds> ChangePointFunc;
     static std::array<Event<ItemID>, kPlayPointKinds> SetPointFunc;
