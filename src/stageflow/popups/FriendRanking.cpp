@@ -47,7 +47,7 @@ void Learn(int stage, std::span<const std::string> texts) {
 void FriendRanking::Show(int stageTotalIdx) {
     shownStage = stageTotalIdx;
     if (IsFresh(shownStage)) return Draw(*UserInfo::TryGetStageFriendDatas(shownStage));
-    Draw({});
+    Draw({}, false);
     Fetch(shownStage);
 }
 
@@ -73,7 +73,7 @@ void FriendRanking::Fetch(int stage) {
         });
 }
 
-void FriendRanking::Draw(std::span<const std::string> texts) {
+void FriendRanking::Draw(std::span<const std::string> texts, bool answered) {
     std::vector<StageFriendData> friendDatas = StageFriendData::ParseAll(texts);
     std::erase_if(friendDatas, [](const StageFriendData& entry) {
         return entry.score <= 0 || !(FindFriend(entry.uuid) || entry.uuid == UserInfo::Uuid());
@@ -87,5 +87,7 @@ void FriendRanking::Draw(std::span<const std::string> texts) {
             rankingNodes[place]->SetRankingNode(RankingNode::NONE, "", 0);
         }
     }
-    txtMyScore->SetText(RankingNode::ScoreText(UserInfo::GetStageScore(shownStage)));
+    txtNoFriends->SetActive(answered && friendDatas.empty());
+    const int best = UserInfo::GetStageScore(shownStage);
+    txtMyScore->SetText(best > 0 ? RankingNode::ScoreText(best) : "-");
 }

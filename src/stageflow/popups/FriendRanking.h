@@ -19,10 +19,12 @@ public:
 private:
     bool IsFresh(int stage) const;
     void Fetch(int stage);
-    void Draw(std::span<const std::string> texts);
+    // Until the server has answered, the rows stand empty without a word.
+    void Draw(std::span<const std::string> texts, bool answered = true);
 
     Children<RankingNode> rankingNodes{this, "rankingNode"};
     Child<Label> txtMyScore{this, "txtMyScore"};
+    Child<Label> txtNoFriends{this, "txtNoFriends"};
     std::map<int, int64_t> cooldownDic;  // the server time of each stage's last reply
     size_t prevFriendCount = 0;
     int shownStage = 0;
