@@ -124,6 +124,26 @@ TEST_F(LoginTest, FindsTheStageToResume) {
     }
 }
 
+TEST_F(LoginTest, ARestartForTheLanguageKeepsTheWorldUnlessAStageIsResumed) {
+    struct Case {
+        std::string lastPlayed;
+        Mode world;
+    };
+    const std::vector<Case> cases{
+        {"-1, -1", Mode::ItemMode}, {"-1, 20007", Mode::WoolMode}, {"12, -1", Mode::SpeedMode}};
+    for (const auto& [lastPlayed, world] : cases) {
+        SCOPED_TRACE(lastPlayed);
+        UserInfo::SetStageModeValue(Mode::ItemMode);
+        UserInfo::KeepWorldAtSignIn = true;
+        Login("", "", "lastPlayedStageId: [" + lastPlayed + "]");
+        EXPECT_EQ(UserInfo::StageModeValue(), world);
+        EXPECT_FALSE(UserInfo::KeepWorldAtSignIn);
+    }
+    UserInfo::SetStageModeValue(Mode::ItemMode);
+    Login("", "", "lastPlayedStageId: [-1, -1]");
+    EXPECT_EQ(UserInfo::StageModeValue(), Mode::WoolMode);
+}
+
 TEST_F(LoginTest, KeepsWhatIsReadableOfShortListsAndFriendTexts) {
     Login("", "", R"(pushInfo {consentDate: 5}
                      friendList: ["u1|n1,110000/250,41,1,7,320|118/10012/20005/3", "", "a|b,1/2,x,4", "c|d,1/2,3,4,5,320"])");

@@ -21,5 +21,6 @@ void Pop_Language::ChangeLanguage(int value) {
     UserInfo::localData.lngIndex = value;
     UserInfo::SaveLocalData();
     DataMgr::ClearLangauge();
+    UserInfo::KeepWorldAtSignIn = true;
     NWMgr::GotoTitle(false);
 }

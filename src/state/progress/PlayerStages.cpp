@@ -203,7 +203,13 @@ void PlayerStages::Load(const OneMessage::AccountCheck2& reply) {
     const int timedStage = interrupted(0);
     const int lineStage = interrupted(1);
     const StageMode timedWorld = timedStage >= Define::itemStageStartIdx ? StageMode::ItemMode : StageMode::SpeedMode;
-    const StageMode world = timedStage != kNoStage ? timedWorld : StageMode::WoolMode;
+    const bool keepWorld = std::exchange(KeepWorldAtSignIn, false);
+    StageMode world = StageMode::WoolMode;
+    if (timedStage != kNoStage) {
+        world = timedWorld;
+    } else if (lineStage == kNoStage && keepWorld) {
+        world = DeviceSettings::StageModeValue();
+    }
 
     ContinueStageId = timedStage != kNoStage ? timedStage : lineStage;
     ContinueWorld = world;

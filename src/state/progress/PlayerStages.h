@@ -50,6 +50,9 @@ public:
     static inline bool GameContinue = false;
     static inline LocalData::StageModeValue ContinueWorld = LocalData::StageModeValue::SpeedMode;
     static inline int ContinueStageId = 0;
+    // Set before a restart that is no new start, such as a change of language: unless a stage is to be resumed, the
+    // next sign-in keeps the selected world instead of opening the line world.
+    static inline bool KeepWorldAtSignIn = false;
 
     // The friends' results of a stage, as the server sent them.
     static std::map<int, std::vector<std::string>> stageFriendDataDic;
