@@ -36,6 +36,13 @@ void NicknamePopup::OnEnable() {
     PopupBase::OnEnable();
     inputDispos =
         Timers::Watch(this, [this] { return input->Text(); }, [this](const std::string& name) { ShowVerdict(name); });
+    Start(TypeAtOnce());
+}
+
+// The field takes the keys as soon as it is up, and its caret says so.
+Routine NicknamePopup::TypeAtOnce() {
+    co_await NextFrame();
+    input->BeginEditing();
 }
 
 void NicknamePopup::OnDisable() {

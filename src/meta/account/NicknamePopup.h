@@ -34,6 +34,7 @@ protected:
 
 private:
     void ShowVerdict(const std::string& name);
+    Routine TypeAtOnce();
 
     Child<TextField> input{this, "input"};
     Child<Label> info{this, "info"};
