@@ -159,7 +159,7 @@ void TrailerManager::LoadTrailer(const TrailerLayout& layout) {
     placement->CancelPlace();
     reactions->Stop();
     currentTrailer->carIndex = currentCarIndex;
-    currentTrailer->Load(layout);
+    currentTrailer->Load(layout, IsVisit() ? Trailer::Owner::Friend : Trailer::Owner::Player);
     body->SetCampingCarColor(layout.carIndex, layout.colorIndex, *currentTrailer->shell);
     body->UpdateTrailerPosition(currentTrailer->ExtendsSize());
     photoFrame->UpdateGallery(IsVisit());

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/DataMgr.h"
+#include "state/UserInfo.h"
 #include "tests/support/EngineTest.h"
+#include "trailer/placing/SavedLayout.h"
 #include "trailer/room/Trailer.h"
 
 namespace {
@@ -8,6 +11,10 @@ namespace {
 class TrailerRoomTest : public EngineTest {
 protected:
     TrailerRoomTest() { room->ExpandSize({9, 9}); }
+    ~TrailerRoomTest() override {
+        UserInfo::ResetForNewRun();
+        DataMgr::RuntimeInitializeOnLoad();
+    }
 
     FurnitureObject& Place(const FurnitureData& data, Vec2i coordinate, AreaType area) {
         FurnitureObject& piece = room->furniturePool.CreateFurniture(data, std::to_string(data.id));
@@ -42,6 +49,33 @@ TEST_F(TrailerRoomTest, ClearingTheFurnitureForgetsACarrierAndTheItemOnIt) {
     EXPECT_FALSE(item.IsPlace());
     EXPECT_TRUE(room->CanPlace({8, 6}, {4, 3}, AreaType::Floor));
     EXPECT_FALSE(room->CanTopPlace({5, 3}, {1, 1}, false));
+}
+
+TEST_F(TrailerRoomTest, AnUnknownPieceHidesNoneAfterItButEndsAFriendsList) {
+    DataMgr::tables.furnitureDataDic[table.id] = table;
+    TrailerLayout layout{.extendCount = 1};
+    for (const auto& [uuid, id, code] : {std::tuple{"first", table.id, Vec2i(208, 206)},
+                                         {"lost", 999, Vec2i(203, 203)},
+                                         {"last", table.id, Vec2i(203, 206)}}) {
+        FurnitureInfo info;
+        info.set_uuid(uuid);
+        info.set_id(id);
+        info.set_posx(code.x);
+        info.set_posy(code.y);
+        UserInfo::AddFurniture(info);
+        layout.pieces.push_back({id, code, false, uuid});
+    }
+
+    room->Load(layout, Trailer::Owner::Player);
+    UserTrailerData saved(0);
+    room->SaveTrailer(saved);
+    EXPECT_THAT(saved.placedUUIDs, testing::ElementsAre("first", "last"));
+    room->Load(SavedLayout::Read(saved), Trailer::Owner::Player);
+    EXPECT_EQ(room->GetPlaceList().size(), 2U);
+
+    for (TrailerLayout::Piece& piece : layout.pieces) piece.uuid.clear();
+    room->Load(layout, Trailer::Owner::Friend);
+    EXPECT_EQ(room->GetPlaceList().size(), 1U);
 }
 
 }  // namespace

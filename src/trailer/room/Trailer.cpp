@@ -121,7 +121,7 @@ void Trailer::SetFurnitureColliders(bool enabled) {
     placeYarn->SetCollider(enabled);
 }
 
-void Trailer::Load(const TrailerLayout& layout) {
+void Trailer::Load(const TrailerLayout& layout, Owner owner) {
     ClearPlace();
     ExpandSize(TrailerUtility::ExtendCountToSize(layout.extendCount));
     LoadYarn(layout.yarn);
@@ -130,8 +130,8 @@ void Trailer::Load(const TrailerLayout& layout) {
     for (const bool isItemsTurn : {false, true}) {
         for (const TrailerLayout::Piece& piece : layout.pieces) {
             const FurnitureData* data = DataMgr::GetFurnitureData(piece.id);
-            if (!data) break;
-            if ((data->gridType == GridType::FloorTop) == isItemsTurn) LoadFurniture(*data, piece);
+            if (!data && owner == Owner::Friend) break;
+            if (data && (data->gridType == GridType::FloorTop) == isItemsTurn) LoadFurniture(*data, piece);
         }
     }
     SortAllObjects();

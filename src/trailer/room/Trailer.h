@@ -46,8 +46,9 @@ public:
     void SortAllObjects();
     void SetFurnitureColliders(bool enabled);
 
-    // A piece that doesn't fit is not shown, and an unknown one ends the list.
-    void Load(const TrailerLayout& layout);
+    enum class Owner { Player, Friend };
+    // A piece that doesn't fit is not shown, nor one that the tables don't know; such a piece ends a friend's list.
+    void Load(const TrailerLayout& layout, Owner owner);
     void ClearPlace();
     // The skins and the yarn stay; the rest is free to be placed again.
     void ClearOnlyFurniture();
