@@ -73,6 +73,23 @@ protected:
     }
 };
 
+TEST_F(BattleTest, EveryBattlesBoardStandsClearOfItsBottomBar) {
+    const auto bar = [] {
+        const PlayBars& bars = Bars();
+        return bars.bottomUI_P20->node->IsShown() ? bars.bottomUI_P20->node : bars.bottomUI_Basic->node;
+    };
+    Play("server progress speed 20\nlobby");
+    for (const auto& [arrangement, button] :
+         {std::pair{"", "btnCP_Division"}, {"", "btnP20"}, {"server duels", "btnCP_Division"}}) {
+        SCOPED_TRACE(button);
+        Play(fmt::format("{}\ntap tabVersus\ntap {}\nsee gameImage\ngone Pop_MatchingWaite", arrangement, button));
+        const float gap = TheBoard().gameImage->WorldRect().min.y - bar()->WorldRect().max.y;
+        EXPECT_GE(gap, 0);
+        EXPECT_LT(gap, 30) << "the board keeps the room that the bars leave";
+        Play("tap btnExit\ntap SystemUI/btnOk\ngone Panel_Game\ndismiss");
+    }
+}
+
 TEST_F(BattleTest, BothAttacksOfADuelBlindForAWhile) {
     Play("server duels\nserver lose PlayData 1000");
     Enter("btnCP_Division");

@@ -16,6 +16,7 @@ public:
     void Ready() final;
 
 protected:
+    // Keeps the board clear of the bottom bar, which stands over the foot of the panel as in a stage.
     static constexpr float kBottomReserve = 100;
 
     using Handler = std::function<void(const OneMessage&)>;
