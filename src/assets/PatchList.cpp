@@ -38,14 +38,14 @@ int HeaderNumber(const Tokens& tokens, size_t index) {
 }
 
 bool IsUpdateNeeded(std::string_view minimumVersion, std::string_view appVersion) {
+    // Each part is weighed on its own: a newer major version does not make up for an older minor one.
     const Tokens minimum = SplitAtAny(minimumVersion, ".");
     const Tokens app = SplitAtAny(appVersion, "._");
+    bool needed = false;
     for (size_t i = 0; i < std::min(minimum.size(), kVersionPartUnits.size()); ++i) {
-        const int wanted = HeaderNumber(minimum, i) / kVersionPartUnits[i];
-        const int present = HeaderNumber(app, i) / kVersionPartUnits[i];
-        if (wanted != present) return wanted > present;
+        needed |= HeaderNumber(minimum, i) / kVersionPartUnits[i] > HeaderNumber(app, i) / kVersionPartUnits[i];
     }
-    return false;
+    return needed;
 }
 
 std::optional<IP_Port> ServersOf(const Tokens& tokens) {

@@ -11,10 +11,11 @@ const std::string B(40, 'b');
 const std::string C(40, 'c');
 const std::string D(40, 'd');
 
-TEST(PatchList, TheFirstDifferingPartOfTheVersionDecides) {
+TEST(PatchList, EachPartOfTheVersionIsWeighedOnItsOwn) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.0.300", "1.0.250", true}, {"1.0.251", "1.0.250", false}, {"1.2.0", "2.0.0", false},
-        {"2.0.0", "1.9.900", true},   {"1.1", "1.0_7", true},        {"1.0.0.9", "1.0.0", false},
+        {"1.0.300", "1.0.250", true}, {"1.0.251", "1.0.250", false}, {"1.2.0", "2.0.0", true},
+        {"1.0.150", "2.0.0", true},   {"2.0.0", "1.9.900", true},    {"1.1", "1.0_7", true},
+        {"1.0.0.9", "1.0.0", false},  {"1.0.0", "1.0.0", false},     {"1.0", "2.5.0", false},
     };
     for (const auto& [minimum, app, needed] : cases) {
         EXPECT_EQ(PatchList::ParseHeader(std::string(minimum) + "\n", app).updateNeeded, needed) << minimum;
