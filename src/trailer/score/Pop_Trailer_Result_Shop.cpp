@@ -26,38 +26,48 @@ bool IsBought(const ShopData& entry) {
     return UserInfo::buyCampingCarShopIds.contains(entry.shopID) || UserInfo::GetItemCnt(entry.shopID) > 0;
 }
 
-void Book(const ShopData& entry, const OneMessage::ShopBuy& sale) {
+void Book(const ShopData& entry, const OneMessage::ShopBuy& sale, const TrailerShopGoods& goods) {
     UserInfo::AddItems(sale.buyitem());
     if (sale.has_useitem()) UserInfo::AddItem(sale.useitem());
     if (UserInfo::CheckUnlimited(entry.itemIDs.front().itemID)) UserInfo::AddUnlimitedItem(sale.useunlimiteditem());
-    for (const FurnitureBox& box : sale.buyfurniturebox()) UserInfo::AddFurnitureBox(box);
-    for (const FurnitureInfo& piece : sale.buyfurnitureinfo()) UserInfo::AddFurniture(piece);
+    for (const FurnitureBox& box : goods.boxes) UserInfo::AddFurnitureBox(box);
+    for (const FurnitureInfo& piece : goods.pieces) UserInfo::AddFurniture(piece);
     UserInfo::buyCampingCarShopIds[entry.shopID] = 1;
 }
 
-std::vector<ItemContent> GoodsOf(const OneMessage::ShopBuy& sale) {
-    std::vector<ItemContent> goods(sale.buyitem().begin(), sale.buyitem().end());
-    const auto addOne = [&goods](int id) {
-        goods.emplace_back().set_id(id);
-        goods.back().set_number(1);
+void Present(int itemId, const OneMessage::ShopBuy& sale, const TrailerShopGoods& goods) {
+    std::vector<ItemContent> listed(sale.buyitem().begin(), sale.buyitem().end());
+    if (TrailerRules::RateOfBox(itemId, TrailerRules::kFirstLimitedBox) != TrailerRules::kNoRate) {
+        if (!goods.pieces.empty()) UIMgr::Instance->furnitureBoxOpen->OpenFurnitureBox(itemId, goods.pieces[0].id());
+        return;
+    }
+    const auto addOne = [&listed](int id) {
+        listed.emplace_back().set_id(id);
+        listed.back().set_number(1);
     };
-    for (const FurnitureBox& box : sale.buyfurniturebox()) addOne(box.id());
-    for (const FurnitureInfo& piece : sale.buyfurnitureinfo()) addOne(piece.id());
-    return goods;
-}
-
-void Present(int itemId, const OneMessage::ShopBuy& sale) {
-    const auto listGoods = [goods = GoodsOf(sale)] { UIMgr::Instance->reward->Open(goods, true, false); };
+    for (const FurnitureBox& box : goods.boxes) addOne(box.id());
+    for (const FurnitureInfo& piece : goods.pieces) addOne(piece.id());
+    const auto list = [listed] { UIMgr::Instance->reward->Open(listed, true, false); };
     if (TrailerRules::RateOfBox(itemId, TrailerRules::kFirstRateBox) != TrailerRules::kNoRate) {
-        UIMgr::Instance->furnitureBoxOpen->OpenRateRewardBox(itemId, listGoods);
-    } else if (TrailerRules::RateOfBox(itemId, TrailerRules::kFirstLimitedBox) == TrailerRules::kNoRate) {
-        listGoods();
-    } else if (!sale.buyfurnitureinfo().empty()) {
-        UIMgr::Instance->furnitureBoxOpen->OpenFurnitureBox(itemId, sale.buyfurnitureinfo(0).id());
+        UIMgr::Instance->furnitureBoxOpen->OpenRateRewardBox(itemId, list);
+    } else {
+        list();
     }
 }
 
 }  // namespace
+
+TrailerShopGoods TrailerShopGoods::Of(int itemId, const OneMessage::ShopBuy& sale) {
+    if (TrailerRules::RateOfBox(itemId, TrailerRules::kFirstRateBox) != TrailerRules::kNoRate) {
+        return {{sale.buyfurniturebox().begin(), sale.buyfurniturebox().end()},
+                {sale.buyfurnitureinfo().begin(), sale.buyfurnitureinfo().end()}};
+    }
+    if (TrailerRules::RateOfBox(itemId, TrailerRules::kFirstLimitedBox) != TrailerRules::kNoRate &&
+        !sale.buyfurnitureinfo().empty()) {
+        return {{}, {sale.buyfurnitureinfo(0)}};
+    }
+    return {};
+}
 
 void Pop_Trailer_Result_Shop::OnOpen() {
     for (Cell* cell : Cell::AllOf(*scrollview)) {
@@ -69,10 +79,8 @@ void Pop_Trailer_Result_Shop::OnOpen() {
         rateTabTexts[rate]->color = kTabTextOff;
         rateTabs[rate]->onValueChanged.Add(this, [this, rate](bool isOn) {
             rateTabTexts[rate]->color = isOn ? kTabTextOn : kTabTextOff;
-            if (!isOn) return;
-            // One tick for the pair of tabs that a tap switches.
             if (isInit) SoundMgr::Play("Button_Tic");
-            UpdateShop(rate);
+            if (isOn) UpdateShop(rate);
         });
     }
     // The sparkle would shine through the pictures.
@@ -145,9 +153,11 @@ void Pop_Trailer_Result_Shop::OnClick(const ShopData& entry) {
 
 void Pop_Trailer_Result_Shop::Buy(const ShopData& entry) {
     Request(NWMgr::senderM->Send_ShopBuy(entry.shopID)).Then([self = Ref(this), entry](const OneMessage& reply) {
-        Book(entry, reply.shopbuy());
+        const int itemId = entry.itemIDs.front().itemID;
+        const TrailerShopGoods goods = TrailerShopGoods::Of(itemId, reply.shopbuy());
+        Book(entry, reply.shopbuy(), goods);
         if (!self) return;
         self->scrollview->Reload();
-        Present(entry.itemIDs.front().itemID, reply.shopbuy());
+        Present(itemId, reply.shopbuy(), goods);
     });
 }

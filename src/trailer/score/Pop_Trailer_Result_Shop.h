@@ -4,8 +4,18 @@
 #include <vector>
 
 #include "engine/widgets/Toggle.h"
+#include "protocol/Protocol.h"
 #include "trailer/score/UI_Node_TrailerShopItem.h"
 #include "ui/PopupBase.h"
+
+// The furniture and boxes of a purchase that the shop books and lists, by the item that the entry sells: all of them
+// for a rate's reward box, the first piece for a furniture box, and none for anything else.
+struct TrailerShopGoods {
+    std::vector<FurnitureBox> boxes;
+    std::vector<FurnitureInfo> pieces;
+
+    static TrailerShopGoods Of(int itemId, const OneMessage::ShopBuy& sale);
+};
 
 class Pop_Trailer_Result_Shop : public PopupBase {
 public:
