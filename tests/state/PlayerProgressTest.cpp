@@ -129,6 +129,18 @@ TEST_F(PlayerProgressTest, TheSeasonChangesOnceAtItsEnd) {
     EXPECT_EQ(UserInfo::grandprixId(), 6);
 }
 
+TEST_F(PlayerProgressTest, ADailyRefreshAndAReplyAtTheTurnOfTheMonthResetTheSeasonOnce) {
+    Login("seasonPassInfo {seasonId: 9 exp: 250}");
+    Refresh("passPatternIndex: 0");
+    const int64_t end = UserInfo::nowServerMs() + UserInfo::SeasonRemaining();
+
+    // The refresh of the new day comes first and names the new month's pattern.
+    Refresh("passPatternIndex: 1");
+    EXPECT_FALSE(UserInfo::ChangeSeasonCheck(end));
+    EXPECT_FALSE(UserInfo::ChangeSeasonCheck(end + 9 * Define::hourToMs));
+    EXPECT_EQ(UserInfo::seasonInfo().ShortDebugString(), "seasonId: 10");
+}
+
 TEST_F(PlayerProgressTest, AnAchievementIsClaimableAtItsNextStep) {
     const std::vector<std::pair<std::string, bool>> cases{
         {"id: 1 reward: 1 progress: 49", false},  {"id: 1 reward: 1 progress: 50", true},
@@ -139,6 +151,12 @@ TEST_F(PlayerProgressTest, AnAchievementIsClaimableAtItsNextStep) {
         Login("", "achieve {" + record + "}");
         EXPECT_EQ(UserInfo::RemainAchieveComplete(), claimable) << record;
     }
+}
+
+TEST_F(PlayerProgressTest, EveryAchievementOfTheTableHasARecordFromTheLogin) {
+    Login("", "achieve { id: 2 progress: 5 reward: 1 }");
+    EXPECT_EQ(UserInfo::userAchieves.at(1).ShortDebugString(), "id: 1");
+    EXPECT_EQ(UserInfo::userAchieves.at(2).progress(), 5);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "meta/missions/Pop_Achievement.h"
 
-#include "data/DataMgr.h"
-#include "state/UserInfo.h"
-
 REGISTER_COMPONENT(Pop_Achievement);
 
 void Pop_Achievement::OnLoad() {
@@ -18,6 +15,4 @@ void Pop_Achievement::Refresh() {
     const bool isDaily = btnDaily->IsOn();
     txtDailyInfo->SetActive(isDaily);
     infiniteAchieve->Setting(isDaily);
-    if (isDaily) return;
-    for (const AchievementData& data : DataMgr::achievementDatas) UserInfo::userAchieves[data.id].set_id(data.id);
 }

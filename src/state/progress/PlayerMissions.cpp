@@ -45,6 +45,8 @@ bool PlayerMissions::RemainMissionComplete() {
 
 void PlayerMissions::Load(const Repeated<Achieve>& achievements) {
     Replace(userAchieves, achievements);
+    // Progress may come for an achievement that the list has no record of yet.
+    for (const AchievementData& row : DataMgr::achievementDatas) userAchieves[row.id].set_id(row.id);
 }
 
 void PlayerMissions::StartDay(const OneMessage::DailyRefresh& refresh) {
