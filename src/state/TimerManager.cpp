@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +14,7 @@ namespace chrono = std::chrono;
 
 constexpr int kTicksPerMinute = 60;
 constexpr chrono::hours kTableTimeZone{9};
+const TimerManager::DateTime kZeroDateTime = chrono::local_days(chrono::year(1) / 1 / 1);
 
 std::optional<TimerManager::DateTime> ParseDateTime(std::string_view text) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
@@ -77,10 +79,11 @@ std::string TimerManager::GetRmainderNextDay() {
 TimerManager::DateTime TimerManager::YYYYMMDDHHMMSSToDateTime(std::string_view text) {
     if (const auto dateTime = ParseDateTime(text)) return *dateTime;
     Log::Error("잘못된 포맷의 데이터 입력: {}", text);
-    return chrono::local_days(chrono::year(1) / 1 / 1);
+    return kZeroDateTime;
 }
 
 int64_t TimerManager::GetMillisecondsByDateTime(DateTime dateTime) {
+    if (dateTime < kZeroDateTime + kTableTimeZone) throw std::out_of_range("The date lies before the calendar's start");
     return chrono::milliseconds(dateTime.time_since_epoch() - kTableTimeZone).count();
 }
 

@@ -30,7 +30,8 @@ public:
 
     // Anything but a valid "yyyyMMddHHmmss" is logged, and gives the first moment of the year 1.
     static DateTime YYYYMMDDHHMMSSToDateTime(std::string_view text);
-    // The server time of a date in UTC+9.
+    // The server time of a date in UTC+9. Throws std::out_of_range for one that lies less than nine hours after the
+    // first moment of the year 1, so that a date that did not parse never counts.
     static int64_t GetMillisecondsByDateTime(DateTime dateTime);
 
 private:

@@ -10,6 +10,7 @@
 #include "meta/settings/Pop_SubMenu.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/LoggedErrors.h"
 #include "tools/drive/Finder.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
@@ -42,6 +43,11 @@ TEST(BannerTest, IsDueFromItsOpeningToItsClosingTimeInUtcPlusNine) {
     EXPECT_TRUE(Banners::IsDue(banner, closesMs));
     EXPECT_FALSE(Banners::IsDue(banner, closesMs + 1));
     EXPECT_TRUE(Banners::IsDue({}, closesMs));
+
+    for (const Banner& broken : {Banner{.openDateTime = "2026-03-14"}, Banner{.closeDateTime = "20261314120000"}}) {
+        EXPECT_FALSE(Banners::IsDue(broken, closesMs)) << broken.openDateTime << broken.closeDateTime;
+        EXPECT_EQ(TakeLoggedErrors().size(), 1U);
+    }
 }
 
 TEST_F(SocialTest, BannersLeadOnlyToWebPagesKnownScenesAndRealPages) {

@@ -30,14 +30,16 @@ TEST_F(TimerManagerTest, TicksUntilTheOwnerGoesOrTheEventIsRemoved) {
     EXPECT_EQ(minutes, 1);
 }
 
-TEST_F(TimerManagerTest, BannerDatesAreInUtcPlusNineAndABadOneLiesFarInThePast) {
+TEST_F(TimerManagerTest, BannerDatesAreInUtcPlusNineAndABadOneHasNoServerTime) {
     EXPECT_EQ(MillisecondsOf("19700101090000"), 0);
     EXPECT_EQ(MillisecondsOf("20220920093000"), 1'663'633'800'000);
+    EXPECT_EQ(MillisecondsOf("00010101090000"), -62'135'596'800'000);
 
     for (const char* bad : {"20221320093000", "20220230093000", "20220920240000", "2022-9-2009300", ""}) {
-        EXPECT_EQ(MillisecondsOf(bad), -62'135'629'200'000) << bad;
+        EXPECT_THROW(MillisecondsOf(bad), std::out_of_range) << bad;
         EXPECT_EQ(TakeLoggedErrors().size(), 1U);
     }
+    EXPECT_THROW(MillisecondsOf("00010101085959"), std::out_of_range);
 }
 
 }  // namespace

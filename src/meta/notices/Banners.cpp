@@ -1,5 +1,7 @@
 #include "meta/notices/Banners.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "data/DataMgr.h"
@@ -47,8 +49,12 @@ std::vector<ShownBanner> Banners::OfEvent(int set) {
 }
 
 bool Banners::IsDue(const Banner& banner, int64_t nowMs) {
-    return (banner.openDateTime.empty() || ServerTimeOf(banner.openDateTime) <= nowMs) &&
-           (banner.closeDateTime.empty() || nowMs <= ServerTimeOf(banner.closeDateTime));
+    try {
+        return (banner.openDateTime.empty() || ServerTimeOf(banner.openDateTime) <= nowMs) &&
+               (banner.closeDateTime.empty() || nowMs <= ServerTimeOf(banner.closeDateTime));
+    } catch (const std::out_of_range&) {
+        return false;  // a date that did not parse, already logged
+    }
 }
 
 void Banners::Follow(const Banner& banner, PopupBase& from) {
