@@ -12,7 +12,9 @@ TEST(WeeklyRules, TheWeekTurnsOnSundayAtEightInTheEvening) {
     constexpr int64_t kTally = 1773604800000;  // 2026-03-15T20:00:00Z
     EXPECT_EQ(TrailerRules::WeekOf(kTally), TrailerRules::WeekOf(kTally - 1) + 1);
     EXPECT_EQ(TrailerRules::MsToNextTally(kTally - 1000), 1000);
-    EXPECT_EQ(TrailerRules::MsToNextTally(kTally), 7 * 24 * 3600 * 1000);
+    EXPECT_EQ(TrailerRules::MsToNextTally(kTally), 0) << "the countdown shows nothing left at the tally";
+    EXPECT_EQ(TrailerRules::MsToNextTally(kTally + 1), 7 * 24 * 3600 * 1000 - 1);
+    EXPECT_EQ(TrailerRules::MsToNextTally(kTally + 1800 * 1000), (6 * 24 + 23) * 3600 * 1000 + 1800 * 1000);
 }
 
 TEST(WeeklyRules, TheCombineFollowsTheSumOfTheRates) {

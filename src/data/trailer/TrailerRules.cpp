@@ -17,7 +17,8 @@ int TrailerRules::WeekOf(int64_t serverMs) {
 }
 
 int64_t TrailerRules::MsToNextTally(int64_t serverMs) {
-    return kWeekMs - (serverMs + kEpochInWeekMs) % kWeekMs;
+    // Nothing is left at the tally's own moment; the next week begins just after it.
+    return (kWeekMs - (serverMs + kEpochInWeekMs) % kWeekMs) % kWeekMs;
 }
 
 int TrailerRules::RateOfScore(int totalScore) {
