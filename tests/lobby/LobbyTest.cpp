@@ -35,6 +35,22 @@ TEST_F(LobbyTest, ReturnsToTheTitleLeaveNothingBehind) {
     Play("see btnGem 101\nsee worldName Item");
 }
 
+TEST_F(LobbyTest, TheTabCursorsSmoothMoveTakesItsFirstStepAtOnce) {
+    Play("lobby");
+    const Node& cursor = session.See("Panel_Lobby/cursor");
+    const float start = cursor.Position().x;
+    UIMgr::MainTab->CursorMove(LobbyPage::Versus);
+    const float first = cursor.Position().x;
+    session.Step();
+    const float second = cursor.Position().x;
+    Play("run 0.5");
+    const float goal = cursor.Position().x;
+
+    const auto eased = [](float frames) { return 1 - std::pow(1 - frames / 30, 5.f); };  // of the half second
+    EXPECT_NEAR((first - start) / (goal - start), eased(1), 1e-4);
+    EXPECT_NEAR((second - start) / (goal - start), eased(2), 1e-4);
+}
+
 TEST_F(LobbyTest, ARefusedResumeKeepsItsStage) {
     constexpr int kStage = 20002;
     Play("server progress line 2\nserver tutorials\nserver interrupted 20002\nserver strip StageStart");

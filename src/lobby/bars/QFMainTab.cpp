@@ -68,11 +68,15 @@ void QFMainTab::CursorMove(int index) {
 }
 
 Routine QFMainTab::SmoothMove(int index) {
+    // The first step is taken at once, and already counts the frame's time.
     const float from = position;
-    co_await NextFrame();
-    co_await Animate(kMoveSeconds, [this, from, index](float t) {
-        SetPosition(Lerp(from, static_cast<float>(index), 1 - std::pow(1 - t, static_cast<float>(kMoveEasePower))));
-    });
+    const auto goal = static_cast<float>(index);
+    for (float elapsed = Time::Delta(); elapsed < kMoveSeconds; elapsed += Time::Delta()) {
+        const float eased = 1 - std::pow(1 - elapsed / kMoveSeconds, static_cast<float>(kMoveEasePower));
+        SetPosition(Lerp(from, goal, eased));
+        co_await NextFrame();
+    }
+    SetPosition(goal);
 }
 
 void QFMainTab::SetNew(int index, bool isNew) {
