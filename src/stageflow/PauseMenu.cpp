@@ -45,10 +45,10 @@ void PauseMenu::Quit() {
 }
 
 void PauseMenu::Retry() {
+    // A failed start leaves the panel paused: the back key asks again.
     const int stage = UserInfo::stageTotalIdx();
     Request(NWMgr::senderM->StageStart(stage, false, StageEntry::MarkUnlimitedItems()))
         .Within(StageEntry::kReplySeconds)
-        .OnFailure(WhileAlive(this, [this](ResultCode) { Resume(); }))
         .Then([self = Ref(this), stage](const OneMessage&) {
             SystemUI::Log("Retry Start Stage : {0}", stage);
             UserInfo::ConsumeRedFuzzet(1);
