@@ -46,6 +46,31 @@ TEST_F(BombsTest, LaterStagesBringMoreKinds) {
     }
 }
 
+TEST_F(BombsTest, EachKindTakesItsShareOfTheRollInTheTablesOrder) {
+    // Each row: the stage, then rolls with the kind they give.
+    const std::tuple<int, std::vector<std::pair<float, BombType>>> rows[]{
+        {10100,
+         {{0, Horizontal},
+          {0.19f, Horizontal},
+          {0.21f, Vertical},
+          {0.49f, Vertical},
+          {0.51f, ThreeArea},
+          {0.59f, ThreeArea},
+          {0.61f, FiveArea},
+          {0.99f, FiveArea},
+          {1, ThreeArea}}},
+        {10099, {{0.29f, Horizontal}, {0.31f, Vertical}, {0.79f, Vertical}, {0.81f, ThreeArea}, {0.99f, ThreeArea}}},
+        {10040, {{0.29f, Horizontal}, {0.31f, Vertical}, {0.81f, ThreeArea}}},
+        {10039, {{0.59f, Horizontal}, {0.61f, ThreeArea}, {0.99f, ThreeArea}}},
+        {10020, {{0.59f, Horizontal}, {0.61f, ThreeArea}}},
+        {10019, {{0, ThreeArea}, {0.5f, ThreeArea}, {1, ThreeArea}}},
+    };
+    for (const auto& [stage, rolls] : rows) {
+        for (const auto& [roll, kind] : rolls)
+            EXPECT_EQ(BombRules::BombTypeFor(stage, roll), kind) << stage << " " << roll;
+    }
+}
+
 TEST_F(BombsTest, ABlastCompletesWhatItCoversAndTheStubsThatItLeaves) {
     Begin(Rows(5, 1), kItemStage);
     Blast(Vertical, {2, 0});

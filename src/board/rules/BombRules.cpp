@@ -40,13 +40,16 @@ bool BombRules::StageHasBombs() {
 }
 
 BombType BombRules::GetRandomBombType(int stageTotalIdx) {
+    return BombTypeFor(stageTotalIdx, Random::Value());
+}
+
+BombType BombRules::BombTypeFor(int stageTotalIdx, float roll) {
     const Odds& odds =
         *std::ranges::find_if(bombPercentage, [&](const Odds& row) { return stageTotalIdx >= row.fromStage; });
-    const float value = Random::Value();
     float sum = 0;
     for (size_t column = 0; column < odds.ofType.size(); ++column) {
         sum += odds.ofType[column];
-        if (sum > value) return static_cast<BombType>(column + 1);
+        if (sum > roll) return static_cast<BombType>(column + 1);
     }
     return BombType::ThreeArea;
 }

@@ -12,6 +12,8 @@ public:
 
     static bool StageHasBombs();
     static BombType GetRandomBombType(int stageTotalIdx);
+    // The kind that a roll in [0, 1] gives on that stage.
+    static BombType BombTypeFor(int stageTotalIdx, float roll);
 
     // Without a type, one is drawn.
     BombBlock& PlaceBomb(LineNode& line, Coordinate cell, BombType type = BombType::None);
