@@ -83,6 +83,16 @@ TEST_F(RequestTest, ALateSuccessIsStillApplied) {
     EXPECT_THAT(ends, ElementsAre(407, 0));
 }
 
+TEST_F(RequestTest, ALateRefusalIsNotToldAgain) {
+    Play("server refuse UpdateTutorial 9\nserver delay UpdateTutorial 10.5");
+    Ask();
+    Play("run 10.2");
+    EXPECT_THAT(ends, ElementsAre(407));
+    Play("run 0.5");
+    EXPECT_THAT(ends, ElementsAre(407));
+    EXPECT_EQ(drive::FindVisible("toastLayer")->ChildCount(), 1);
+}
+
 TEST_F(RequestTest, ACutConnectionEndsTheWaitAndComesBack) {
     Ask();
     Play("server cut\nrun 0.1");
