@@ -55,7 +55,7 @@ TEST(StartupFilesTest, ThePatchListChangesOnlyTheAddressesThatItStates) {
 using TitleTest = ClientTest;
 
 TEST_F(TitleTest, AFailedPatchListEndsTheStartUp) {
-    Play("server no-patch-list\nsee SystemUI could not be downloaded\nback\nrun 2\ngone btnGuest");
+    Play("server no-patch-list\nsee SystemUI The update could not be downloaded.\nback\nrun 2\ngone btnGuest");
     EXPECT_FALSE(NWMgr::senderM->IsConnect());
     Play("tap SystemUI/btnOk\nquits");
 }
@@ -87,18 +87,22 @@ TEST_F(TitleTest, ABundleThatCannotBeDownloadedEndsTheStartUp) {
     });
     ASSERT_NE(bundle, lines.end());
     content.Put(std::string(bundle->substr(0, bundle->find(' '))) + ".tk", std::nullopt);
-    Play("see SystemUI could not be downloaded\ntap SystemUI/btnOk\nquits");
+    Play("see SystemUI The update could not be downloaded.\ntap SystemUI/btnOk\nquits");
 }
 
 TEST_F(TitleTest, AStoreWithoutTheUpdateIsReported) {
     Device::GetAppStore().sdkLevel = 30;
-    Play("server minimum-version 99.0.0\nsee SystemUI UpdateNotAvailable\ntap SystemUI/btnOk\nrun 2\ngone btnGuest");
+    Play(
+        "server minimum-version 99.0.0\nsee SystemUI Please try again in a moment. UpdateNotAvailable\ntap "
+        "SystemUI/btnOk\nrun 2\ngone btnGuest");
 }
 
 TEST_F(TitleTest, AStoreThatTellsNothingIsReportedAsNull) {
     Device::GetAppStore().sdkLevel = 30;
     Device::GetAppStore().answer.returned = false;
-    Play("server minimum-version 99.0.0\nsee SystemUI null\ntap SystemUI/btnOk\nrun 2\ngone btnGuest");
+    Play(
+        "server minimum-version 99.0.0\nsee SystemUI Please try again in a moment. null\ntap SystemUI/btnOk\nrun "
+        "2\ngone btnGuest");
 }
 
 TEST_F(TitleTest, ACancelledSignInGivesTheButtonsBackAndAnotherSucceeds) {
@@ -196,7 +200,9 @@ TEST_F(DamagedHomeTest, AnUnreadableAccountIsToldAndThePlayerGoesOnAsANewGuest) 
     RestartAfter([](const std::filesystem::path& data) {
         for (const std::filesystem::path& secret : Files::Below(data / "protected")) Files::WriteText(secret, "");
     });
-    Play("see SystemUI could not be read\ntap SystemUI/btnOk\nlobby as-is");
+    Play(
+        "see SystemUI The account kept on this device could not be read. Sign in to get it back, or play on as a new "
+        "guest.\ntap SystemUI/btnOk\nlobby as-is");
     const std::string guest = UserInfo::Uuid();
     EXPECT_NE(guest, account);
     EXPECT_FALSE(UserInfo::IsUnreadable());

@@ -14,7 +14,7 @@ play() {
 }
 # A newcomer skips the tutorials; the lobby's notices then wait for the next start, which closes them.
 skipTutorials="lobby as-is
-see SystemUI play the tutorial?
+see SystemUI Would you like to play the tutorial?
 tap SystemUI/btnCancel
 tap SystemUI/btnOk
 run 2"

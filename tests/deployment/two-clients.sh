@@ -13,7 +13,7 @@ play() {
     local name=$1 seed=$2 lines=$3
     "$drive" --deployment "$deployment" --home "$work/$name" --seed "$seed" - <<SCRIPT
 lobby as-is
-see SystemUI play the tutorial?
+see SystemUI Would you like to play the tutorial?
 tap SystemUI/btnCancel
 tap SystemUI/btnOk
 dismiss

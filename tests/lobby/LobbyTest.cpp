@@ -32,7 +32,7 @@ TEST_F(LobbyTest, ReturnsToTheTitleLeaveNothingBehind) {
     // What the earlier lobbies listened to must reach only this one.
     UserInfo::AddBeads(1);
     QFStateBar::SetStaggMode(LocalData::StageModeValue::ItemMode);
-    Play("see btnGem 101\nsee worldName Item");
+    Play("see btnGem 101\nsee worldName Item World");
 }
 
 TEST_F(LobbyTest, TheTabCursorsSmoothMoveTakesItsFirstStepAtOnce) {

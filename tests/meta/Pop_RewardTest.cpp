@@ -55,7 +55,7 @@ TEST_F(Pop_RewardTest, ABoxOpensByTapsAndTellsOfItsUnlimitedItem) {
 
     Play("repeat 3 tap btn_Bg\nrun 1");  // rattles it, opens it, and is too early again
     EXPECT_THAT(ShownCounts(), ElementsAre("x100", "x30"));
-    Play("tap btn_Bg\ngone Pop_Reward\nsee SystemUI mailbox");
+    Play("tap btn_Bg\ngone Pop_Reward\nsee SystemUI Unlimited items are waiting in your mailbox.");
 }
 
 TEST_F(Pop_RewardTest, ABoxThatIsClosedWhileItRattlesLeavesNothingBehind) {

@@ -63,7 +63,7 @@ TEST_F(ShopTest, AClaimForAnEndedSeasonStartsTheNextOneOnce) {
         "server refuse ExpReward 32\n"
         "tap btnBattlePass\n"
         "tap level_1/getFreeBtn\n"
-        "see SystemUI A new season has begun\n"
+        "see SystemUI A new season has begun.\n"
         "tap SystemUI/btnOk\n"
         "run 3");
     EXPECT_EQ(UserInfo::seasonInfo().seasonid(), season + 1);
@@ -102,7 +102,7 @@ TEST_F(ShopTest, TheAttendanceBoardStampsItsDaysAndBonuses) {
     Pop_Attendance::Create();
     Play(
         "see day[9]/imgTodayRect\n"
-        "see SystemUI sent by mail\n"
+        "see SystemUI Your check-in bonus has been sent by mail.\n"
         "gone day[10]/imgChecks\n"
         "see continue10/imgChecks\n"
         "gone continue20/imgChecks\n"

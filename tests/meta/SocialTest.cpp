@@ -92,9 +92,9 @@ TEST_F(SocialTest, TheEntryChainPassesOverStoppedAndEmptySets) {
     UserInfo::noticeCheck = true;
 
     Pop_Notice_Banner::Present(0);
-    Play(R"(see Pop_Notice_Banner/caption shop
+    Play(R"(see Pop_Notice_Banner/caption Fresh offers in the shop every day
             tap Pop_Notice_Banner/toggle_show
-            see Pop_Notice_Banner/caption battle
+            see Pop_Notice_Banner/caption Race other knitters in a battle
             back
             tap Pop_Notice/toggle_show
             run 1)");
@@ -125,7 +125,7 @@ TEST_F(SocialTest, ARefusedConsentIsUndone) {
             run 1
             see tggNnws_On/whenOff
             tap tggAd_On
-            see SystemUI/pfToast You agreed to receive offers)");
+            see SystemUI/pfToast 2026-03-14 You agreed to receive offers.)");
     UserInfo::LoadLocalData();
     EXPECT_FALSE(UserInfo::localData.newsNotice);
     EXPECT_TRUE(UserInfo::localData.adsNotice);
@@ -229,7 +229,7 @@ TEST_F(SocialTest, TheMapsFriendListShowsOnlyThoseItWasLastGiven) {
     show({{.uuid = "gone", .nickname = "Stranger", .yarnId = 5}});
     Play(R"(gone Pop_FriendList/txtUsername[1]
             tap Pop_FriendList/portrait
-            see Pop_FriendDetail/txtUsername Stranger)");
+            see Pop_FriendDetail/txtUsername Name : Stranger)");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(NWMgrTest, ASecondSignInToTheAccountEndsThisOne) {
     other.login.set_id(UserInfo::ID());
     other.login.set_key(UserInfo::Key());
     other.SignIn();
-    Play("see SystemUI You have signed in on another device.\nrun 3\ngone objLoading");
+    Play("see SystemUI You have signed in on another device. The game will close.\nrun 3\ngone objLoading");
     EXPECT_FALSE(NWMgr::senderM->IsConnect());
     Play("tap SystemUI/btnOk\nquits");
 }
@@ -108,7 +108,7 @@ TEST_F(NWMgrTest, ALinkedAccountCanBeLoadedByAnotherGuest) {
     Play("server name First\nlobby");
     Device::GetSignIn().playerCancels = true;
     LinkAccount();
-    Play("see SystemUI Could not sign in\ntap SystemUI/btnOk");
+    Play("see SystemUI Could not sign in with your account.\ntap SystemUI/btnOk");
     Device::GetSignIn().playerCancels = false;
     LinkAccount();
     EXPECT_TRUE(UserInfo::IsConnectAccount(OneMessage::LOGIN_GOOGLE));
@@ -119,7 +119,7 @@ TEST_F(NWMgrTest, ALinkedAccountCanBeLoadedByAnotherGuest) {
     Play("see Title\nlobby");
     ASSERT_EQ(UserInfo::Name(), "Mitten");
     LinkAccount();
-    Play("see SystemUI Load First?\ntap SystemUI/btnCancel");
+    Play("see SystemUI An account that is not linked may lose its progress. Load First?\ntap SystemUI/btnCancel");
     EXPECT_FALSE(UserInfo::IsConnectAccount(OneMessage::LOGIN_GOOGLE));
     LinkAccount();
     Play("tap SystemUI/btnOk\nsee Title\nlobby");

@@ -35,13 +35,13 @@ TEST_F(RequestTest, EveryWaitEndsOnceWithInputBackAndAWord) {
     };
     for (const auto& [fault, end, message] : std::vector<Case>{
              {"", 0, ""},
-             {"server refuse UpdateTutorial 9", 9, "request was not valid"},
-             {"server strip UpdateTutorial", 1, "request was not valid"},
-             {"server drop UpdateTutorial", 407, "request was not valid"},
-             {"server refuse UpdateTutorial 411", 411, "request was not valid"},
-             {"server refuse UpdateTutorial 412", 412, "maintenance begins soon"},
-             {"server refuse UpdateTutorial 413", 413, "maintenance begins soon"},
-             {"server refuse UpdateTutorial 416", 416, "try again in a moment"},
+             {"server refuse UpdateTutorial 9", 9, "That request was not valid."},
+             {"server strip UpdateTutorial", 1, "That request was not valid."},
+             {"server drop UpdateTutorial", 407, "That request was not valid."},
+             {"server refuse UpdateTutorial 411", 411, "That request was not valid."},
+             {"server refuse UpdateTutorial 412", 412, "Server maintenance begins soon."},
+             {"server refuse UpdateTutorial 413", 413, "Server maintenance begins soon."},
+             {"server refuse UpdateTutorial 416", 416, "Please try again in a moment."},
          }) {
         SCOPED_TRACE(fault);
         Play(fault);
@@ -72,7 +72,7 @@ TEST_F(RequestTest, AQuietRequestTellsOnlyALostReplyAndMayLeaveTheIndicatorOff) 
 
     Play("server drop UpdateTutorial");
     askQuietly();
-    Play("run 11\nsee toastLayer request was not valid");
+    Play("run 11\nsee toastLayer That request was not valid.");
     EXPECT_THAT(ends, ElementsAre(9, 407));
 }
 

@@ -226,7 +226,9 @@ TEST_F(UserStageScreensTest, AMissingOrCorruptPictureLeavesAPlaceholderThatCanno
         Play(fmt::format("tap stage[{}]\nsee Pop_GalleryInfo/loadingObject", i));
         EXPECT_EQ(session.See("Pop_GalleryInfo/imgPhoto").Get<Image>()->color, kWaitingTint);
         Play("tap Pop_GalleryInfo/btnStart");
-        Play("see descript could not be loaded\ntap btnOk\ntap Pop_GalleryInfo/btnClose\ngone Pop_GalleryInfo");
+        Play(
+            "see descript The stage could not be loaded.\ntap btnOk\ntap Pop_GalleryInfo/btnClose\ngone "
+            "Pop_GalleryInfo");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Markup.h"
 #include "engine/widgets/Label.h"
 
 namespace drive {
@@ -101,10 +102,23 @@ std::vector<Node*> VisibleNodes(const Node& top) {
     return nodes;
 }
 
+std::string ShownText(const Label& label) {
+    std::string shown;
+    for (const char c : Markup::Parse(label.Text()).plain) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            shown += c;
+        } else if (!shown.empty() && shown.back() != ' ') {
+            shown += ' ';
+        }
+    }
+    if (shown.ends_with(' ')) shown.pop_back();
+    return shown;
+}
+
 bool ShowsText(const Node& top, std::string_view text) {
     return std::ranges::any_of(VisibleNodes(top), [&](const Node* node) {
         const Label* label = node->Get<Label>();
-        return label && label->Text().find(text) != std::string::npos;
+        return label && ShownText(*label) == text;
     });
 }
 

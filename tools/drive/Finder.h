@@ -16,7 +16,8 @@ bool IsVisible(const Node& node);
 Node* FindVisible(std::string_view path);
 std::vector<Node*> VisibleNodes(const Node& top);  // the top node too, in tree order
 
-// Whether a visible label at or below the node holds the text.
+// Whether a visible label at or below the node shows just the text: without colour and size tags, and with each run
+// of spaces and line breaks read as one space.
 bool ShowsText(const Node& node, std::string_view text);
 
 // The visible nodes, indented, with their rectangles and texts.
