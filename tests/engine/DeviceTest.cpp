@@ -63,14 +63,14 @@ TEST_F(DeviceTest, TheDesktopOpensOnlyWebPagesAndTheGamesOwnFiles) {
     RecordingDesktop& desktop = RecordingDesktop::Get();
     EXPECT_FALSE(desktop.OpenUrl("file:///bin/sh"));
     EXPECT_TRUE(desktop.OpenUrl("https://example.com/"));
-    Device::GetShareSheet().SharePicture(AsBytes("png"), "../escaped.png");
-    Device::GetShareSheet().SharePicture(AsBytes("png"), "my cat.png");
     Device::GetShareSheet().Share({.subject = "Look", .url = "https://example.com/"});
-    EXPECT_THAT(desktop.launched, ElementsAre("https://example.com/", EndsWith("/cache/my%20cat.png")));
+    Device::GetPhotos().SaveToAlbum(AsBytes("png"), "My album", "a.png");
+    Device::GetPhotos().SaveToAlbum(AsBytes("png"), "..", "escaped.png");
+    EXPECT_TRUE(desktop.ShowFile(home.path / "pictures/My album"));
+    EXPECT_THAT(desktop.launched, ElementsAre("https://example.com/", EndsWith("/pictures/My%20album")));
     EXPECT_EQ(desktop.Clipboard(), "Look\nhttps://example.com/");
-
-    Device::GetPhotos().SaveToAlbum(AsBytes("png"), "Album", "a.png");
-    EXPECT_EQ(Files::ReadText(home.path / "pictures/Album/a.png"), "png");
+    EXPECT_EQ(Files::ReadText(home.path / "pictures/My album/a.png"), "png");
+    EXPECT_FALSE(Files::Exists(home.path / "escaped.png"));
 }
 
 TEST(Device, TheLanguageFollowsTheLocale) {

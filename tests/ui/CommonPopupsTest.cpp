@@ -1,9 +1,13 @@
+#include "engine/device/RecordingDesktop.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/LobbyUITest.h"
+#include "tools/drive/Finder.h"
 #include "ui/SystemUI.h"
 #include "ui/TalkBox.h"
 #include "ui/UIMgr.h"
+#include "ui/popups/Album.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 #include "ui/popups/Pop_Loading.h"
 #include "ui/popups/Pop_PicturePreview.h"
@@ -11,6 +15,33 @@
 #include "ui/system/BoardMessage.h"
 
 namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class AlbumTest : public ClientTest {
+protected:
+    void SetUp() override { Play("lobby"); }
+};
+
+// The desktop's share: the picture stays in the album, the player learns where, and may open that folder.
+TEST_F(AlbumTest, ASavedPictureSaysWhereAndOpensItsFolder) {
+    std::filesystem::path file;
+    Album::SaveScreenShot(AsBytes("png"), [&file](const std::filesystem::path& saved) {
+        file = saved;
+        Album::TellWhere(saved);
+    });
+    Play("run 0.1");
+    ASSERT_EQ(file.parent_path(), Storage::PicturesFolder() / "Tasselkin");
+    const std::string folderName = Storage::PicturesFolder().filename().string();
+    Play("see pfPopup/descript \"Saved to " + folderName + "/Tasselkin\"");
+    Play("tap pfPopup/btnAction");
+    EXPECT_THAT(RecordingDesktop::Get().launched, ElementsAre(EndsWith("/Tasselkin")));
+
+    Album::TellWhere({});
+    Play("run 0.1");
+    EXPECT_TRUE(drive::FindVisible("pfToast/\"The picture could not be saved.\""));
+}
 
 class CommonPopupsTest : public LobbyUITest {
 protected:

@@ -3,7 +3,6 @@
 #include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Storage.h"
 
 void ShareSheet::Share(const SharedContent& content, Done done) const {
     std::string text;
@@ -19,10 +18,4 @@ void ShareSheet::Share(const SharedContent& content, Done done) const {
     }
     result.fileShown = Files::Exists(content.file) && desktop.ShowFile(content.file);
     Device::Complete(std::move(done), result);
-}
-
-void ShareSheet::SharePicture(ByteView picture, const std::string& fileName, Done done) const {
-    const std::filesystem::path file = Storage::CacheFolder() / fileName;
-    const bool saved = Files::IsPlainName(fileName) && Files::Write(file, picture);
-    Share({.file = saved ? file : std::filesystem::path()}, std::move(done));
 }

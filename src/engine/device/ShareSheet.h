@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Bytes.h"
-
 struct SharedContent {
     std::string subject;
     std::string text;
@@ -25,6 +23,4 @@ public:
     using Done = std::function<void(const ShareResult&)>;
 
     void Share(const SharedContent& content, Done done = nullptr) const;
-    // Saves a picture in the cache folder under a plain file name, and shares that file.
-    void SharePicture(ByteView picture, const std::string& fileName, Done done = nullptr) const;
 };

@@ -1,7 +1,5 @@
 #include "trailer/screenshot/Pop_Trailer_ScreenShot_Result.h"
 
-#include "engine/device/Device.h"
-#include "engine/device/ShareSheet.h"
 #include "engine/time/Job.h"
 #include "engine/time/Routine.h"
 #include "trailer/screenshot/StickerEditor.h"
@@ -11,14 +9,13 @@ REGISTER_COMPONENT(Pop_Trailer_ScreenShot_Result);
 
 namespace {
 
-// Encoding a picture of the screen's size takes several frames, so a worker does it; the share and the album's copy
-// follow when it is done, whether or not the popup is still there.
+// Encoding a picture of the screen's size takes several frames, so a worker does it; the album's copy follows when it
+// is done, whether or not the popup is still there. On the desktop that copy is the share: the player learns where it
+// went and may open the folder, and no other window comes up over the game.
 Routine ShareWhenEncoded(Bitmap picture) {
     Job<Bytes> encoding([picture = std::move(picture)] { return picture.EncodePng(); });
     co_await Until([&encoding] { return encoding.Done(); });
-    const Bytes png = encoding.Take();
-    Device::GetShareSheet().SharePicture(png, "Image.png");
-    Album::SaveScreenShot(png);
+    Album::SaveScreenShot(encoding.Take(), Album::TellWhere);
 }
 
 }  // namespace

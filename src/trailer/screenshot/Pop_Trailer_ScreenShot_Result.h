@@ -1,4 +1,4 @@
-// Shows the picture that was taken. Its share button also saves it to the album.
+// Shows the picture that was taken. Its share button saves it to the album, and says where.
 #pragma once
 
 #include "engine/widgets/RawImage.h"
