@@ -33,6 +33,7 @@ add_pack_step(sounds INPUTS content/sounds/*.notes tools/pack/sound/*)
 set_source_files_properties(tools/pack/sound/Synthesiser.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
 add_pack_step(templates INPUTS content/ui/* tools/pack/TemplateStep.cpp)
+add_pack_step(pages INPUTS content/pages/* tools/pack/PageStep.cpp)
 
 add_pack_step(yarn-art INPUTS content/yarns/* content/art/yarn/* content/ui/parts/yarn.xml tools/pack/yarn/*)
 add_pack_step(yarn-templates INPUTS content/yarns/* tools/pack/yarn/* AFTER templates)

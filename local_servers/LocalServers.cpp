@@ -13,6 +13,7 @@
 #include "local_servers/battle/BattleServer.h"
 #include "local_servers/battle/Matchmaker.h"
 #include "local_servers/content/ContentServer.h"
+#include "local_servers/pages/PageServer.h"
 #include "local_servers/realm/Backend.h"
 #include "local_servers/wire/Faults.h"
 
@@ -36,6 +37,7 @@ std::chrono::milliseconds SteadyTime() {
 struct LocalServers::Parts {
     explicit Parts(const Options& options)
         : content(options.home),
+          pages(options.packed / "resources" / "pages"),
           backend(options.home / "realm.sqlite", FolderReader(options.packed / "resources"), deployment.tablePassPhrase,
                   content, options.clock, *options.seed),
           network(options.steadyClock) {}
@@ -48,6 +50,7 @@ struct LocalServers::Parts {
 
     Deployment deployment = Deployment::Development();
     ContentServer content;
+    PageServer pages;
     Backend backend;
     Faults faults;
     Network network;
@@ -75,6 +78,8 @@ LocalServers::LocalServers(Options options) {
     deployment.cdnUrl = deployment.cdnPrefix = deployment.objectStoragePrefix = Content().Url();
     deployment.cdnByPassUrl = Content().Url() + "android/CdnByPass.txt";
     deployment.trustedAuthority = Content().Authority();
+    deployment.webPageUrl = parts->pages.Url();
+    deployment.forumKoreanUrl = deployment.forumWorldwideUrl = parts->pages.ForumUrl();
 
     RuleData rules = parts->backend.Tables().ruleData;
     rules.mapDownloadUrl = Content().PicturesUrl();

@@ -1,7 +1,10 @@
 // What the journeys of tests/journeys/social cannot see or arrange.
+#include <httplib.h>
+
 #include "data/DataMgr.h"
 #include "engine/device/RecordingDesktop.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/Deployment.h"
 #include "lobby/bars/QFMainTab.h"
 #include "meta/friends/FriendSearchBar.h"
 #include "meta/friends/Pop_FriendList.h"
@@ -203,6 +206,33 @@ TEST_F(SocialTest, NoticesWithoutATitleAreToldUntilTheyAreSeen) {
     UserInfo::localData.noticeTitle = "_notice_title";  // as the notice popup leaves it then
     EXPECT_FALSE(toldAfterCheck());
     DataMgr::InitLangaugeTable();
+}
+
+// No button leads nowhere: the local servers answer each page, in the language that the player reads.
+TEST_F(SocialTest, TheSettingsAndTheForumOpenPagesInThePlayersLanguage) {
+    Play(R"(tap btnSubMenu
+            tap btnSetting
+            tap btn_help
+            tap btn_enquiry
+            tap btn_use_of
+            tap Pop_Setting/btnClose
+            tap btnSubMenu
+            tap btnNotice
+            tap Pop_Notice/btn_caffe
+            run 1
+            gone "This page is not available here.")");
+    const std::string pages = Deployment::Current().webPageUrl;
+    const std::vector<std::string>& launched = RecordingDesktop::Get().launched;
+    EXPECT_THAT(launched, ElementsAre(pages + "?page_id=1730&lang=en", pages + "?page_id=1776&lang=en",
+                                      pages + "?page_id=2085&lang=en", pages + "forum?lang=en"));
+
+    httplib::Client http(pages.substr(0, pages.size() - 1));
+    for (const std::string& url : launched) {
+        const auto response = http.Get(url.substr(pages.size() - 1));
+        ASSERT_TRUE(response) << url;
+        EXPECT_EQ(response->status, 200) << url;
+        EXPECT_THAT(response->body, testing::HasSubstr("<html lang=\"en\">")) << url;
+    }
 }
 
 TEST_F(SocialTest, AVolumeAtTheLeftEndIsStoredAsOff) {

@@ -10,8 +10,15 @@
 
 namespace {
 
+// The operator's pages come in every language of the game; the address says which one the player reads.
+std::string InLanguage(const std::string& url) {
+    const int language = DataMgr::GetLngIdx();
+    if (language < 0 || language >= Language::Count) return url;
+    return fmt::format("{}{}lang={}", url, url.find('?') == std::string::npos ? '?' : '&', Language::kCodes[language]);
+}
+
 std::string UrlOf(int pageId) {
-    return fmt::format("{}?page_id={}", Deployment::Current().webPageUrl, pageId);
+    return InLanguage(fmt::format("{}?page_id={}", Deployment::Current().webPageUrl, pageId));
 }
 
 }  // namespace
@@ -26,7 +33,8 @@ void WebPages::Visit(int pageId) {
 
 void WebPages::VisitForum() {
     const Deployment& deployment = Deployment::Current();
-    VisitUrl(DataMgr::GetLngIdx() == Language::Korean ? deployment.forumKoreanUrl : deployment.forumWorldwideUrl);
+    VisitUrl(InLanguage(DataMgr::GetLngIdx() == Language::Korean ? deployment.forumKoreanUrl
+                                                                 : deployment.forumWorldwideUrl));
 }
 
 void WebPages::VisitUrl(const std::string& url) {

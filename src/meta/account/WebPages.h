@@ -1,4 +1,4 @@
-// The operator's pages, opened in the browser.
+// The operator's pages, opened in the browser in the player's language ("&lang=ja").
 #pragma once
 
 #include <string>

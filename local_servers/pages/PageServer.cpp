@@ -1,0 +1,152 @@
+#include "local_servers/pages/PageServer.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "data/Language.h"
+#include "engine/storage/Files.h"
+#include "local_servers/wire/Network.h"
+
+namespace servers {
+namespace {
+
+constexpr size_t kWorkers = 2;
+constexpr int kNotFound = 404;
+constexpr char kFallbackLanguage[] = "en";
+
+/// The game's page numbers, by language where the operator keeps one page for Korean and one for the rest.
+const std::map<std::string, std::string, std::less<>> kPageNames{
+    {"1453", "terms"}, {"2080", "terms"}, {"2085", "terms"},   {"1456", "privacy"}, {"1763", "privacy"},
+    {"1730", "help"},  {"92", "contact"}, {"1776", "contact"}, {"forum", "forum"},
+};
+
+/// The face that CJK text falls back to in each language.
+const std::map<std::string, std::string, std::less<>> kCjkFaces{
+    {"ko", "Noto Sans CJK KR"}, {"zh", "Noto Sans CJK TC"}, {"ja", "Noto Sans CJK JP"}};
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+/// The body of a page file: paragraphs, and lists of lines that start with "- ".
+std::string BodyOf(std::istream& lines) {
+    std::string body;
+    bool inList = false;
+    bool inParagraph = false;
+    const auto close = [&] {
+        if (inList) body += "</ul>\n";
+        if (inParagraph) body += "</p>\n";
+        inList = inParagraph = false;
+    };
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) {
+            close();
+        } else if (line.starts_with("- ")) {
+            if (inParagraph) close();
+            if (!inList) body += "<ul>\n";
+            inList = true;
+            body += "<li>" + Escaped(line.substr(2)) + "</li>\n";
+        } else {
+            if (inList) close();
+            body += inParagraph ? "<br>" : "<p>";
+            inParagraph = true;
+            body += Escaped(line);
+        }
+    }
+    close();
+    return body;
+}
+
+/// In the look of the game: felt cards on paper, ink text, coral titles, and Quicksand where the desktop has it.
+std::string Html(const std::string& code, const std::string& title, const std::string& body) {
+    const auto cjk = kCjkFaces.find(code);
+    const std::string faces =
+        fmt::format("\"Quicksand\", {}sans-serif", cjk == kCjkFaces.end() ? "" : "\"" + cjk->second + "\", ");
+    return fmt::format(R"(<!doctype html>
+<html lang="{0}">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Tasselkin · {1}</title>
+<style>
+body {{ margin: 0; padding: 32px 16px; background: #FFF4E2; color: #5A3D31; font: bold 18px/1.6 {2}; }}
+main {{ max-width: 640px; margin: 0 auto; padding: 24px 32px; background: #FFFDF8; border-radius: 26px;
+       box-shadow: 0 6px 0 rgba(90, 61, 49, .18); outline: 2px dashed #EBD9BC; outline-offset: -9px; }}
+h1 {{ color: #F2705B; font-size: 30px; margin: 8px 0 16px; }}
+header {{ color: #4FBF9F; font-size: 16px; letter-spacing: .08em; }}
+li {{ margin: 6px 0; }}
+</style>
+</head>
+<body>
+<main>
+<header>Tasselkin</header>
+<h1>{1}</h1>
+{3}</main>
+</body>
+</html>
+)",
+                       code, Escaped(title), faces, body);
+}
+
+}  // namespace
+
+PageServer::PageServer(std::filesystem::path pages) : pages(std::move(pages)) {
+    server = std::make_unique<httplib::Server>();
+    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server->set_keep_alive_max_count(1);  // an idle connection would hold up the shutdown for seconds
+    server->set_socket_options([](socket_t) {});
+    server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        const std::string pageId = request.path == "/forum" ? "forum" : request.get_param_value("page_id");
+        const auto page = request.path == "/" || request.path == "/forum"
+                              ? Page(pageId, request.get_param_value("lang"))
+                              : std::nullopt;
+        if (page) {
+            response.set_content(*page, "text/html; charset=utf-8");
+        } else {
+            response.status = kNotFound;
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    const int port = server->bind_to_any_port(kLoopback);
+    if (port <= 0) throw std::runtime_error("The page server can't start");
+    url = fmt::format("http://{}:{}/", kLoopback, port);
+    listener = std::thread([this] { server->listen_after_bind(); });
+    while (!server->is_running()) std::this_thread::yield();  // until then, stop() would go unheard
+}
+
+PageServer::~PageServer() {
+    server->stop();
+    listener.join();
+}
+
+std::optional<std::string> PageServer::Page(const std::string& pageId, const std::string& code) const {
+    const auto name = kPageNames.find(pageId);
+    if (name == kPageNames.end()) return std::nullopt;
+    const bool known = std::ranges::find(Language::kCodes, code) != Language::kCodes.end();
+    const std::string language = known ? code : kFallbackLanguage;
+    const std::optional<std::string> text = Files::ReadText(pages / language / (name->second + ".txt"));
+    if (!text) return std::nullopt;
+
+    std::istringstream lines(*text);
+    std::string title;
+    std::getline(lines, title);
+    return Html(language, title, BodyOf(lines));
+}
+
+}  // namespace servers

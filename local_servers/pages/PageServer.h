@@ -1,0 +1,41 @@
+// The operator's web pages, which the game opens in the player's browser: how to play, how to reach us, the terms, the
+// privacy policy and the players' forum, in the language that the address asks for. They are served over plain HTTP
+// on loopback, so that a browser shows them without asking the player to trust the content server's certificate.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace servers {
+
+class PageServer {
+public:
+    /// `pages` holds a folder for each language code, with a text file for each page: its title on the first line,
+    /// then paragraphs that blank lines part; a line that starts with "- " is an item of a list.
+    explicit PageServer(std::filesystem::path pages);
+    ~PageServer();
+
+    /// What `Deployment::webPageUrl` must be; ends with "/".
+    const std::string& Url() const { return url; }
+    /// The players' forum, in every language.
+    std::string ForumUrl() const { return url + "forum"; }
+
+    /// The page that the game names by `pageId` ("1730", or "forum"), in the language of `code` ("ja"), or in English
+    /// for a code that the game does not know. None for a page that does not exist.
+    std::optional<std::string> Page(const std::string& pageId, const std::string& code) const;
+
+private:
+    const std::filesystem::path pages;
+    std::string url;
+    std::unique_ptr<httplib::Server> server;
+    std::thread listener;
+};
+
+}  // namespace servers
