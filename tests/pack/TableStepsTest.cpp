@@ -45,6 +45,24 @@ TEST(TextStep, StopsAtTheKeyAtFault) {
     }
 }
 
+TEST(PageStep, WantsEveryPageWithATitleAndATextInEveryLanguage) {
+    std::map<std::string, std::string> pages;
+    for (const char* code : {"ko", "en", "zh", "ja", "vi"}) pages[std::string(code) + "/help.txt"] = "Title\n\nText\n";
+    EXPECT_NO_THROW(Pack("pages", pages));
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"ja/help.txt", nullptr}, {"vi/help.txt", "Title\n\n"}, {"zh/help.txt", "\nText\n"}};
+    for (const auto& [file, text] : faults) {
+        std::map<std::string, std::string> broken = pages;
+        if (text) {
+            broken[file] = text;
+        } else {
+            broken.erase(file);
+        }
+        EXPECT_THAT([&] { Pack("pages", broken); }, FailsWith(std::string(file) + ": a page needs a title")) << file;
+    }
+}
+
 TEST(TableStep, StopsAtASourceThatIsNoSoundTable) {
     const std::tuple<const char*, const char*, const char*> faults[] = {
         {"data_yarn.json", R"([{"id": 1}, {"id": 1}])", "data_yarn.json: 1 occurs twice"},
