@@ -45,10 +45,12 @@ void PauseMenu::Quit() {
 }
 
 void PauseMenu::Retry() {
-    // A failed start leaves the panel paused: the back key asks again.
+    // A failed start leaves the panel paused, and asks again: on a desktop, a player without the back key in mind
+    // would have nothing to press.
     const int stage = UserInfo::stageTotalIdx();
     Request(NWMgr::senderM->StageStart(stage, false, StageEntry::MarkUnlimitedItems()))
         .Within(StageEntry::kReplySeconds)
+        .OnFailure(WhileAlive(this, [this](ResultCode) { Ask(); }))
         .Then([self = Ref(this), stage](const OneMessage&) {
             SystemUI::Log("Retry Start Stage : {0}", stage);
             UserInfo::ConsumeRedFuzzet(1);

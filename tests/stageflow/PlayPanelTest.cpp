@@ -67,13 +67,13 @@ TEST_F(PlayPanel, RetryingAPlayerMadeStageLeavesNoBuiltInStageToResume) {
     });
 }
 
-TEST_F(PlayPanel, ARetryThatFailsLeavesTheStagePausedUntilTheBackKeyAsksAgain) {
+TEST_F(PlayPanel, ARetryThatFailsLeavesTheStagePausedAndAsksAgain) {
     Play("play 20001\nsolve 1");
     for (const char* fault : {"server refuse StageStart 9", "server drop StageStart"}) {
         SCOPED_TRACE(fault);
         Play(fmt::format("{}\ntap btnPause\ntap SystemUI/btnAction\nsee toastLayer\nrun 2", fault));
         EXPECT_FALSE(UIMgr::Instance->game->IsPlaying());
-        Play("tap btnPause\nrun 1\ngone SystemUI/btnAction\nback\ntap SystemUI/btnClose\nboard done 1");
+        Play("see SystemUI/btnAction\ntap SystemUI/btnClose\nboard done 1");
         EXPECT_TRUE(UIMgr::Instance->game->IsPlaying());
     }
 }
