@@ -108,4 +108,32 @@ TEST_F(StageStepTest, NamesTheLineAtFault) {
     }
 }
 
+TEST_F(StageStepTest, CutsADrawingWithoutLinesLikeAGlyph) {
+    std::string halves = "color r #FF0000\ncolor b #0000FF\n";
+    for (int row = 0; row < 6; ++row) halves += "row rrrbbb\n";
+    Write("stages/drawn/halves.grid", halves);
+
+    WriteStages("halves.grid 6 2 4", "line 2,0 1,0 0,0");
+    Pack();
+    const FrameData cut = Stage(10001)->frameData;
+    const ColorGrid cells = cut.ToColorGrid();
+    const EdtColor red = {255, 0, 0, 255};
+    const EdtColor blue = {0, 0, 255, 255};
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(cells.At(x, y), x < 3 ? red : blue) << x << "," << y;
+    }
+    EXPECT_GE(cut.lineDatas.size(), 5u);
+    for (const LineData& line : cut.lineDatas) EXPECT_LE(line.linePoints.size(), 4u);
+    EXPECT_EQ(FindAmbiguousLine(cut), std::nullopt);
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"halves.grid 7 2 4", "item_0.stages:3: the drawing is not of that side"},
+        {"halves.grid 6 1 4", "item_0.stages:3: the drawing has more colours than that"},
+    };
+    for (const auto& [stage, message] : faults) {
+        WriteStages(stage, "line 2,0 1,0 0,0");
+        EXPECT_THAT([&] { Pack(); }, ThrowsMessage<pack::ContentError>(HasSubstr(message)));
+    }
+}
+
 }  // namespace

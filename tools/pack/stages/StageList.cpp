@@ -39,11 +39,11 @@ void ReadLine(StageList& list, std::string_view line, int lineNumber) {
     entry.number = FirstNumber(list) + static_cast<int>(list.stages.size());
     entry.sourceLine = lineNumber;
     entry.names = names;
-    if (words.size() == 1 && words[0].ends_with(".grid")) {
-        entry.drawing = list.file.parent_path() / "drawn" / words[0];
-    } else {
+    const bool isDrawing = !words.empty() && words[0].ends_with(".grid");
+    if (isDrawing) entry.drawing = list.file.parent_path() / "drawn" / words[0];
+    if (!isDrawing || words.size() != 1) {
         Require(words.size() == 4, "needs a glyph, a side, a count of colours and the longest line, or a .grid file");
-        entry.glyph = words[0];
+        if (!isDrawing) entry.glyph = words[0];
         entry.side = NumberWithin(words[1], 1, MapCreater::kMaxSide);
         entry.colorCount = NumberWithin(words[2], 1, kMostColors);
         entry.longestLine = NumberWithin(words[3], kShortestLine + 1, kLongestLine);

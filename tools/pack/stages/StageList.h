@@ -16,7 +16,8 @@ struct StageEntry {
     int sourceLine = 0;
     Names names;
 
-    // Either a glyph and how to reduce and cut it, or a hand-drawn grid.
+    // A glyph and how to reduce and cut it, or a hand-drawn grid: with its own lines, or of that side and colours and
+    // cut like a glyph, when the longest line is given.
     std::string glyph;
     int side = 0;
     int colorCount = 0;

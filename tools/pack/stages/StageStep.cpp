@@ -40,11 +40,21 @@ FrameData Cut(const ColorGrid& grid, const StageEntry& entry, World world) {
     throw std::runtime_error("no cut of it can be solved without guessing");
 }
 
+FrameData DrawPicture(const StageEntry& entry, const Bitmap& glyph, World world) {
+    if (entry.drawing.empty()) return Cut(ToColorGrid(ReduceToGrid(glyph, entry.side, entry.colorCount)), entry, world);
+    FrameData drawing = ReadDrawing(entry.drawing);
+    if (entry.longestLine == 0) return drawing;
+    Require(drawing.lineDatas.empty(), "the drawing has lines of its own, so it takes no longest line");
+    Require(drawing.width == entry.side && drawing.height == entry.side, "the drawing is not of that side");
+    const auto colors =
+        std::ranges::count_if(drawing.fixedData, [](const FixedData& group) { return group.color.a > 0; });
+    Require(colors <= entry.colorCount, "the drawing has more colours than that");
+    return Cut(drawing.ToColorGrid(), entry, world);
+}
+
 StageData MakeStage(const StageEntry& entry, const Bitmap& glyph, World world, const RuleData& rules) {
     StageData stage;
-    stage.frameData = entry.drawing.empty()
-                          ? Cut(ToColorGrid(ReduceToGrid(glyph, entry.side, entry.colorCount)), entry, world)
-                          : ReadDrawing(entry.drawing);
+    stage.frameData = DrawPicture(entry, glyph, world);
     stage.frameName = entry.NameKey();
     stage.playTime = world == World::Item ? rules.GetItemWorldBaseTime(stage.frameData)
                                           : rules.GetPuzzleWorldBaseTime(stage.frameData);
