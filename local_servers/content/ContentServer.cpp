@@ -45,21 +45,13 @@ ContentServer::ContentServer(std::filesystem::path home) : home(std::move(home))
         return httplib::Server::HandlerResponse::Handled;
     });
 
-    const int port = server->is_valid() ? server->bind_to_any_port(kLoopback) : -1;
-    if (port <= 0) throw std::runtime_error(fmt::format("The content server of {} can't start", this->home.string()));
-    url = fmt::format("https://{}:{}/", kLoopback, port);
-
-    listener = std::thread([this] { server->listen_after_bind(); });
-    while (!server->is_running()) std::this_thread::yield();  // until then, stop() would go unheard
+    listener.emplace(*server, "https", fmt::format("The content server of {}", this->home.string()));
 }
 
-ContentServer::~ContentServer() {
-    server->stop();
-    listener.join();
-}
+ContentServer::~ContentServer() = default;
 
 std::string ContentServer::PicturesUrl() const {
-    return url + kPictures;
+    return Url() + kPictures;
 }
 
 void ContentServer::Publish(Publication bundles) {

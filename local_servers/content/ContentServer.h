@@ -10,9 +10,9 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <thread>
 
 #include "assets/Publication.h"
+#include "local_servers/wire/HttpListener.h"
 
 namespace httplib {
 class SSLServer;
@@ -27,7 +27,7 @@ public:
     ~ContentServer();
 
     /// Ends with "/".
-    const std::string& Url() const { return url; }
+    const std::string& Url() const { return listener->Url(); }
     /// What the rules table must name as `mapDownloadUrl`.
     std::string PicturesUrl() const;
     /// The PEM text that clients must trust.
@@ -48,7 +48,6 @@ private:
     std::filesystem::path PictureFile(int season, const std::string& uuid) const;
 
     const std::filesystem::path home;
-    std::string url;
     std::string authority;
 
     mutable std::mutex mutex;
@@ -56,7 +55,7 @@ private:
     std::map<std::string, std::optional<std::string>> replacements;
 
     std::unique_ptr<httplib::SSLServer> server;
-    std::thread listener;
+    std::optional<HttpListener> listener;
 };
 
 }  // namespace servers

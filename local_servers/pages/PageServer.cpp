@@ -123,17 +123,10 @@ PageServer::PageServer(std::filesystem::path pages) : pages(std::move(pages)) {
         return httplib::Server::HandlerResponse::Handled;
     });
 
-    const int port = server->bind_to_any_port(kLoopback);
-    if (port <= 0) throw std::runtime_error("The page server can't start");
-    url = fmt::format("http://{}:{}/", kLoopback, port);
-    listener = std::thread([this] { server->listen_after_bind(); });
-    while (!server->is_running()) std::this_thread::yield();  // until then, stop() would go unheard
+    listener.emplace(*server, "http", "The page server");
 }
 
-PageServer::~PageServer() {
-    server->stop();
-    listener.join();
-}
+PageServer::~PageServer() = default;
 
 std::optional<std::string> PageServer::Page(const std::string& pageId, const std::string& code) const {
     const auto name = kPageNames.find(pageId);

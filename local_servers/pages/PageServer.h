@@ -7,7 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
+
+#include "local_servers/wire/HttpListener.h"
 
 namespace httplib {
 class Server;
@@ -23,9 +24,9 @@ public:
     ~PageServer();
 
     /// What `Deployment::webPageUrl` must be; ends with "/".
-    const std::string& Url() const { return url; }
+    const std::string& Url() const { return listener->Url(); }
     /// The players' forum, in every language.
-    std::string ForumUrl() const { return url + "forum"; }
+    std::string ForumUrl() const { return Url() + "forum"; }
 
     /// The page that the game names by `pageId` ("1730", or "forum"), in the language of `code` ("ja"), or in English
     /// for a code that the game does not know. None for a page that does not exist.
@@ -33,9 +34,8 @@ public:
 
 private:
     const std::filesystem::path pages;
-    std::string url;
     std::unique_ptr<httplib::Server> server;
-    std::thread listener;
+    std::optional<HttpListener> listener;
 };
 
 }  // namespace servers
