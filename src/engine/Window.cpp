@@ -113,7 +113,7 @@ void Window::SetIcon(Bitmap icon) {
     icon.FlipVertically();
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels().data(), icon.Width(), icon.Height(), kBitsPerPixel,
-                                           icon.Width() * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
+                                           icon.Width() * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }

@@ -9,7 +9,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
     uint32_t value = 0;
     const char* end = text.data() + text.size();
     if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-    return text.size() == 7 ? Rgb(value) : Rgb(value >> 8).WithAlpha((value & 255) / 255.f);
+    return text.size() == 7 ? Rgb(value) : Rgb(value >> 8).WithAlpha(Channel(value));
 }
 
 std::string Color::ToHex() const {

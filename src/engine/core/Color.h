@@ -1,6 +1,7 @@
 // Colours with straight alpha: as floats, which may leave 0..1 until they are drawn, and as bytes.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,9 +16,9 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
-    static constexpr Color Rgb(uint32_t hex) {
-        return {(hex >> 16 & 255) / 255.f, (hex >> 8 & 255) / 255.f, (hex & 255) / 255.f};
-    }
+    static constexpr Color Rgb(uint32_t hex) { return {Channel(hex >> 16), Channel(hex >> 8), Channel(hex)}; }
+    // The share of 255 in the lowest byte of `bits`.
+    static constexpr float Channel(uint32_t bits) { return static_cast<float>(bits & 255) / 255; }
 
     // "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> Parse(std::string_view text);
@@ -37,10 +38,12 @@ struct Color32 {
     uint8_t b = 0;
     uint8_t a = 0;
 
-    static constexpr Color32 From(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-    constexpr Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+    static Color32 From(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+    constexpr Color ToColor() const {
+        return {Color::Channel(r), Color::Channel(g), Color::Channel(b), Color::Channel(a)};
+    }
     auto operator<=>(const Color32&) const = default;
 
 private:
-    static constexpr uint8_t ToByte(float v) { return v >= 1 ? 255 : v > 0 ? static_cast<uint8_t>(v * 255 + 0.5f) : 0; }
+    static uint8_t ToByte(float v) { return v >= 1 ? 255 : v > 0 ? static_cast<uint8_t>(std::lround(v * 255)) : 0; }
 };

@@ -12,7 +12,7 @@ using Action = std::function<void()>;
 
 // Calls a callback that may be empty. It runs on a copy, so it may replace or destroy the original.
 template <class... Params, class... Args>
-void Call(std::function<void(Params...)> callback, Args&&... args) {
+void Call(std::function<void(Params...)> callback, Args&&... args) {  // NOLINT(performance-unnecessary-value-param)
     if (callback) callback(std::forward<Args>(args)...);
 }
 

@@ -46,7 +46,7 @@ public:
     static void Later(std::function<void()> completion);
     // The same for a callback, which may be empty, and its result.
     template <class... Parameters, class... Results>
-    static void Complete(std::function<void(Parameters...)> callback, Results... results) {
+    static void Complete(std::function<void(Parameters...)> callback, const Results&... results) {
         if (callback) Later([callback = std::move(callback), results...] { callback(results...); });
     }
 

@@ -52,7 +52,8 @@ void Define(std::map<std::string, Element>& definitions, const std::string& key,
 std::unique_ptr<Source> Parse(std::string file, std::string_view text) {
     auto source = std::make_unique<Source>();
     source->file = std::move(file);
-    for (size_t at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1)) source->lineEnds.push_back(at);
+    for (size_t at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1))
+        source->lineEnds.push_back(static_cast<ptrdiff_t>(at));
     const pugi::xml_parse_result parsed = source->document.load_buffer(text.data(), text.size());
     if (!parsed) throw TemplateError(source->PlaceOf(parsed.offset) + ": " + parsed.description());
 

@@ -45,6 +45,11 @@ float FromPango(int value) {
     return static_cast<float>(value) / PANGO_SCALE;
 }
 
+// A colour's channel, which may leave 0..1, in Pango's 16 bits.
+guint16 ToPango16(float channel) {
+    return static_cast<guint16>(std::clamp(channel, 0.f, 1.f) * G_MAXUINT16);
+}
+
 int ToPango(float value) {
     return RoundToInt(std::min(value, kWidestLine) * PANGO_SCALE);
 }
@@ -147,9 +152,9 @@ void SetText(PangoLayout* layout, const TextSpec& spec, bool keepWords = true) {
     for (const auto& [begin, end, color, size] : markup.spans) {
         if (size) Insert(list, pango_attr_size_new_absolute(ToPango(kReferenceSize * *size / spec.size)), begin, end);
         if (!color) continue;
-        const Color wide = *color * G_MAXUINT16;
-        Insert(list, pango_attr_foreground_new(wide.r, wide.g, wide.b), begin, end);
-        Insert(list, pango_attr_foreground_alpha_new(std::max(wide.a, 1.f)), begin, end);
+        Insert(list, pango_attr_foreground_new(ToPango16(color->r), ToPango16(color->g), ToPango16(color->b)), begin,
+               end);
+        Insert(list, pango_attr_foreground_alpha_new(std::max<guint16>(ToPango16(color->a), 1)), begin, end);
     }
     pango_layout_set_text(layout, markup.plain.c_str(), -1);
     pango_layout_set_attributes(layout, list);

@@ -37,7 +37,7 @@ inline Wait EndOfFrame() {
 inline Wait Until(std::function<bool()> condition) {
     return {.until = std::move(condition)};
 }  // no wait if it holds
-inline Wait Finished(Subscription routine) {
+inline Wait Finished(const Subscription& routine) {
     return Until([routine] { return !routine.Active(); });
 }
 

@@ -198,7 +198,8 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t f
         if (pixels != whole && batch.indexCount >= kManyIndices) {
             return DrawTrianglesIn(list, std::span(list.indices).subspan(firstIndex, batch.indexCount), pixels);
         }
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(firstIndex * sizeof(uint32_t)));
     };
     ForEachPartAround(touched, batch.hidden, [&](const Rect& part) {
         if (!masked) return draw(part, false);
@@ -221,7 +222,7 @@ void Gpu::DrawTrianglesIn(const DrawList& list, std::span<const uint32_t> indice
     if (partIndices.empty()) return;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndexBuffer);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndices);
-    glDrawElements(GL_TRIANGLES, partIndices.size(), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(partIndices.size()), GL_UNSIGNED_INT, nullptr);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 }
 

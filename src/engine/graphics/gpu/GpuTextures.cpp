@@ -72,7 +72,7 @@ std::vector<Bitmap> MipLevels(Bitmap straight, int deepestLevel) {
 
 GpuTextures::~GpuTextures() {
     for (const auto& [texture, entry] : entries) glDeleteTextures(1, &entry.name);
-    for (auto& samplers : oneLevel) glDeleteSamplers(samplers.size(), samplers.data());
+    for (auto& samplers : oneLevel) glDeleteSamplers(static_cast<GLsizei>(samplers.size()), samplers.data());
 }
 
 void GpuTextures::WillDraw(const TexturePtr& texture) {
