@@ -40,7 +40,7 @@ TexturePtr BoardArt() {
 void EditorPicture::PictureSetting(const FrameData& frameData, bool stageView, std::function<void(Sprite)> callBack) {
     Dispose_Picture();
     GamePlayInfo::GameMode = OneMessage::Make;
-    const auto render = [=] {
+    const auto render = [=, callBack = std::move(callBack)] {
         Dispose_Picture();
         Call(callBack, Render(frameData, stageView));
     };

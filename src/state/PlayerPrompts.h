@@ -19,6 +19,9 @@ public:
 
     virtual ~PlayerPrompts() = default;
 
+    // The screens keep the callbacks, so they come by value; these defaults only call them.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
+
     virtual void SetAlarm(const std::string& /*name*/, bool /*on*/) {}
     virtual void ShowToast(const std::string& /*text*/, float /*seconds*/) {}
     // OK or Cancel. An empty title means the usual one.
@@ -36,4 +39,5 @@ public:
     virtual void ShowBanner(int /*group*/) {}
     virtual void ShowNotice(OnClose onClose) { onClose(); }
     virtual void ShowAttendance() {}
+    // NOLINTEND(performance-unnecessary-value-param)
 };

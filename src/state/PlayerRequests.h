@@ -19,6 +19,9 @@ public:
 
     virtual ~PlayerRequests() = default;
 
+    // The network keeps the callbacks, so they come by value; these defaults drop them.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
+
     virtual bool IsConnect() const { return false; }
     virtual void Ping(OnReply) {}
     virtual void UserGallery(const std::string& /*uuid*/, OnReply) {}
@@ -29,4 +32,5 @@ public:
     virtual void UpdateTutorial(int /*index*/, OnReply) {}
     // Its reply is handled as a push.
     virtual void MissionProgress(const std::vector<Achieve>& /*progress*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 };

@@ -108,7 +108,7 @@ CoroutineWaiter::Ptr BoardEffects::Fly(const Flight& flight, Vec2 from, Vec2 to,
     std::erase(effectDestroy, nullptr);
     effectDestroy.push_back(mover);
 
-    auto token = CoroutineWaiter::GetWaiter(WhileAlive(mover, [mover, onArrival] {
+    auto token = CoroutineWaiter::GetWaiter(WhileAlive(mover, [mover, onArrival = std::move(onArrival)] {
         mover->SelfDelayDestroy(kTrailLingerSeconds);
         if (Node* head = mover->node->Find("head")) head->SetActive(false);
         Call(onArrival);
@@ -118,10 +118,11 @@ CoroutineWaiter::Ptr BoardEffects::Fly(const Flight& flight, Vec2 from, Vec2 to,
 }
 
 CoroutineWaiter::Ptr BoardEffects::FlyTrail(Vec2 from, Coordinate to, Action onArrival) {
-    return Fly({"effect/autoLineTrail", 10, 0.5f}, from, CellToCanvas(to), [this, to, onArrival] {
-        PlayAt("effect/autoLineExplosion", to);
-        Call(onArrival);
-    });
+    return Fly({"effect/autoLineTrail", 10, 0.5f}, from, CellToCanvas(to),
+               [this, to, onArrival = std::move(onArrival)] {
+                   PlayAt("effect/autoLineExplosion", to);
+                   Call(onArrival);
+               });
 }
 
 void BoardEffects::FlyQuestion(Vec2 from, Coordinate to, Action onArrival) {
