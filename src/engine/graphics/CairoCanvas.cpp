@@ -15,23 +15,20 @@ Color32 FromPremultipliedArgb(uint32_t argb) {
 
 }  // namespace
 
-CairoCanvas::CairoCanvas(Vec2i size) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
-    context = cairo_create(surface);
-    cairo_surface_destroy(surface);
-}
-
-CairoCanvas::~CairoCanvas() {
-    cairo_destroy(context);
+CairoCanvas::CairoCanvas(Vec2i size) : context(nullptr, cairo_destroy) {
+    // The context holds the surface for itself.
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y), cairo_surface_destroy);
+    context.reset(cairo_create(surface.get()));
 }
 
 void CairoCanvas::SetColor(Color32 color) const {
     const Color c = color.ToColor();
-    cairo_set_source_rgba(context, c.r, c.g, c.b, c.a);
+    cairo_set_source_rgba(context.get(), c.r, c.g, c.b, c.a);
 }
 
 Bitmap CairoCanvas::ToBitmap() const {
-    cairo_surface_t* surface = cairo_get_target(context);
+    cairo_surface_t* surface = cairo_get_target(context.get());
     cairo_surface_flush(surface);
     Bitmap bitmap(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
     const unsigned char* row = cairo_image_surface_get_data(surface);

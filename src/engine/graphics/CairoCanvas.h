@@ -1,6 +1,8 @@
 // A clear picture to draw on with Cairo, whose y points down.
 #pragma once
 
+#include <memory>
+
 #include "engine/graphics/Bitmap.h"
 
 struct _cairo;
@@ -8,13 +10,11 @@ struct _cairo;
 class CairoCanvas {
 public:
     explicit CairoCanvas(Vec2i size);
-    CairoCanvas(const CairoCanvas&) = delete;
-    ~CairoCanvas();
 
-    _cairo* Context() const { return context; }
+    _cairo* Context() const { return context.get(); }
     void SetColor(Color32 color) const;
     Bitmap ToBitmap() const;
 
 private:
-    _cairo* context;
+    std::unique_ptr<_cairo, void (*)(_cairo*)> context;
 };

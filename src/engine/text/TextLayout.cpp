@@ -41,6 +41,14 @@ struct SpecHash {
 std::unordered_map<TextSpec, std::shared_ptr<const TextLayout>, SpecHash> cache;
 std::string language = "en";
 
+// Owns what Pango or Cairo made, and frees it with `Free`.
+template <class T, auto Free>
+struct Freer {
+    void operator()(T* object) const { Free(object); }
+};
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, Freer<T, Free>>;
+
 float FromPango(int value) {
     return static_cast<float>(value) / PANGO_SCALE;
 }
@@ -56,12 +64,11 @@ int ToPango(float value) {
 
 PangoContext* CreateContext() {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context, options);
-    cairo_font_options_destroy(options);
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options.get());
     pango_context_set_round_glyph_positions(context, FALSE);
     pango_context_set_language(context, pango_language_from_string("en"));
     return context;
@@ -70,14 +77,13 @@ PangoContext* CreateContext() {
 PangoLayout* CreateLayout() {
     static PangoContext* const context = CreateContext();
     const std::string face = language == "zh" ? "TC" : language == "ja" ? "JP" : "KR";
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, ("Quicksand,Noto Sans CJK " + face).c_str());
-    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-    pango_font_description_set_absolute_size(font, ToPango(kReferenceSize));
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), ("Quicksand,Noto Sans CJK " + face).c_str());
+    pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font.get(), ToPango(kReferenceSize));
     PangoLayout* layout = pango_layout_new(context);
-    pango_layout_set_font_description(layout, font);
+    pango_layout_set_font_description(layout, font.get());
     pango_layout_set_auto_dir(layout, FALSE);
-    pango_font_description_free(font);
     return layout;
 }
 
@@ -120,7 +126,9 @@ void KeepPhrases(PangoAttrList* list, const std::string& text) {
     icu::BreakIterator* breaker = PhraseBreaker();
     if (!breaker || std::ranges::none_of(Unicode::Decode(text), IsKanaOrHan)) return;
     UErrorCode status = U_ZERO_ERROR;
-    UText* utf8 = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    const Owned<UText, utext_close> owned(
+        utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
+    UText* utf8 = owned.get();
     breaker->setText(utf8, status);
     if (U_SUCCESS(status)) {
         for (int32_t begin = breaker->first(), end = breaker->next(); end != icu::BreakIterator::DONE;
@@ -136,14 +144,14 @@ void KeepPhrases(PangoAttrList* list, const std::string& text) {
         }
     }
     breaker->setText(icu::UnicodeString());
-    utext_close(utf8);
 }
 
 // Where no line can break between words or phrases, it breaks inside them.
 void SetText(PangoLayout* layout, const TextSpec& spec, bool keepWords = true) {
     const std::string text = Unicode::IsValid(spec.text) ? spec.text : Unicode::Encode(Unicode::Decode(spec.text));
     const Markup markup = spec.markup ? Markup::Parse(text) : Markup{text};
-    PangoAttrList* list = pango_attr_list_new();
+    const Owned<PangoAttrList, pango_attr_list_unref> owned(pango_attr_list_new());
+    PangoAttrList* list = owned.get();
     pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
     if (keepWords) {
         KeepKoreanWords(list, markup.plain);
@@ -158,12 +166,13 @@ void SetText(PangoLayout* layout, const TextSpec& spec, bool keepWords = true) {
     }
     pango_layout_set_text(layout, markup.plain.c_str(), -1);
     pango_layout_set_attributes(layout, list);
-    pango_attr_list_unref(list);
 }
 
 float LargestSizeIn(const PangoLayoutLine* line) {
     float largest = 0;
-    PangoAttrIterator* range = pango_attr_list_get_iterator(pango_layout_get_attributes(line->layout));
+    const Owned<PangoAttrIterator, pango_attr_iterator_destroy> owned(
+        pango_attr_list_get_iterator(pango_layout_get_attributes(line->layout)));
+    PangoAttrIterator* range = owned.get();
     do {
         int begin = 0;
         int end = 0;
@@ -172,7 +181,6 @@ float LargestSizeIn(const PangoLayoutLine* line) {
         const auto* size = reinterpret_cast<PangoAttrSize*>(pango_attr_iterator_get(range, PANGO_ATTR_ABSOLUTE_SIZE));
         largest = std::max(largest, size ? FromPango(size->size) : kReferenceSize);
     } while (pango_attr_iterator_next(range));
-    pango_attr_iterator_destroy(range);
     return largest;
 }
 
@@ -232,15 +240,12 @@ void TextLayout::ClearCache() {
     cache.clear();
 }
 
-TextLayout::TextLayout(const TextSpec& spec) : layout(CreateLayout()), unit(spec.size / kReferenceSize) {
+TextLayout::TextLayout(const TextSpec& spec)
+    : layout(CreateLayout(), g_object_unref), unit(spec.size / kReferenceSize) {
     if (spec.size <= 0) return;
-    SetText(layout, spec);
+    SetText(layout.get(), spec);
     BreakLines(spec, 0);
     if (!Fits(spec.box)) FitInto(spec);
-}
-
-TextLayout::~TextLayout() {
-    g_object_unref(layout);
 }
 
 float TextLayout::FontSize() const {
@@ -262,19 +267,19 @@ void TextLayout::FitInto(const TextSpec& spec) {
         if (unit == smallest) break;
     }
     if (wraps) {
-        SetText(layout, spec, false);
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        SetText(layout.get(), spec, false);
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
         BreakLines(spec, spec.box.x / unit);
     }
     overflows = !Fits(spec.box);
 }
 
 void TextLayout::BreakLines(const TextSpec& spec, float width) {
-    pango_layout_set_width(layout, width > 0 ? ToPango(width * kFitTolerance) : -1);
+    pango_layout_set_width(layout.get(), width > 0 ? ToPango(width * kFitTolerance) : -1);
     lines.clear();
     extent = Vec2(0);
     float top = 0;
-    for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    for (const GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
         auto* line = static_cast<PangoLayoutLine*>(item->data);
         PangoRectangle logical;
         pango_layout_line_get_extents(line, nullptr, &logical);
@@ -293,10 +298,10 @@ bool TextLayout::Fits(Vec2 box) const {
 
 Rect TextLayout::CaretAt(int byte) const {
     if (lines.empty()) return {};
-    const int length = static_cast<int>(std::string_view(pango_layout_get_text(layout)).size());
+    const int length = static_cast<int>(std::string_view(pango_layout_get_text(layout.get())).size());
     int index = 0;
     int x = 0;
-    pango_layout_index_to_line_x(layout, std::clamp(byte, 0, length), FALSE, &index, &x);
+    pango_layout_index_to_line_x(layout.get(), std::clamp(byte, 0, length), FALSE, &index, &x);
     const Line& line = lines[std::clamp(index, 0, LineCount() - 1)];
     const float left = line.left + FromPango(x);
     return {Vec2(left, -line.top - line.height) * unit, Vec2(left, -line.top) * unit};
@@ -313,9 +318,9 @@ int TextLayout::ByteAt(Vec2 point) const {
     while (index + 1 < LineCount() && -point.y / unit >= lines[index + 1].top) ++index;
     int byte = 0;
     int charactersAfter = 0;
-    pango_layout_line_x_to_index(pango_layout_get_line_readonly(layout, index),
+    pango_layout_line_x_to_index(pango_layout_get_line_readonly(layout.get(), index),
                                  ToPango(point.x / unit - lines[index].left), &byte, &charactersAfter);
-    const char* text = pango_layout_get_text(layout);
+    const char* text = pango_layout_get_text(layout.get());
     return static_cast<int>(g_utf8_offset_to_pointer(text + byte, charactersAfter) - text);
 }
 
@@ -323,7 +328,7 @@ Rect TextLayout::InkBounds() const {
     std::optional<Rect> bounds;
     for (int i = 0; i < LineCount(); ++i) {
         PangoRectangle ink;
-        pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, i), &ink, nullptr);
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(layout.get(), i), &ink, nullptr);
         const Vec2 corner(lines[i].left + FromPango(ink.x), lines[i].baseline + FromPango(ink.y));
         const Rect rect{corner, corner + Vec2(FromPango(ink.width), FromPango(ink.height))};
         bounds = bounds.value_or(rect).Union(rect);
@@ -355,7 +360,7 @@ TextLayout::Sketch TextLayout::Sketched(float pixelsPerUnit, const TextInk& ink)
     for (int i = 0; i < LineCount(); ++i) {
         float x = lines[i].left;
         const float baseline = std::round(lines[i].baseline * sketch.scale) / sketch.scale;
-        for (const GSList* entry = pango_layout_get_line_readonly(layout, i)->runs; entry; entry = entry->next) {
+        for (const GSList* entry = pango_layout_get_line_readonly(layout.get(), i)->runs; entry; entry = entry->next) {
             const auto& run = *static_cast<const PangoGlyphItem*>(entry->data);
             if (run.item->analysis.font) {
                 sketch.runs.push_back({run.item->analysis.font, run.glyphs, Vec2(x, baseline),

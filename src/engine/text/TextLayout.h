@@ -58,8 +58,6 @@ public:
     static void OpenFonts(const std::string& sample);
 
     explicit TextLayout(const TextSpec& spec);
-    TextLayout(const TextLayout&) = delete;
-    ~TextLayout();
 
     Vec2 Size() const { return extent * unit; }
     float FontSize() const;  // after shrinking
@@ -120,7 +118,7 @@ private:
     bool Fits(Vec2 box) const;
     Rect InkBounds() const;
 
-    _PangoLayout* layout;
+    std::unique_ptr<_PangoLayout, void (*)(void*)> layout;
     std::vector<Line> lines;
     Vec2 extent{0};
     float unit = 1;  // of the text's own units per unit of the reference size
