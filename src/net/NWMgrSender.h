@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "net/SendBuffer.h"
@@ -133,10 +135,19 @@ public:
     static std::string ReportedVersion(const std::string& appVersion);
 
 private:
-    Kind Send(Kind kind, OneMessage& message, bool isSecurity = false);
-    // The sub-message of the kind is present and empty in the first, and absent in the second.
-    Kind SendEmpty(Kind kind);
+    // Sends `body` as the sub-message of the one kind that carries its type, and returns that kind.
+    template <class Body>
+    Kind Send(Body&& body, bool isSecurity = false) {
+        using Message = std::remove_cvref_t<Body>;
+        static const Kind kind = KindOfBody(*Message::descriptor());
+        OneMessage message;
+        *static_cast<Message*>(OneMessage::GetReflection()->MutableMessage(&message, BodyField(kind))) =
+            std::forward<Body>(body);
+        return Write(kind, message, isSecurity);
+    }
+    // A kind sent without its sub-message.
     Kind SendEnvelope(Kind kind);
+    Kind Write(Kind kind, OneMessage& message, bool isSecurity = false);
 
     Connector* cnt = nullptr;
     std::optional<SendBuffer> pingBuff;

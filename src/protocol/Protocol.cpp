@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
+#include <fmt/format.h>
 #include <google/protobuf/util/json_util.h>
 
 ItemContent MakeItem(int id, int number) {
@@ -17,6 +19,18 @@ const google::protobuf::FieldDescriptor* BodyField(OneMessage::Type kind) {
     std::string name = OneMessage::Type_Name(kind);
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return OneMessage::descriptor()->FindFieldByLowercaseName(name);
+}
+
+OneMessage::Type KindOfBody(const google::protobuf::Descriptor& body) {
+    const auto* envelope = OneMessage::descriptor();
+    for (int index = 0; index < envelope->field_count(); ++index) {
+        const auto* field = envelope->field(index);
+        if (field->message_type() != &body) continue;
+        std::string name = field->lowercase_name();
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        if (OneMessage::Type kind{}; OneMessage::Type_Parse(name, &kind)) return kind;
+    }
+    throw std::invalid_argument(fmt::format("{} is the body of no kind", body.full_name()));
 }
 
 bool HasBody(const OneMessage& message) {

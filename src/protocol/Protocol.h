@@ -45,6 +45,10 @@ ItemContent MakeItem(int id, int number);
 /// The envelope's field that carries the sub-message of `kind`, or null for a kind that has none.
 const google::protobuf::FieldDescriptor* BodyField(OneMessage::Type kind);
 
+/// The kind whose sub-message has the type `body`. Each type is the body of one kind at most; one that is no kind's
+/// throws std::invalid_argument.
+OneMessage::Type KindOfBody(const google::protobuf::Descriptor& body);
+
 /// Whether the envelope holds the sub-message of its kind. True for a kind that has none.
 bool HasBody(const OneMessage& message);
 

@@ -48,6 +48,15 @@ TEST(Protocol, EveryKindButThreeHasItsOwnSubMessage) {
     EXPECT_EQ(bodies.size(), 108u);
 }
 
+TEST(Protocol, EachSubMessageTypeNamesTheOneKindThatCarriesIt) {
+    for (int value = OneMessage::Type_MIN; value <= OneMessage::Type_MAX; ++value) {
+        if (!OneMessage::Type_IsValid(value)) continue;
+        const auto kind = static_cast<OneMessage::Type>(value);
+        if (const auto* field = BodyField(kind)) EXPECT_EQ(KindOfBody(*field->message_type()), kind) << field->name();
+    }
+    EXPECT_THROW(KindOfBody(*ItemContent::descriptor()), std::invalid_argument);
+}
+
 TEST(Protocol, OnlyTheSubMessageOfItsKindCountsAsABody) {
     OneMessage message;
     message.set_type(OneMessage::VERSIONCHECK);
