@@ -26,6 +26,7 @@ void MakeOwnerOnly(const std::filesystem::path& file) {
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
     std::filesystem::create_directories(file.parent_path());
+    const bool existed = std::filesystem::exists(file);
     MakeOwnerOnly(file);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
@@ -35,7 +36,18 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    if (existed) {
+        const std::filesystem::path previous = PreviousCopy(file);
+        std::filesystem::remove(previous);
+        MakeOwnerOnly(previous);
+        // Unlike a copy of the file, this takes in what the write-ahead log holds. It may fill an empty file.
+        Run("VACUUM INTO ?", {previous.string()});
+    }
     Run("CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, body TEXT NOT NULL, PRIMARY KEY (owner, name))");
+}
+
+std::filesystem::path Database::PreviousCopy(const std::filesystem::path& file) {
+    return std::filesystem::path(file).replace_filename(file.stem().string() + ".previous" + file.extension().string());
 }
 
 void Database::Begin() {

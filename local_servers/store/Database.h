@@ -1,4 +1,7 @@
 // The servers' SQLite file: named records, each a text that belongs to an owner. Failures throw std::runtime_error.
+//
+// Opening a file that exists first copies it whole beside it, under PreviousCopy's name, in place of the last copy: a
+// start that spoils the records leaves those of the start before.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +18,9 @@ namespace servers {
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
+
+    /// realm.sqlite's is realm.previous.sqlite.
+    static std::filesystem::path PreviousCopy(const std::filesystem::path& file);
 
     void Begin();
     void Commit();
