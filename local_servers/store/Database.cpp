@@ -43,7 +43,11 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
         // Unlike a copy of the file, this takes in what the write-ahead log holds. It may fill an empty file.
         Run("VACUUM INTO ?", {previous.string()});
     }
-    Run("CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, body TEXT NOT NULL, PRIMARY KEY (owner, name))");
+    Run("CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, body TEXT NOT NULL, "
+        "version INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (owner, name))");
+    if (Run("SELECT COUNT(*) FROM pragma_table_info('records') WHERE name = 'version'")->front() == "0") {
+        Run("ALTER TABLE records ADD COLUMN version INTEGER NOT NULL DEFAULT 0");
+    }
 }
 
 std::filesystem::path Database::PreviousCopy(const std::filesystem::path& file) {
@@ -62,19 +66,23 @@ void Database::Rollback() noexcept {
     sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-std::optional<std::string> Database::Read(std::string_view owner, std::string_view name) {
-    return Run("SELECT body FROM records WHERE owner = ? AND name = ?", {owner, name});
+std::optional<Database::Entry> Database::Read(std::string_view owner, std::string_view name) {
+    const auto row = Run("SELECT body, version FROM records WHERE owner = ? AND name = ?", {owner, name});
+    if (!row) return std::nullopt;
+    return Entry{.body = row->at(0), .version = std::stoi(row->at(1))};
 }
 
-void Database::Write(std::string_view owner, std::string_view name, std::string_view body) {
-    Run("INSERT OR REPLACE INTO records VALUES (?, ?, ?)", {owner, name, body});
+void Database::Write(std::string_view owner, std::string_view name, std::string_view body, int version) {
+    Run("INSERT OR REPLACE INTO records (owner, name, body, version) VALUES (?, ?, ?, ?)",
+        {owner, name, body, std::to_string(version)});
 }
 
 void Database::EraseAllOf(std::string_view owner) {
     Run("DELETE FROM records WHERE owner = ?", {owner});
 }
 
-std::optional<std::string> Database::Run(const char* sql, std::initializer_list<std::string_view> arguments) {
+std::optional<std::vector<std::string>> Database::Run(const char* sql,
+                                                      std::initializer_list<std::string_view> arguments) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
@@ -87,8 +95,12 @@ std::optional<std::string> Database::Run(const char* sql, std::initializer_list<
     const int status = sqlite3_step(statement);
     if (status == SQLITE_DONE) return std::nullopt;
     if (status != SQLITE_ROW) Fail();
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+    std::vector<std::string> columns;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        columns.emplace_back(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    }
+    return columns;
 }
 
 void Database::Fail() const {

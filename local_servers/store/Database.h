@@ -1,4 +1,5 @@
-// The servers' SQLite file: named records, each a text that belongs to an owner. Failures throw std::runtime_error.
+// The servers' SQLite file: named records, each a text of a version that belongs to an owner. Failures throw
+// std::runtime_error.
 //
 // Opening a file that exists first copies it whole beside it, under PreviousCopy's name, in place of the last copy: a
 // start that spoils the records leaves those of the start before.
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -27,13 +29,18 @@ public:
     /// Does nothing outside a transaction.
     void Rollback() noexcept;
 
-    std::optional<std::string> Read(std::string_view owner, std::string_view name);
-    void Write(std::string_view owner, std::string_view name, std::string_view body);
+    struct Entry {
+        std::string body;
+        int version = 0;  // of the record's form; 0 in a file from before records had versions
+    };
+    std::optional<Entry> Read(std::string_view owner, std::string_view name);
+    void Write(std::string_view owner, std::string_view name, std::string_view body, int version);
     void EraseAllOf(std::string_view owner);
 
 private:
-    /// Returns the first column of the first row, if there is one.
-    std::optional<std::string> Run(const char* sql, std::initializer_list<std::string_view> arguments = {});
+    /// Returns the columns of the first row, if there is one.
+    std::optional<std::vector<std::string>> Run(const char* sql,
+                                                std::initializer_list<std::string_view> arguments = {});
     [[noreturn]] void Fail() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

@@ -1,5 +1,5 @@
 // Typed records in the database. A feature declares a struct with a RECORD name of its own; there is no schema to
-// share or to migrate, and a member that an older record lacks keeps its default:
+// share, and a member that an older record lacks keeps its default:
 //
 //     struct Streak {
 //         int days = 0;
@@ -7,6 +7,12 @@
 //         RECORD("Streak", days, prizes)
 //     };
 //     ++Stored<Streak>(account).days;
+//
+// Where a member comes to mean something else, the struct counts its forms in `kRecordVersion` (0 until then) and
+// mends an older one in `Upgrade`, which runs once on a record read in a form before the current one:
+//
+//     static constexpr int kRecordVersion = 1;
+//     void Upgrade(int version) { if (version < 1) days *= 7; }  // weeks before
 //
 // The references hold until the request ends; what was changed through them is saved then.
 #pragma once
@@ -23,22 +29,40 @@ namespace servers {
 namespace stored {
 
 template <class T>
+constexpr int VersionOf() {
+    if constexpr (requires { T::kRecordVersion; }) {
+        return T::kRecordVersion;
+    } else {
+        return 0;
+    }
+}
+
+template <class T>
 struct Typed final : Transaction::Record {
     T value{};
 
     std::string Encode() const override { return Json::ToText(value); }
+    int Version() const override { return VersionOf<T>(); }
 
-    static std::unique_ptr<Transaction::Record> Decode(const std::optional<std::string>& text) {
+    static std::unique_ptr<Transaction::Record> Decode(const std::optional<std::string>& text, int version) {
         auto record = std::make_unique<Typed>();
-        if (text) record->value = Json::Parse<T>(*text);
+        if (!text) return record;
+        record->value = Json::Parse<T>(*text);
+        if constexpr (requires { record->value.Upgrade(version); }) {
+            if (version < VersionOf<T>()) record->value.Upgrade(version);
+        }
         return record;
     }
 };
 
 template <class T>
 struct Dated {
+    static constexpr int kRecordVersion = VersionOf<T>();
     int period = 0;
     T value{};
+    void Upgrade(int version) {
+        if constexpr (requires { value.Upgrade(version); }) value.Upgrade(version);
+    }
     RECORD(T::kRecordName, period, value)
 };
 

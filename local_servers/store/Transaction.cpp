@@ -15,8 +15,10 @@ Transaction::~Transaction() {
 Transaction::Record& Transaction::Open(const std::string& owner, const std::string& name, Decoder decode) {
     auto found = opened.find({owner, name});
     if (found == opened.end()) {
-        const std::optional<std::string> text = database.Read(owner, name);
-        found = opened.emplace(std::pair(owner, name), Opened{text, decode(text)}).first;
+        const auto entry = database.Read(owner, name);
+        const std::optional<std::string> text = entry ? std::optional(entry->body) : std::nullopt;
+        const int version = entry ? entry->version : 0;
+        found = opened.emplace(std::pair(owner, name), Opened{text, version, decode(text, version)}).first;
     }
     return *found->second.record;
 }
@@ -28,7 +30,8 @@ void Transaction::EraseAllOf(const std::string& owner) {
 void Transaction::Commit() {
     for (const auto& [key, entry] : opened) {
         const std::string text = entry.record->Encode();
-        if (text != entry.text) database.Write(key.first, key.second, text);
+        const int version = entry.record->Version();
+        if (text != entry.text || version != entry.version) database.Write(key.first, key.second, text, version);
     }
     for (const std::string& owner : erasedOwners) database.EraseAllOf(owner);
     database.Commit();

@@ -20,9 +20,11 @@ public:
     public:
         virtual ~Record() = default;
         virtual std::string Encode() const = 0;
+        /// Of the form that Encode writes.
+        virtual int Version() const = 0;
     };
-    /// Gets no text for a record that was never written.
-    using Decoder = std::unique_ptr<Record> (*)(const std::optional<std::string>& text);
+    /// Gets no text for a record that was never written, and the version of the form that the text has.
+    using Decoder = std::unique_ptr<Record> (*)(const std::optional<std::string>& text, int version);
 
     explicit Transaction(Database& database);
     Transaction(const Transaction&) = delete;
@@ -36,6 +38,7 @@ public:
 private:
     struct Opened {
         std::optional<std::string> text;
+        int version = 0;
         std::unique_ptr<Record> record;
     };
 
