@@ -53,7 +53,7 @@ void LoginChain::SignInWithGoogle() {
     });
 }
 
-void LoginChain::LoginRequest(const std::string& id, int64_t key, std::string auth) {
+void LoginChain::LoginRequest(const std::string& id, int64_t key, const std::string& auth) {
     UserInfo::Code = auth;
     Await(NWMgr::senderM->Login(loginType, OneMessage::DEVICE_ETC, id, key, auth, OneMessage::STORE_GOOGLE),
           &LoginChain::OnLogin);

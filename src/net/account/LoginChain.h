@@ -17,7 +17,7 @@ private:
     using Step = void (LoginChain::*)(const OneMessage& reply);
 
     void SignInWithGoogle();
-    void LoginRequest(const std::string& id, int64_t key, std::string auth);
+    void LoginRequest(const std::string& id, int64_t key, const std::string& auth);
     void OnLogin(const OneMessage& reply);
     void OnAccountCheck(const OneMessage& reply);
     void OnAccountCheckExtend(const OneMessage& reply);
