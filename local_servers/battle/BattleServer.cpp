@@ -114,7 +114,7 @@ void BattleServer::AdvanceRooms() {
             room.AdvanceTo(backend.Now());
             Room::News news = room.TakeNews();
             mustSave |= news.mustSave;
-            Publish(std::move(news));
+            Publish(news);
             goesOn = !room.IsOver();
         });
         mustSave |= !goesOn;
@@ -123,7 +123,7 @@ void BattleServer::AdvanceRooms() {
     if (mustSave) Guarded([this] { Save(); });
 }
 
-void BattleServer::Publish(Room::News news) {
+void BattleServer::Publish(const Room::News& news) {
     for (const Push& push : news.messages) {
         if (connections.contains(push.uuid)) Send(connections.at(push.uuid), push.message);
     }

@@ -34,7 +34,7 @@ private:
     void Join(const Request& request);
     std::string PlayerOn(ConnectionId connection) const;
     void AdvanceRooms();
-    void Publish(Room::News news);
+    void Publish(const Room::News& news);
     void Save();
 
     Courier courier;

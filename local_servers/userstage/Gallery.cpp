@@ -78,7 +78,8 @@ void Gallery::CrownWinners(int season) const {
         if (stage.data.season() == season && IsOnDisplay(stage)) entries.push_back(&stage.data);
     }
     std::ranges::stable_sort(entries, std::greater(), &CustomStageData::good);
-    const int winners = std::min<int>(std::ssize(entries), Define::GrandprixSelectionCount);
+    const auto winners =
+        static_cast<int>(std::min<std::ptrdiff_t>(std::ssize(entries), Define::GrandprixSelectionCount));
     for (int rank = 0; rank < winners; ++rank) entries[rank]->set_rank(rank);
 }
 
