@@ -133,7 +133,9 @@ void NWMgr::GameServerConnect(ConnectResult resultFunc, bool reconnectTryEnd) {
 void NWMgr::BattleServerConnect(Action Success, Action Failed) {
     Own().battleDecided = false;
     Own().battleCnt.Open(iP_Port.BSIp(), iP_Port._BSPort, RequestReConnectBattleSever,
-                         [Success, Failed](bool connected) { Call(connected ? Success : Failed); });
+                         [Success = std::move(Success), Failed = std::move(Failed)](bool connected) {
+                             Call(connected ? Success : Failed);
+                         });
 }
 
 void NWMgr::GameServerDisConnect(bool reconnectTryEnd) {
@@ -189,7 +191,7 @@ void NWMgr::AccountConnectRequest(LoginType loginType, Action ReplaceRequest, Ac
 }
 
 void NWMgr::SetObserverPacket(OneMessage::Type type, float time, bool failedGoIntro, Action failedCallBack) {
-    Own().watchdogs.Arm(type, time, [=] {
+    Own().watchdogs.Arm(type, time, [=, failedCallBack = std::move(failedCallBack)] {
         SystemUI::SetLoading(false);
         Call(failedCallBack);
         if (failedGoIntro) {

@@ -14,15 +14,16 @@ ServerLine::~ServerLine() {
 
 void ServerLine::Open(std::string ip, int port, Action onLoss, std::function<void(bool)> resultFunc) {
     Close();
-    opening = Timers::NextFrame(this, [=, this] {
-        const auto read = [](ByteView payload) { NWMgr::mainReader.MessageRead(payload); };
-        const bool connected = connector.Connect(ip, port, read, onLoss);
-        if (connected) {
-            connector.ReadSetting();
-            connector.SetEncryptionkey(Deployment::Current().frameKey);
-        }
-        Call(resultFunc, connected);
-    });
+    opening = Timers::NextFrame(
+        this, [=, this, ip = std::move(ip), onLoss = std::move(onLoss), resultFunc = std::move(resultFunc)] {
+            const auto read = [](ByteView payload) { NWMgr::mainReader.MessageRead(payload); };
+            const bool connected = connector.Connect(ip, port, read, onLoss);
+            if (connected) {
+                connector.ReadSetting();
+                connector.SetEncryptionkey(Deployment::Current().frameKey);
+            }
+            Call(resultFunc, connected);
+        });
 }
 
 void ServerLine::Close() {
