@@ -7,7 +7,8 @@ void ExtensionMethods::SetSpriteState(Button& button, Sprite pressed, Sprite dis
     Image* image = button.node->Get<Image>();
     if (!image) return;
 
-    const auto show = [&button, image, pressed, disabled, usual = image->GetSprite()] {
+    const auto show = [&button, image, pressed = std::move(pressed), disabled = std::move(disabled),
+                       usual = image->GetSprite()] {
         const Sprite& wanted = !button.Interactable() ? disabled : button.Pressed() ? pressed : usual;
         image->SetSprite(wanted ? wanted : usual);
     };

@@ -157,7 +157,8 @@ private:
     void ReferToArray(StreamType element, std::vector<int32_t> lengths, std::function<void()> writeElements) {
         const int32_t id = nextId++;
         Put(Tag::MemberReference, id);
-        arrays.push_back([=, this] {
+        arrays.push_back([=, this, element = std::move(element), lengths = std::move(lengths),
+                          writeElements = std::move(writeElements)] {
             BeginArray(id, element, lengths);
             writeElements();
         });
