@@ -42,6 +42,8 @@ TEST(Database, EachOpeningKeepsACopyOfTheRecordsAsTheyWere) {
     EXPECT_FALSE(std::filesystem::exists(previous));  // a new file has nothing to keep
 
     Database(file).Write("realm", "Count", "2", 0);
+    EXPECT_EQ(std::filesystem::status(previous).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(Database(previous).Read("realm", "Count")->body, "1");
 
     // The copy of the last opening makes way for the next, and holds what was written before it.
