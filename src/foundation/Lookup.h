@@ -10,7 +10,7 @@ auto* FindValue(Map& map, const Key& key) {
 
 // A copy of the value under `key`, or the fallback.
 template <class Map, class Key>
-typename Map::mapped_type ValueOr(const Map& map, const Key& key, typename Map::mapped_type fallback = {}) {
+typename Map::mapped_type ValueOr(const Map& map, const Key& key, const typename Map::mapped_type& fallback = {}) {
     const auto* value = FindValue(map, key);
     return value ? *value : fallback;
 }
