@@ -22,7 +22,8 @@ function(layer_root name folder)
     set_property(GLOBAL PROPERTY SPELLED_${name} ${spelled})
 endfunction()
 
-# The generated messages. Their target also holds the precompiled header of every layer above the engine.
+# The generated messages. Their target also holds the precompiled header of every layer above the engine, which
+# leaves them out: only the files that include protocol/ compile again when the schema changes.
 set(schema ${PROJECT_SOURCE_DIR}/src/protocol/Protocol.proto)
 set(generated ${PROJECT_BINARY_DIR}/generated/protocol)
 add_custom_command(
@@ -33,7 +34,7 @@ add_custom_command(
 add_library(messages OBJECT ${generated}/Protocol.pb.cc)
 target_include_directories(messages SYSTEM PUBLIC ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(messages PUBLIC common lib::protobuf)
-target_precompile_headers(messages PRIVATE cmake/Precompiled.h <protocol/Protocol.pb.h>)
+target_precompile_headers(messages PRIVATE cmake/Precompiled.h)
 set_property(GLOBAL PROPERTY SPELLED_messages protocol)
 set_property(GLOBAL APPEND PROPERTY HELD_TARGETS messages)
 

@@ -1,6 +1,8 @@
 #pragma once
 // The editor's colours: the selected one, the canvas's palette, those used lately, and the packages to rent from.
 
+#include <google/protobuf/repeated_field.h>
+
 #include "data/UserStageRules.h"
 #include "engine/widgets/Toggle.h"
 #include "userstage/editor/Container_Color_Package.h"
