@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/graphics/Sprite.h"
-#include "lobby/LobbyPage.h"
-#include "lobby/Lobby_TabPanel.h"
 #include "lobby/tutorial/LobbyTutorial.h"
 #include "protocol/Protocol.h"
+#include "ui/LobbyPage.h"
+#include "ui/Lobby_TabPanel.h"
 #include "ui/PanelBase.h"
 
 class Panel_Lobby : public PanelBase {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/widgets/Button.h"
-#include "lobby/Lobby_TabPanel.h"
+#include "ui/Lobby_TabPanel.h"
 
 class AddContent;
 

@@ -1,9 +1,9 @@
 // The lobby's page with the world map, which it rebuilds when the player switches worlds.
 #pragma once
 
-#include "lobby/Lobby_TabPanel.h"
 #include "lobby/map/WorldmapScroll.h"
 #include "state/local/LocalData.h"
+#include "ui/Lobby_TabPanel.h"
 
 class Tab_StageSelect : public Lobby_TabPanel {
 public:

@@ -16,6 +16,7 @@ using SheetPtr = std::shared_ptr<const SpriteSheet>;
 constexpr int kStandInYarn = ItemID::YarnEnd;
 constexpr int kStandInCollection = 10000;
 constexpr int kBigStagesPerSheet = 20;
+constexpr int kGradationCount = 3;
 constexpr int kSkillsPerSheet = 64;
 constexpr int kNoSkill = -1;
 
@@ -165,6 +166,10 @@ Sprite IconMgr::GetBigStageIcon(int stageId) {
     const int offset = stageId - Define::bigStageStartIdx;
     return StageSprite("img_icon/ic_bigstage_", offset / kBigStagesPerSheet, offset % kBigStagesPerSheet,
                        Release::WithStages);
+}
+
+Sprite IconMgr::GetGradation(int chapter) {
+    return Sprite::Get(fmt::format("map/common/gradation_{}", chapter % kGradationCount));
 }
 
 void IconMgr::ClearStageIcon() {

@@ -41,7 +41,7 @@ public:
     static Sprite GetYarnCireIcon(int id);
     static Sprite GetYarnImage(int id);
     static Sprite GetCollectionIcon(int id);
-    // A new figure, which the caller owns. The caller's file includes yarn/YarnAvatar.h.
+    // A new figure, which the caller owns. The caller's file includes ui/widgets/YarnAvatar.h.
     template <class Avatar = YarnAvatar>
     static Avatar* GetYarnAvatar(int id, Node* parent = nullptr) {
         Node* figure = InstantiateYarn(id, parent);
@@ -73,6 +73,8 @@ public:
     static Sprite GetItemStageIcon(int chapterIdx, int stageIdx);
     static Sprite GetLineStageIcon(int chapterIdx, int stageIdx);
     static Sprite GetBigStageIcon(int stageId);
+    // The ground behind a stage's picture; there are three, which repeat by chapter.
+    static Sprite GetGradation(int chapter);
     // Releases the downloaded sheets of the speed world, the special stages and the shop.
     static void ClearStageIcon();
 

@@ -5,7 +5,7 @@
 #include "engine/text/Format.h"
 #include "state/yarn/PlayerYarns.h"
 #include "ui/IconMgr.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 std::string YarnDisplay::Name(int yarnId) {
     return DataMgr::GetString(Format("_yarn_name_{0}", yarnId));

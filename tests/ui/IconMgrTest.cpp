@@ -8,7 +8,7 @@
 #include "tests/support/PlatformTest.h"
 #include "tests/support/WebServer.h"
 #include "ui/IconMgr.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 namespace {
 

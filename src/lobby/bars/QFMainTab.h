@@ -8,7 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PointerArea.h"
-#include "lobby/LobbyPage.h"
+#include "ui/LobbyPage.h"
 
 class QFMainTab : public Component {
 public:

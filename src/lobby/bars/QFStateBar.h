@@ -8,10 +8,10 @@
 #include "engine/scene/Child.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "lobby/LobbyPage.h"
 #include "lobby/bars/CurrencyCounter.h"
 #include "lobby/bars/QFFuzzetCounter.h"
 #include "state/local/LocalData.h"
+#include "ui/LobbyPage.h"
 #include "ui/widgets/TweenRectArea.h"
 
 class QFStateBar : public Component {

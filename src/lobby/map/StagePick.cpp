@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kGradationCount = 3;
-
 void ShowUnplayable() {
     SystemUI::ShowToast(DataMgr::GetString("_stage_unplayable"));
 }
@@ -76,10 +74,6 @@ void StartSpecial() {
 
 }  // namespace
 
-Sprite StagePick::Gradation(int chapter) {
-    return Sprite::Get(fmt::format("map/common/gradation_{}", chapter % kGradationCount));
-}
-
 void StagePick::OnButtonUP(int chapterIdx, int stageIdx, int gap) {
     if (gap < 0) return ShowUnplayable();
 
@@ -89,7 +83,7 @@ void StagePick::OnButtonUP(int chapterIdx, int stageIdx, int gap) {
 
     const Sprite icon =
         gap > 0 ? PictureOf(chapterIdx, stageIdx) : UIMgr::Instance->GetSilhouette2(stageId, chapterIdx, stageIdx);
-    UIMgr::Instance->stageReady->Open(icon, Gradation(chapterIdx), stageId, *stage, RequestStart);
+    UIMgr::Instance->stageReady->Open(icon, IconMgr::GetGradation(chapterIdx), stageId, *stage, RequestStart);
 }
 
 void StagePick::OnSpButtonUP(int chapterIdx, int stageIdx, int gap) {
@@ -98,6 +92,6 @@ void StagePick::OnSpButtonUP(int chapterIdx, int stageIdx, int gap) {
     const int stageId = Define::bigStageStartIdx + stageIdx;
     const StagePtr stage = DataMgr::GetBigStageData(stageId);
     Select(Define::bigStageStartIdx, stageIdx, *stage);
-    UIMgr::Instance->spReady->Open(IconMgr::GetBigStageIcon(stageId), Gradation(chapterIdx), stageId, *stage,
-                                   StartSpecial);
+    UIMgr::Instance->spReady->Open(IconMgr::GetBigStageIcon(stageId), IconMgr::GetGradation(chapterIdx), stageId,
+                                   *stage, StartSpecial);
 }

@@ -2,14 +2,9 @@
 // screen.
 #pragma once
 
-class Sprite;
-
 class StagePick {
 public:
     // A negative gap is a stage that can't be played yet.
     static void OnButtonUP(int chapterIdx, int stageIdx, int gap);
     static void OnSpButtonUP(int chapterIdx, int stageIdx, int gap);
-
-    // The ground behind a picture; there are three, which repeat.
-    static Sprite Gradation(int chapter);
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "state/account/FriendData.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 class WorldmapCharacter : public Component {
 public:

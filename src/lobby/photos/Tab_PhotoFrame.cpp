@@ -3,11 +3,11 @@
 #include "board/StagePreview.h"
 #include "data/DataMgr.h"
 #include "lobby/photos/PhotoItem.h"
-#include "lobby/photos/Pop_PhotoFrame_MoreInfo.h"
 #include "stageflow/popups/Pop_PhotoInfo.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
+#include "ui/popups/Pop_PhotoFrame_MoreInfo.h"
 
 REGISTER_COMPONENT(Tab_PhotoFrame);
 

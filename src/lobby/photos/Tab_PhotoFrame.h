@@ -6,9 +6,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Toggle.h"
-#include "lobby/Lobby_TabPanel.h"
 #include "lobby/photos/PhotoWall.h"
 #include "lobby/photos/ScrollPreviewBar.h"
+#include "ui/Lobby_TabPanel.h"
 
 class Tab_PhotoFrame : public Lobby_TabPanel {
 public:

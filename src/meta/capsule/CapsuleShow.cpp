@@ -5,7 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/SoundMgr.h"
 #include "ui/IconMgr.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 REGISTER_COMPONENT(CapsuleShow);
 

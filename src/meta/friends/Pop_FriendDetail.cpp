@@ -3,9 +3,9 @@
 #include "data/DataMgr.h"
 #include "data/TKUtility.h"
 #include "engine/text/Format.h"
-#include "lobby/photos/Pop_PhotoFrame_MoreInfo.h"
 #include "meta/friends/FriendActions.h"
 #include "state/UserInfo.h"
+#include "ui/popups/Pop_PhotoFrame_MoreInfo.h"
 #include "userstage/gallery/Pop_Gallery.h"
 
 REGISTER_COMPONENT(Pop_FriendDetail);

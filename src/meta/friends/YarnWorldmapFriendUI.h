@@ -6,7 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "meta/friends/FriendPortrait.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 class YarnWorldmapFriendUI : public Component {
 public:

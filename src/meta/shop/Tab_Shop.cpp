@@ -4,7 +4,6 @@
 
 #include "data/DataMgr.h"
 #include "engine/widgets/layout/Layout.h"
-#include "lobby/LobbyPage.h"
 #include "lobby/bars/QFMainTab.h"
 #include "meta/capsule/Pop_Roulette.h"
 #include "meta/shop/ShopPurchase.h"
@@ -14,6 +13,7 @@
 #include "meta/shop/popups/Pop_Shop_Art_PackageInfo.h"
 #include "meta/shop/popups/Pop_Shop_Furniture_PackageInfo.h"
 #include "state/UserInfo.h"
+#include "ui/LobbyPage.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 

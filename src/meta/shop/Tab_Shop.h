@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/widgets/ScrollView.h"
-#include "lobby/Lobby_TabPanel.h"
 #include "meta/shop/cells/Tab_Shop_Item.h"
+#include "ui/Lobby_TabPanel.h"
 
 class Tab_Shop : public Lobby_TabPanel {
 public:

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "lobby/widgets/QFItemToogle.h"
+#include "stageflow/popups/QFItemToogle.h"
 
 class ReadyItems : public Component {
 public:

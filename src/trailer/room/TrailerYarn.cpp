@@ -2,7 +2,7 @@
 
 #include "data/Define.h"
 #include "ui/IconMgr.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 REGISTER_COMPONENT(TrailerYarn);
 

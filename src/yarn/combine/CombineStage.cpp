@@ -4,7 +4,7 @@
 #include "data/TKUtility.h"
 #include "engine/time/Timers.h"
 #include "ui/IconMgr.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 #include "yarn/YarnDisplay.h"
 
 REGISTER_COMPONENT(CombineStage);

@@ -1,7 +1,7 @@
 #include "stageflow/battle/bars/QFPlayerInfo.h"
 
-#include "lobby/map/StagePick.h"
 #include "state/UserInfo.h"
+#include "ui/IconMgr.h"
 
 REGISTER_COMPONENT(QFPlayerInfo);
 
@@ -13,7 +13,7 @@ constexpr int kStagesPerGradation = 5;
 
 void QFPlayerInfo::SetPlayerInfo(const Sprite& icon, const OneMessage::Player* player) {
     if (!icon) return SetActive(false);
-    imgIconRect->SetSprite(StagePick::Gradation(std::max(UserInfo::stageIdx, 0) / kStagesPerGradation));
+    imgIconRect->SetSprite(IconMgr::GetGradation(std::max(UserInfo::stageIdx, 0) / kStagesPerGradation));
     imgIcon->SetSprite(icon);
     if (player) txtName->SetText(player->name());
     SetRank(-1);

@@ -4,7 +4,7 @@
 
 #include "board/GamePlayInfo.h"
 #include "ui/IconMgr.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 REGISTER_COMPONENT(TKMatchUserItem);
 

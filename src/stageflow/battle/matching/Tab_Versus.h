@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/widgets/Button.h"
-#include "lobby/Lobby_TabPanel.h"
 #include "protocol/Protocol.h"
+#include "ui/Lobby_TabPanel.h"
 
 class Tab_Versus : public Lobby_TabPanel {
 public:

@@ -6,7 +6,7 @@
 #include "stageflow/battle/SurvivalRules.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 REGISTER_COMPONENT(Pop_RoundRank);
 

@@ -1,4 +1,4 @@
-#include "lobby/widgets/QFItemToogle.h"
+#include "stageflow/popups/QFItemToogle.h"
 
 #include "data/DataMgr.h"
 #include "ui/SystemUI.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Resources.h"
 #include "tests/support/EngineTest.h"
 #include "ui/IconMgr.h"
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lobby/Lobby_TabPanel.h"
+#include "ui/Lobby_TabPanel.h"
 
 #include "ui/UIMgr.h"
 

@@ -1,4 +1,4 @@
-#include "yarn/YarnAvatar.h"
+#include "ui/widgets/YarnAvatar.h"
 
 #include "ui/IconMgr.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/photos/Pop_PhotoFrame_MoreInfo.h"
+#include "ui/popups/Pop_PhotoFrame_MoreInfo.h"
 
 #include "data/DataMgr.h"
 #include "engine/widgets/Image.h"
