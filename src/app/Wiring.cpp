@@ -11,10 +11,12 @@ Wiring::Wiring() {
     DataMgr::RuntimeInitializeOnLoad();
     UserInfo::ResetForNewRun();
     PlayerPrompts::Plug(&prompts);
+    Navigation::Plug(&navigation);
     NWMgr::OnBattleReconnect.Add(this, [](int roomId) { GamePlayInfo::RoomId = roomId; });
 }
 
 Wiring::~Wiring() {
+    Navigation::Plug(nullptr);
     PlayerPrompts::Plug(nullptr);
     UserInfo::ResetForNewRun();
 }

@@ -1,6 +1,7 @@
 // Plugs the upper layers into the narrow interfaces through which the lower ones reach up, for as long as it lives.
 #pragma once
 
+#include "app/LobbyNavigation.h"
 #include "app/ScreenPrompts.h"
 #include "engine/core/Object.h"
 
@@ -11,4 +12,5 @@ public:
 
 private:
     ScreenPrompts prompts;
+    LobbyNavigation navigation;
 };

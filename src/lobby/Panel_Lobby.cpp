@@ -9,12 +9,14 @@
 #include "lobby/bars/QFStateBar.h"
 #include "lobby/map/WorldProgress.h"
 #include "lobby/map/WorldmapScroll.h"
+#include "meta/ads/AdMgr.h"
 #include "net/NWMgr.h"
 #include "net/NWMgrSender.h"
 #include "net/Request.h"
 #include "stageflow/Panel_Game.h"
 #include "stageflow/StageEntry.h"
 #include "state/UserInfo.h"
+#include "trailer/Panel_Trailer.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_Loading.h"
@@ -35,6 +37,19 @@ bool IsCollectionGiftReady(const CollectionInfo& equipped) {
 bool IsMainYarnGiftReady() {
     const auto yarn = UserInfo::TryGetUserYarn(UserInfo::delegateYarn.id());
     return yarn && yarn->HaveCreateAbility() && UserInfo::MainYarnTimeMs() >= yarn->createAbility->timeMs;
+}
+
+Routine TrailerLoadingRoutine(std::optional<FriendData> host) {
+    AdMgr::HideBanner();
+    const double start = Time::Now();
+    co_await NextFrame();
+    co_await UIMgr::Instance->lobby->ReleaseCaches();
+    UIMgr::Instance->lobby->Close();
+    UIMgr::Instance->trailer->Open(std::move(host));
+    // The loading screen stays up for the least time in all, the release included.
+    const double remaining = Panel_Lobby::kLoadingSeconds - (Time::Now() - start);
+    if (remaining >= 0) co_await Seconds(static_cast<float>(remaining));
+    UIMgr::Instance->loading->FadeAndClose();
 }
 
 std::string ResumeOffer() {
@@ -151,6 +166,10 @@ Routine Panel_Lobby::LoadingRoutine(float baseTime, GameMode gameMode, Action on
     co_await Until([end] { return Time::Now() >= end; });
     UIMgr::Instance->loading->FadeAndClose();
     GameStart(gameMode, std::move(onClose));
+}
+
+void Panel_Lobby::EnterTrailer(std::optional<FriendData> host) {
+    UIMgr::Instance->loading->OpenWithAction([host] { Routine::Run(UIMgr::Instance, TrailerLoadingRoutine(host)); });
 }
 
 void Panel_Lobby::RemoveAllPooling() {

@@ -2,9 +2,12 @@
 // the screen over to the play panel.
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/Sprite.h"
 #include "lobby/tutorial/LobbyTutorial.h"
 #include "protocol/Protocol.h"
+#include "state/account/FriendData.h"
 #include "ui/LobbyPage.h"
 #include "ui/Lobby_TabPanel.h"
 #include "ui/PanelBase.h"
@@ -37,6 +40,8 @@ public:
     void GameStart(GameMode gameMode, Action onClose = {});
     // Goes to the stage that GamePlayInfo holds, behind the loading screen.
     void LoadAndStartStage(GameMode gameMode = OneMessage::Stage, Action onClose = {});
+    // Hands the screen over to the trailer panel, the player's own or a friend's, behind the loading screen.
+    static void EnterTrailer(std::optional<FriendData> host);
     // Offers to go on with the stage in which the connection was lost.
     void ReConnectStage();
 

@@ -5,13 +5,13 @@
 #include "board/GamePlayInfo.h"
 #include "engine/time/Timers.h"
 #include "foundation/SoundMgr.h"
-#include "lobby/Panel_Lobby.h"
 #include "meta/ads/AdMgr.h"
 #include "net/NWMgr.h"
 #include "stageflow/CameraShots.h"
 #include "stageflow/bars/PlayBars.h"
 #include "stageflow/modes/PlayMode.h"
 #include "state/UserInfo.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -160,6 +160,6 @@ Routine Panel_Game::UnloadAfterLobbyOpen() {
     TearDown();
     AssetManager::UnloadUnusedAssets();
     SystemUI::SetLoading(false);
-    if (!UserInfo::IsTrailer) UIMgr::Instance->lobby->Open(false);
+    if (!UserInfo::IsTrailer) Navigation::Current().OpenLobby();
     PanelBase::Close();
 }

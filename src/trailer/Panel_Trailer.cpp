@@ -2,11 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "engine/core/Random.h"
-#include "engine/time/Time.h"
 #include "foundation/SoundMgr.h"
-#include "lobby/Panel_Lobby.h"
-#include "lobby/bars/QFMainTab.h"
-#include "meta/ads/AdMgr.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
@@ -31,11 +27,12 @@
 #include "trailer/score/Pop_Trailer_Result_ReadMore.h"
 #include "trailer/score/Pop_Trailer_Result_Shop.h"
 #include "trailer/screenshot/Pop_Trailer_Check.h"
+#include "ui/LobbyPage.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 #include "ui/popups/Pop_Loading.h"
-#include "userstage/gallery/Pop_Gallery.h"
 #include "yarn/gifts/Pop_CreateGift.h"
 #include "yarn/gifts/Pop_YarnGift.h"
 
@@ -69,19 +66,6 @@ constexpr std::array<ViewLook, 9> kLooks{{
 
 const ViewLook& LookOf(View view) {
     return kLooks.at(static_cast<size_t>(view));
-}
-
-Routine TrailerLoadingRoutine(std::optional<FriendData> host) {
-    AdMgr::HideBanner();
-    const double start = Time::Now();
-    co_await NextFrame();
-    co_await UIMgr::Instance->lobby->ReleaseCaches();
-    UIMgr::Instance->lobby->Close();
-    UIMgr::Instance->trailer->Open(std::move(host));
-    // The loading screen stays up for the least time in all, the release included.
-    const double remaining = Panel_Lobby::kLoadingSeconds - (Time::Now() - start);
-    if (remaining >= 0) co_await Seconds(static_cast<float>(remaining));
-    UIMgr::Instance->loading->FadeAndClose();
 }
 
 }  // namespace
@@ -159,7 +143,9 @@ void Panel_Trailer::WirePlacing() {
 
 void Panel_Trailer::WireVisits() {
     trailerManager->photoFrame->galleryBtn->onClick.Add(this, [this] {
-        if (const auto& host = trailerManager->GetFriendData()) Pop_Gallery::OpenFor(host->uuid, host->nickname);
+        if (const auto& host = trailerManager->GetFriendData()) {
+            Navigation::Current().OpenGallery(host->uuid, host->nickname, {});
+        }
     });
     nextFriendBtn->onClick.Add(this, &Panel_Trailer::VisitNextFriend);
     friendBtn->onClick.Add(this, [this] {
@@ -189,10 +175,6 @@ void Panel_Trailer::WireScores() {
     scoreShopBtn->onClick.Add(this, [] { Pop_Trailer_Result_Shop::Create(); });
     scoreReadMoreBtn->onClick.Add(this, &Panel_Trailer::OpenScoreReadMorePopup);
     trailerManager->onScoreReadMore.Add(this, [this] { OpenScoreReadMorePopup(); });
-}
-
-void Panel_Trailer::Enter(std::optional<FriendData> host) {
-    UIMgr::Instance->loading->OpenWithAction([host] { Routine::Run(UIMgr::Instance, TrailerLoadingRoutine(host)); });
 }
 
 bool Panel_Trailer::Open(std::optional<FriendData> host) {
@@ -328,11 +310,11 @@ void Panel_Trailer::GoToLobby() {
         trailerManager->SetActiveCar(false);
         trailerManager->Dispose();
         PanelBase::Close();
-        UIMgr::Instance->lobby->Open();
+        Navigation::Current().OpenLobby();
         UserInfo::cacheMgr->Dispose();
         UserInfo::tempGallery.clear();
         Timers::NextFrame(this, [] {
-            UIMgr::MainTab->Move(LobbyPage::WorldMap);
+            Navigation::Current().ShowPage(LobbyPage::WorldMap);
             UIMgr::Instance->loading->FadeAndClose();
         });
     }));

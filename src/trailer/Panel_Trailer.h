@@ -28,8 +28,6 @@ public:
 
     Child<TrailerManager> trailerManager;
 
-    // From the lobby, behind the loading screen.
-    static void Enter(std::optional<FriendData> host);
     // What a visit begins with, for the photo frame. A failure shows a message and doesn't call back.
     static void LoadGalleryOf(const FriendData& host, Action onLoaded);
 

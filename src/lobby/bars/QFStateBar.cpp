@@ -3,6 +3,7 @@
 #include "data/DataMgr.h"
 #include "engine/input/EventSystem.h"
 #include "foundation/SoundMgr.h"
+#include "lobby/Panel_Lobby.h"
 #include "lobby/Tab_Add.h"
 #include "lobby/bars/CanvasGroupEffect.h"
 #include "lobby/bars/QFMainTab.h"
@@ -12,7 +13,6 @@
 #include "meta/settings/Pop_SubMenu.h"
 #include "state/PlayerPrompts.h"
 #include "state/UserInfo.h"
-#include "trailer/Panel_Trailer.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -68,7 +68,7 @@ void QFStateBar::WireShortcuts() {
         Pop_SubMenu* menu = UIMgr::Instance->subMenu.Get();
         menu->IsActive() ? menu->Close() : menu->Open(Dim::Clear);
     });
-    btnTrailer->onClick.Add(this, [] { Panel_Trailer::Enter(std::nullopt); });
+    btnTrailer->onClick.Add(this, [] { Panel_Lobby::EnterTrailer(std::nullopt); });
     btnMyStage->onClick.Add(this, [this] { OpenAddContent(*UIMgr::Instance->addTab->btnMyStage); });
     btnBest->onClick.Add(this, [this] { OpenAddContent(*UIMgr::Instance->addTab->btnGrandPrix); });
     btnBest->SetActive(UserInfo::grandprixId() > 0);

@@ -7,11 +7,10 @@
 #include "engine/device/Device.h"
 #include "engine/device/ShareSheet.h"
 #include "foundation/Lookup.h"
-#include "lobby/Panel_Lobby.h"
-#include "lobby/Tab_StageSelect.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -55,7 +54,7 @@ void MarkSent(const std::string& uuid) {
 
 void OnFriendsChanged() {
     FriendActions::changed.Raise();
-    if (UIMgr::Instance) UIMgr::Instance->lobby->Page<Tab_StageSelect>()->Replace();  // friends stand on the map
+    Navigation::Current().RedrawWorldMap();  // friends stand on the map
 }
 
 void Forget(const std::string& uuid) {

@@ -5,8 +5,8 @@
 #include "engine/text/Format.h"
 #include "meta/friends/FriendActions.h"
 #include "state/UserInfo.h"
+#include "ui/Navigation.h"
 #include "ui/popups/Pop_PhotoFrame_MoreInfo.h"
-#include "userstage/gallery/Pop_Gallery.h"
 
 REGISTER_COMPONENT(Pop_FriendDetail);
 
@@ -47,7 +47,7 @@ void Pop_FriendDetail::Init() {
 
 void Pop_FriendDetail::OpenGallery() {
     Hide();
-    Pop_Gallery::OpenFor(friendData.uuid, friendData.nickname, WhileAlive(this, [this] { Show(); }));
+    Navigation::Current().OpenGallery(friendData.uuid, friendData.nickname, WhileAlive(this, [this] { Show(); }));
 }
 
 void Pop_FriendDetail::OpenMoreInfo() {

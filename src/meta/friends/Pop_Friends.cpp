@@ -10,7 +10,7 @@
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
-#include "trailer/Panel_Trailer.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 
 REGISTER_COMPONENT(Pop_Friends);
@@ -210,10 +210,7 @@ void Pop_Friends::SetTooltip(FriendNodeType nodeType, const FriendData& friendDa
 }
 
 void Pop_Friends::VisitTrailer() {
-    const auto enter = [this, host = tooltipPlayer] {
-        if (Close()) Panel_Trailer::Enter(host);
-    };
-    Panel_Trailer::LoadGalleryOf(tooltipPlayer, WhileAlive(this, enter));
+    Navigation::Current().VisitTrailer(tooltipPlayer, [self = Ref(this)] { return self && self->Close(); });
 }
 
 void Pop_Friends::OpenProfile(const FriendData& player, FriendNodeType status) {

@@ -7,13 +7,14 @@
 #include "data/DataMgr.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
-#include "lobby/bars/QFMainTab.h"
 #include "meta/account/WebPages.h"
 #include "net/NWMgr.h"
 #include "state/PlayerPrompts.h"
 #include "state/TimerManager.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
+#include "ui/LobbyPage.h"
+#include "ui/Navigation.h"
 #include "ui/PopupBase.h"
 #include "ui/UIMgr.h"
 
@@ -68,7 +69,7 @@ void Banners::Follow(const Banner& banner, PopupBase& from) {
             if (banner.path == "Lobby") Scenes::Load(banner.path);
             break;
         case LinkType::TAB:
-            if (number && *number >= 0 && *number < LobbyPage::Count) UIMgr::MainTab->CursorMove(*number);
+            if (number && *number >= 0 && *number < LobbyPage::Count) Navigation::Current().GlideToPage(*number);
             break;
         case LinkType::SHOP:
             if (number) PlayerPrompts::Current().GoShop(*number);

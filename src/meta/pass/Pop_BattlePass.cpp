@@ -4,13 +4,13 @@
 
 #include "data/DataMgr.h"
 #include "data/TKUtility.h"
-#include "lobby/map/WorldmapScroll.h"
 #include "meta/capsule/Pop_YarnCapsule.h"
 #include "meta/reward/Pop_Reward.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/TimerManager.h"
 #include "state/UserInfo.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -71,15 +71,13 @@ void Pop_BattlePass::OnLoad() {
 }
 
 void Pop_BattlePass::OnOpen() {
-    if (const auto worldmap = UIMgr::Instance->worldmapScroll) worldmap->SetActive(false);
+    Navigation::Current().ShowWorldMap(false);
     ShowSeason();
 }
 
 void Pop_BattlePass::OnClosing() {
-    if (const auto worldmap = UIMgr::Instance->worldmapScroll) {
-        worldmap->SetActive(true);
-        worldmap->SetContents(false);
-    }
+    Navigation::Current().ShowWorldMap(true);
+    Navigation::Current().RedrawWorldMap();
 }
 
 void Pop_BattlePass::ShowSeason() {

@@ -4,7 +4,6 @@
 
 #include "data/DataMgr.h"
 #include "engine/widgets/layout/Layout.h"
-#include "lobby/bars/QFMainTab.h"
 #include "meta/capsule/Pop_Roulette.h"
 #include "meta/shop/ShopPurchase.h"
 #include "meta/shop/popups/Pop_ShopItemInfo.h"
@@ -14,6 +13,7 @@
 #include "meta/shop/popups/Pop_Shop_Furniture_PackageInfo.h"
 #include "state/UserInfo.h"
 #include "ui/LobbyPage.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -192,7 +192,7 @@ void Tab_Shop::GoShop(int id) {
     // Where a section lies is known only once the cells are filled.
     SettingUI();
     if (section) ScrollTo(section);
-    UIMgr::MainTab->CursorMove(LobbyPage::Shop);
+    Navigation::Current().GlideToPage(LobbyPage::Shop);
 }
 
 void Tab_Shop::ScrollTo(Node* section) {

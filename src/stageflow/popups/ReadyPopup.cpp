@@ -2,11 +2,11 @@
 
 #include "board/StagePreview.h"
 #include "data/DataMgr.h"
-#include "lobby/map/WorldmapScroll.h"
 #include "meta/reward/Pop_Reward.h"
 #include "stageflow/RefillableItem.h"
 #include "stageflow/popups/Pop_PhotoInfo.h"
 #include "state/UserInfo.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -40,7 +40,7 @@ void ReadyPopup::OnIconClick() {
 }
 
 void ReadyPopup::RedrawMap() {
-    if (UIMgr::Instance && UIMgr::Instance->worldmapScroll) UIMgr::Instance->worldmapScroll->SetContents(false);
+    Navigation::Current().RedrawWorldMap();
 }
 
 std::string ReadyPopup::SizeText(const FrameData& picture) {

@@ -2,16 +2,13 @@
 
 #include "data/DataMgr.h"
 #include "engine/Engine.h"
-#include "lobby/Panel_Lobby.h"
-#include "lobby/Tab_Add.h"
-#include "lobby/bars/QFMainTab.h"
-#include "lobby/bars/QFStateBar.h"
 #include "meta/ads/AdMgr.h"
-#include "meta/shop/Tab_Shop.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/PlayerPrompts.h"
 #include "state/UserInfo.h"
+#include "ui/LobbyPage.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "userstage/StageTexts.h"
@@ -31,8 +28,7 @@ namespace {
 constexpr int autoSaveCount = 12;  // strokes and fills
 
 void ShowLobbyBars(bool shown) {
-    if (UIMgr::MainTab) UIMgr::MainTab->SetActive(shown);
-    if (UIMgr::StateBar) UIMgr::StateBar->SetActive(shown);
+    Navigation::Current().ShowLobbyBars(shown);
 }
 
 }  // namespace
@@ -127,7 +123,7 @@ void AC_Editor::OnDestroy() {
 
 bool AC_Editor::Close() {
     ShowLobbyBars(true);
-    if (UIMgr::StateBar) UIMgr::StateBar->Replace();
+    Navigation::Current().RefreshStateBar();
     return AddContent::Close();
 }
 
@@ -145,16 +141,17 @@ void AC_Editor::LeaveForShop() {
 }
 
 void AC_Editor::VisitShop() {
-    if (!Tab_Shop::Instance) return;
+    if (!Navigation::Current().HasShop()) return;
     AdMgr::HideBanner();
     ShowLobbyBars(true);
     StepAside(WhileAlive(this, [this] {
         ShowLobbyBars(false);
-        if (UIMgr::MainTab->CursorIndex() != LobbyPage::AddContent) UIMgr::MainTab->CursorMove(LobbyPage::AddContent);
+        if (Navigation::Current().CurrentPage() != LobbyPage::AddContent)
+            Navigation::Current().GlideToPage(LobbyPage::AddContent);
         if (canvasState == CanvasState::DrawCanvas) ShowBanner();
         OfferStart();
     }));
-    Tab_Shop::Instance->GoShop(ItemID::ArtPackage);
+    Navigation::Current().OpenShopAt(ItemID::ArtPackage);
 }
 
 void AC_Editor::SetStageMakeTool() {
@@ -268,10 +265,10 @@ void AC_Editor::RemoveCanvas() {
 void AC_Editor::TempPlay() {
     SaveCanvas();
     UISetShow(false);
-    UIMgr::Instance->lobby->GameStart(OneMessage::MyStage, WhileAlive(this, [this] {
-                                          ShowLobbyBars(false);
-                                          UISetShow(true);
-                                      }));
+    Navigation::Current().GameStart(OneMessage::MyStage, WhileAlive(this, [this] {
+                                        ShowLobbyBars(false);
+                                        UISetShow(true);
+                                    }));
 }
 
 void AC_Editor::OfferNextPicture() {
@@ -281,7 +278,7 @@ void AC_Editor::OfferNextPicture() {
             OfferStart();
         } else {
             Close();
-            UIMgr::Instance->addTab->btnGallery->onClick.Raise();  // its page is still hidden behind this one
+            Navigation::Current().OpenMyGallery();  // its page is still hidden behind this one
         }
     };
     SystemUI::ShowPopup(DataMgr::GetString("_stage_make_complete"), SystemPopup::Type::OkCancel,

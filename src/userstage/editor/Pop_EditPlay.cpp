@@ -5,8 +5,8 @@
 #include "data/UserStageRules.h"
 #include "engine/storage/Files.h"
 #include "foundation/SoundMgr.h"
-#include "lobby/Panel_Lobby.h"
 #include "state/UserInfo.h"
+#include "ui/Navigation.h"
 #include "ui/UIMgr.h"
 #include "userstage/StageTexts.h"
 #include "userstage/photo/Pop_Maker.h"
@@ -60,7 +60,7 @@ void Pop_EditPlay::OnClick(int index) {
     UserInfo::tempPlayStageName = editMapInfos[index].path.stem().string();
     GamePlayInfo::SetFrameDatas({editMapInfos[index].frameData}, true);
     Close();
-    UIMgr::Instance->lobby->GameStart(OneMessage::MyStage);
+    Navigation::Current().GameStart(OneMessage::MyStage, {});
 }
 
 void Pop_EditPlay::ToggleSelection(int index) {

@@ -7,11 +7,11 @@
 #include "engine/device/Device.h"
 #include "engine/device/ShareSheet.h"
 #include "foundation/Deployment.h"
-#include "lobby/Panel_Lobby.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
 #include "state/gallery/StageDataCacheMgr.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "userstage/StageTexts.h"
@@ -101,7 +101,7 @@ void Pop_GalleryInfo::Play() {
     Hide();
     UserInfo::GalleryItem_ = nowItem;
     GamePlayInfo::SetFrameDatas({*frameData}, true);
-    UIMgr::Instance->lobby->LoadAndStartStage(OneMessage::MyStage, WhileAlive(this, [this] { Show(); }));
+    Navigation::Current().LoadAndStartStage(OneMessage::MyStage, WhileAlive(this, [this] { Show(); }));
 }
 
 void Pop_GalleryInfo::Delete() {

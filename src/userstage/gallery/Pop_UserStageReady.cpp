@@ -6,13 +6,12 @@
 #include "data/UserStageRules.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Attributes.h"
-#include "lobby/Panel_Lobby.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "stageflow/popups/Pop_PhotoInfo.h"
 #include "stageflow/popups/ReadyItems.h"
 #include "state/UserInfo.h"
-#include "trailer/Panel_Trailer.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_Loading.h"
@@ -81,7 +80,7 @@ void ExplainRefusedVote(const OneMessage& reply) {
 
 // A stage may be played from the gallery in a friend's trailer.
 void ShowTrailer(bool shown) {
-    if (UserInfo::IsTrailer) UIMgr::Instance->trailer->SetShow(shown);
+    if (UserInfo::IsTrailer) Navigation::Current().ShowTrailer(shown);
 }
 
 // Marks them for the coming stage too.
@@ -221,10 +220,10 @@ void Pop_UserStageReady::SendStart() {
 void Pop_UserStageReady::Play() {
     GamePlayInfo::SetFrameDatas({*frameData}, true);
     Hide();
-    UIMgr::Instance->lobby->LoadAndStartStage(OneMessage::MyStage, WhileAlive(this, [this] {
-                                                  ShowTrailer(true);
-                                                  Show();
-                                              }));
+    Navigation::Current().LoadAndStartStage(OneMessage::MyStage, WhileAlive(this, [this] {
+                                                ShowTrailer(true);
+                                                Show();
+                                            }));
     UIMgr::Instance->loading->OpenWithAction([] { ShowTrailer(false); });
 }
 

@@ -3,12 +3,11 @@
 #include "data/DataMgr.h"
 #include "data/TKUtility.h"
 #include "foundation/SoundMgr.h"
-#include "lobby/map/WorldmapCharacter.h"
-#include "lobby/map/WorldmapScroll.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 #include "yarn/YarnDisplay.h"
@@ -106,7 +105,7 @@ void Pop_YarnInfo::InstallMainYarn() {
             }
             if (!self) return;
             SystemUI::ShowToast(DataMgr::GetString("_main_yarn_selected"));
-            if (const auto& map = UIMgr::Instance->worldmapScroll) map->playerYarn->SetCharacter(yarn->ID());
+            Navigation::Current().ShowMainYarnOnMap(yarn->ID());
             Call(self->changeYarnCallback);
             self->RefreshMainYarn();
         });

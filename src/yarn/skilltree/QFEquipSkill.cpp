@@ -1,8 +1,9 @@
 #include "yarn/skilltree/QFEquipSkill.h"
 
 #include "data/DataMgr.h"
-#include "lobby/bars/QFMainTab.h"
 #include "ui/IconMgr.h"
+#include "ui/LobbyPage.h"
+#include "ui/Navigation.h"
 #include "ui/UIMgr.h"
 
 REGISTER_COMPONENT(QFEquipSkill);
@@ -22,7 +23,7 @@ void QFEquipSkill::SetReceiveEnable(bool on) const {
     button->SetInteractable(on);
     if (!on) return receivingSkillBuff->StopAndClear();
     receivingSkillBuff->Play();
-    if (UIMgr::MainTab) UIMgr::MainTab->SetNew(LobbyPage::PhotoFrame, true);
+    Navigation::Current().MarkPageNew(LobbyPage::PhotoFrame, true);
 }
 
 void QFEquipSkill::SetTextTime(int64_t remainingMs) const {

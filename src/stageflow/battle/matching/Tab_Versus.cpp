@@ -2,14 +2,13 @@
 
 #include "board/GamePlayInfo.h"
 #include "data/DataMgr.h"
-#include "lobby/Panel_Lobby.h"
-#include "lobby/bars/QFMainTab.h"
-#include "lobby/bars/QFStateBar.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "stageflow/battle/matching/MatchSetup.h"
 #include "stageflow/battle/matching/Pop_MatchingWaite.h"
 #include "state/UserInfo.h"
+#include "ui/LobbyPage.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
 
@@ -39,8 +38,7 @@ void Tab_Versus::OnVisible() {
 }
 
 void Tab_Versus::Waite(bool waite) {
-    mainTab->Show(!waite);
-    stateBar->Show(!waite);
+    Navigation::Current().SlideLobbyBars(!waite);
     btnP20->SetActive(!waite);
 }
 
@@ -132,7 +130,7 @@ void Tab_Versus::Enter(const OneMessage::BattleJoin& join) {
     popup->CloseAnimation();
 
     SystemUI::Log("P20 Start : {0}", UserInfo::stageTotalIdx());
-    UIMgr::Instance->lobby->GameStart(GamePlayInfo::GameMode);
+    Navigation::Current().GameStart(GamePlayInfo::GameMode, {});
 }
 
 void Tab_Versus::Fail(const char* toastKey) {
@@ -149,7 +147,7 @@ void Tab_Versus::GiveUp() {
 void Tab_Versus::EndResumption() {
     if (!std::exchange(UserInfo::VersusContinue, false)) return;
     SystemUI::SetLoading(false);
-    UIMgr::MainTab->Move(LobbyPage::WorldMap);
+    Navigation::Current().ShowPage(LobbyPage::WorldMap);
 }
 
 void Tab_Versus::StopWaiting() {
