@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/gpu/WindowParts.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -99,6 +100,7 @@ Window::Window(const std::string& title) {
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    parts = std::make_unique<WindowParts>(window);
 }
 
 Window::~Window() {
@@ -148,8 +150,12 @@ bool Window::PollEvents() {
 bool Window::Present() {
     FollowTextInput();
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
-    if (!Renderer::DrawFrame(Scenes::Root(), Pixels())) return false;
-    SDL_GL_SwapWindow(window);
+    if (!Renderer::DrawFrame(Scenes::Root(), Pixels(), parts->Offered() ? &changed : nullptr)) return false;
+    if (changed.empty()) {
+        SDL_GL_SwapWindow(window);
+    } else {
+        parts->Show(changed);
+    }
     return true;
 }
 

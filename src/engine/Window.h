@@ -2,12 +2,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
 class Bitmap;
+class WindowParts;
 struct SDL_Window;
 union SDL_Event;
 
@@ -46,5 +49,7 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    std::unique_ptr<WindowParts> parts;  // where a frame that changed in a few places is shown there alone
+    std::vector<Rect> changed;
     std::optional<Rect> textArea;
 };

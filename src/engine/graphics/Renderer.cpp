@@ -1,7 +1,9 @@
 #include "engine/graphics/Renderer.h"
 
 #include <chrono>
+#include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/graphics/Painter.h"
@@ -68,24 +70,42 @@ Rect TriangleBounds(const DrawList& list, size_t first) {
     return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
 }
 
-// Adds an area to a few that don't overlap: it takes in those that it overlaps, and past a few, all become one.
-void AddArea(std::vector<Rect>& areas, Rect area) {
-    constexpr size_t kMostAreas = 8;
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (auto other = areas.begin(); other != areas.end(); ++other) {
-            if (!other->Overlaps(area)) continue;
-            area = area.Union(*other);
-            areas.erase(other);
-            merged = true;
-            break;
+float AreaOf(const Rect& rect) {
+    return rect.Width() * rect.Height();
+}
+
+// Adds an area to others that it doesn't overlap, taking in those that it does.
+void AddApart(std::vector<Rect>& areas, Rect area) {
+    for (auto other = areas.begin(); other != areas.end();) {
+        if (!other->Overlaps(area)) {
+            ++other;
+            continue;
         }
+        area = area.Union(*other);
+        areas.erase(other);
+        other = areas.begin();
     }
     areas.push_back(area);
-    if (areas.size() <= kMostAreas) return;
-    Rect all = areas.front();
-    for (const Rect& each : areas) all = all.Union(each);
-    areas.assign(1, all);
+}
+
+// Adds an area to a few that don't overlap. Past a few, the two that add least to what is drawn become one.
+void AddArea(std::vector<Rect>& areas, const Rect& area) {
+    constexpr size_t kMostAreas = 8;
+    AddApart(areas, area);
+    while (areas.size() > kMostAreas) {
+        std::pair<size_t, size_t> closest{0, 1};
+        float leastAdded = std::numeric_limits<float>::max();
+        for (size_t a = 0; a < areas.size(); ++a) {
+            for (size_t b = a + 1; b < areas.size(); ++b) {
+                const float added = AreaOf(areas[a].Union(areas[b])) - AreaOf(areas[a]) - AreaOf(areas[b]);
+                if (added < leastAdded) std::tie(leastAdded, closest) = std::tuple(added, std::pair(a, b));
+            }
+        }
+        const Rect both = areas[closest.first].Union(areas[closest.second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(closest.second));
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(closest.first));
+        AddApart(areas, both);
+    }
 }
 
 // The areas of pixels in which the picture of one list may differ from that of the other: where a batch draws other
@@ -130,15 +150,19 @@ std::vector<Rect> Changed(const DrawList& now, const DrawList& before) {
 
 }  // namespace
 
-bool Renderer::DrawFrame(Node& root, Vec2i windowPixels) {
+bool Renderer::DrawFrame(Node& root, Vec2i windowPixels, std::vector<Rect>* parts) {
     const Rect area = CanvasArea(windowPixels);
     if (area.Empty()) return false;
     canvasPixels = area.Size();
     BuildFrame(next, root, windowPixels);
     if (next == shown && !pictureWanted) return false;
-    const std::vector<Rect> changed = Changed(next, shown);
+    std::vector<Rect> changed = Changed(next, shown);
     std::swap(next, shown);
-    GetGpu().Draw(shown, changed);
+    const bool inParts = GetGpu().Draw(shown, changed, parts != nullptr);
+    if (parts) {
+        parts->clear();
+        if (inParts) *parts = std::move(changed);
+    }
     if (std::exchange(pictureWanted, false)) pictureTaken = GetGpu().ReadWindow(area);
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Texture.h"
@@ -18,8 +19,10 @@ public:
     };
 
     // Draws the canvas, as large as it fits, into the window whose OpenGL ES 3 context is current. Returns false, with
-    // nothing drawn and nothing to swap, when the picture would be the one drawn last.
-    static bool DrawFrame(Node& root, Vec2i windowPixels);
+    // nothing drawn and nothing to swap, when the picture would be the one drawn last. A window that can show parts of
+    // its back buffer passes `parts`: where they are given, only those parts were drawn, and it must show them alone;
+    // where they are left empty, it shows the whole.
+    static bool DrawFrame(Node& root, Vec2i windowPixels, std::vector<Rect>* parts = nullptr);
     static void Invalidate();                    // the window has lost its picture
     static Rect CanvasArea(Vec2i windowPixels);  // where in the window the canvas lies
     static float PixelsPerUnit();                // of the canvas, as the window last showed it

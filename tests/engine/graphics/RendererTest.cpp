@@ -8,6 +8,7 @@
 #include "engine/graphics/gpu/GpuTextures.h"
 #include "engine/input/Screen.h"
 #include "engine/widgets/Camera.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RawImage.h"
 #include "tests/support/EngineTest.h"
@@ -148,6 +149,36 @@ TEST_F(RendererTest, AFrameDrawnAgainWhereItChangedIsTheFrameDrawnWhole) {
     EXPECT_TRUE(std::ranges::equal(drawnWhereChanged.Pixels(), drawnWhole.Pixels()));
     const Vec2i middle(Screen::kCanvasSize / 2.f);
     EXPECT_EQ(drawnWhereChanged.At(middle.x - 20, middle.y), kBlue) << "where the moving one was";
+}
+
+// However many changes lie far apart, they are drawn apart, in a few areas that together are a small part of the
+// window; and a window that shows parts of its picture is told those.
+TEST_F(RendererTest, ManyChangesFarApartAreDrawnInAFewSmallAreas) {
+    std::string children = R"(<Image color="#0000FF" size="1000"/>)";
+    for (const int x : {-240, 0, 240}) {
+        for (const int y : {-420, -140, 140, 420})
+            children += fmt::format(R"(<Image color="#FF0000" size="8" pos="{} {}"/>)", x, y);
+    }
+    Build(children);
+    std::vector<Rect> parts;
+    const auto movedAndDrawn = [&] {
+        for (Image* image : stage->GetAllInChildren<Image>()) {
+            if (image->node->Size().x < 10) image->node->SetPosition(image->node->Position() + Vec2(2, 0));
+        }
+        return Renderer::DrawFrame(Scenes::Root(), Screen::kCanvasSize, &parts);
+    };
+    EXPECT_TRUE(movedAndDrawn());
+    EXPECT_TRUE(parts.empty()) << "the first frame, drawn whole";
+    EXPECT_TRUE(movedAndDrawn());
+    EXPECT_TRUE(parts.empty()) << "drawn whole into the kept picture, which is then copied whole";
+
+    Renderer::WantPicture();
+    EXPECT_TRUE(movedAndDrawn());
+    EXPECT_THAT(parts, testing::SizeIs(testing::AllOf(testing::Gt(0), testing::Le(8))));
+    float area = 0;
+    for (const Rect& part : parts) area += part.Width() * part.Height();
+    EXPECT_LT(area, 0.05f * Screen::kCanvasSize.x * Screen::kCanvasSize.y);
+    EXPECT_TRUE(std::ranges::equal(Renderer::TakePicture().Pixels(), Renderer::CaptureScreen().Pixels()));
 }
 
 // A sheet of stripes one texel wide: its smaller levels are an even grey, and its largest shows the stripes.

@@ -116,9 +116,10 @@ Gpu::~Gpu() {
 }
 
 // A window's back buffer holds nothing once it is swapped. Where little has changed, the picture is kept in a
-// framebuffer of its own, drawn again there where it changed, and copied into the window whole; where much has, the
-// copy would cost more than it saves, and the window is drawn whole, as is the kept picture when next it is needed.
-void Gpu::Draw(const DrawList& list, std::span<const Rect> changed) {
+// framebuffer of its own, drawn again there where it changed, and copied into the window: whole, or where the window
+// shows parts of it, there alone. Where much has, the copy would cost more than it saves, and the window is drawn
+// whole, as is the kept picture when next it is needed.
+bool Gpu::Draw(const DrawList& list, std::span<const Rect> changed, bool partsShown) {
     constexpr float kMostKeptShare = 0.5f;
     GLint window = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
@@ -128,7 +129,7 @@ void Gpu::Draw(const DrawList& list, std::span<const Rect> changed) {
     if (area > kMostKeptShare * whole.Size().x * whole.Size().y) {
         Paint(list, std::span(&whole, 1));
         kept.current = false;
-        return;
+        return false;
     }
     const bool stale = !kept.current || kept.size != list.size;
     Keep(list.size);
@@ -136,9 +137,15 @@ void Gpu::Draw(const DrawList& list, std::span<const Rect> changed) {
     Paint(list, stale ? std::span(&whole, 1) : changed);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window));
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, list.size.x, list.size.y, 0, 0, list.size.x, list.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const bool inParts = partsShown && !stale && !changed.empty();
+    for (const Rect& each : inParts ? changed : std::span(&whole, 1)) {
+        const Vec2i low(each.min);
+        const Vec2i high(each.max);
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
     kept.current = true;
+    return inParts;
 }
 
 void Gpu::Keep(Vec2i size) {
