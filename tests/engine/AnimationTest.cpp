@@ -2,6 +2,7 @@
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
+#include "engine/graphics/Renderer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -121,6 +122,39 @@ TEST_F(AnimationTest, LoopsStepTwentyTimesASecondAndOnceOffMotionEveryFrame) {
     EXPECT_NEAR(loopSteps, Time::kAmbientRate, 1);
     EXPECT_NEAR(rigSteps, Time::kAmbientRate, 1);
     EXPECT_EQ(onceSteps, 60);
+}
+
+// A slow loop moves its node a whole pixel at a time, and never lies a pixel from where it would be. The fade beside
+// each drift, which takes every step, tells where that is.
+TEST_F(AnimationTest, ASlowLoopStepsAWholePixelAtATimeAndStaysWithinOneOfItsPlace) {
+    const float pixel = 1 / Renderer::PixelsPerUnit();
+    const std::string tween = fmt::format(R"(
+        <TweenAlpha from="0" to="1" duration="4" curve="linear" repeat="loop" autoplay="true">
+          <TweenPosition from="0 0" to="0 {}" duration="4" curve="linear" repeat="loop" autoplay="true"/>
+        </TweenAlpha>)",
+                                          3 * pixel);
+    const std::string rig = fmt::format(R"(
+        <Rig start="drift">
+          <Node name="cloud" size="50"/>
+          <clip name="drift" loop="true" length="4"><track node="cloud" y="0: 0, 4: {}" alpha="0: 0, 4: 1" ease="linear"/></clip>
+        </Rig>)",
+                                        3 * pixel);
+    for (const auto& [xml, fadesAbove] : {std::pair(tween, true), std::pair(rig, false)}) {
+        Node* root = Templates::FromText(xml);
+        const Node* drifting = root->ChildAt(0);
+        const Node* fading = fadesAbove ? root : drifting;
+        int steps = 0;
+        for (int frame = 0; frame < 8 * kFramesPerSecond; ++frame) {
+            const float before = drifting->Position().y;
+            Step();
+            const float moved = std::abs(drifting->Position().y - before);
+            if (moved > 0) ++steps;
+            EXPECT_TRUE(moved == 0 || moved >= pixel * 0.999f) << xml << " moved " << moved / pixel << " pixels";
+            EXPECT_LT(std::abs(drifting->Position().y - fading->alpha * 3 * pixel), pixel) << xml;
+        }
+        EXPECT_LE(steps, 10) << xml << ": three pixels and a leap back, twice over";
+        root->Destroy();
+    }
 }
 
 TEST_F(AnimationTest, AnimatorFollowsTriggersFlagsAndNextClips) {

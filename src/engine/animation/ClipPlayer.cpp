@@ -51,7 +51,7 @@ void ClipPlayer::Begin(const Clip* next, bool loop, float startTime) {
 }
 
 void ClipPlayer::Show() {
-    pose->Show(clip, time, blendLeft > 0 ? 1 - blendLeft / blendTime : 1);
+    pose->Show(clip, time, blendLeft > 0 ? 1 - blendLeft / blendTime : 1, IsLooping() && blendLeft <= 0);
 }
 
 void ClipPlayer::OnUpdate() {

@@ -1,5 +1,6 @@
 #include "engine/animation/Pose.h"
 
+#include "engine/animation/Visible.h"
 #include "engine/widgets/Image.h"
 
 namespace {
@@ -49,7 +50,7 @@ Pose::Slot Pose::Bind(Channel channel, Node& target) {
     return slot;
 }
 
-void Pose::Show(const Clip* clip, float time, float weight) {
+void Pose::Show(const Clip* clip, float time, float weight, bool loop) {
     for (Slot& slot : slots) slot.keys = nullptr;
     if (clip) {
         for (const Clip::Track& track : clip->tracks) slots[track.channel].keys = &track.keys;
@@ -57,7 +58,22 @@ void Pose::Show(const Clip* clip, float time, float weight) {
     for (Slot& slot : slots) {
         Value value = slot.keys ? slot.keys->At(time) : slot.rest;
         if (weight < 1 && !slot.channel.Stepped()) value = glm::mix(slot.held, value, weight);
-        if (std::exchange(slot.shown, value) != value) Write(slot);
+        if (value == slot.shown || (loop && slot.keys && !Shows(slot, value))) continue;
+        slot.shown = value;
+        Write(slot);
+    }
+}
+
+// Whether the step from what the slot shows to the value moves its node by a pixel.
+bool Pose::Shows(const Slot& slot, const Value& value) {
+    const Node* target = slot.node;
+    if (!target) return true;
+    switch (slot.channel.property) {
+        case Property::X: return Visible::Shift(*target, {value.x - slot.shown.x, 0});
+        case Property::Y: return Visible::Shift(*target, {0, value.x - slot.shown.x});
+        case Property::Rotation: return Visible::Turn(*target, value.x - slot.shown.x);
+        case Property::Scale: return Visible::Scaling(*target, slot.base * Vec2(slot.shown), slot.base * Vec2(value));
+        default: return true;
     }
 }
 

@@ -15,8 +15,9 @@ public:
     // Throws when a track names a node, a graphic or a sprite that is not there.
     Pose(Node& root, const ClipSet& clips);
 
-    // Below a weight of 1 the clip is mixed with what was shown at the last Hold.
-    void Show(const Clip* clip, float time, float weight);
+    // Below a weight of 1 the clip is mixed with what was shown at the last Hold. A loop moves, turns and scales its
+    // nodes by whole pixels of the window (see Visible.h).
+    void Show(const Clip* clip, float time, float weight, bool loop = false);
     void Hold();
 
     void Wear(const Clip& skin);
@@ -39,6 +40,7 @@ private:
     };
 
     static Slot Bind(Channel channel, Node& target);
+    static bool Shows(const Slot& slot, const Value& value);
     void Write(const Slot& slot) const;
 
     Node& root;

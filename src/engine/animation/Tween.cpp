@@ -1,5 +1,6 @@
 #include "engine/animation/Tween.h"
 
+#include "engine/animation/Visible.h"
 #include "engine/scene/Attributes.h"
 #include "engine/time/Time.h"
 
@@ -60,10 +61,22 @@ void Tween::OnUpdate() {
     if (covered >= 1 && repeat == Repeat::PingPong) reversed = !reversed;
     const float along = arrived ? 1 : glm::fract(covered);
     progress = reversed ? 1 - along : along;
-    Show();
+    if (repeat == Repeat::Once || Shows(shown, Value())) Show();
     if (!arrived) return;
 
     playing = false;
     Call(std::exchange(endCall, nullptr));
     onFinished.Raise();
+}
+
+bool TweenScale::Shows(Vec2 before, Vec2 after) const {
+    return Visible::Scaling(*node, before, after);
+}
+
+bool TweenPosition::Shows(Vec2 before, Vec2 after) const {
+    return Visible::Shift(*node, after - before);
+}
+
+bool TweenRotation::Shows(Vec2 before, Vec2 after) const {
+    return Visible::Turn(*node, after.x - before.x);
 }

@@ -36,12 +36,17 @@ protected:
 
 private:
     virtual void Apply(Vec2 value) = 0;
+    // Whether a loop's step from one value to the next shows. A slow loop then changes its node, and the picture, only
+    // as often as that does.
+    virtual bool Shows(Vec2 before, Vec2 after) const { return before != after; }
 
     void OnUpdate() override;
     void Play(bool backwards, Action onEnd);
-    void Show() { Apply(glm::mix(from, to, curve.Evaluate(progress))); }
+    Vec2 Value() const { return glm::mix(from, to, curve.Evaluate(progress)); }
+    void Show() { Apply(shown = Value()); }
 
     Action endCall;
+    Vec2 shown{0};
     float progress = 0;
     float waiting = 0;
     bool autoplay = false;  // restarts whenever it is enabled
@@ -49,12 +54,16 @@ private:
     bool reversed = false;
 };
 
+// A loop moves, turns or scales its node by a whole pixel of the window at a time, or more (see Visible.h); a fade
+// takes every step.
 class TweenScale final : public Tween {
     void Apply(Vec2 value) override { node->SetScale(value); }
+    bool Shows(Vec2 before, Vec2 after) const override;
 };
 
 class TweenPosition final : public Tween {
     void Apply(Vec2 value) override { node->SetPosition(value); }
+    bool Shows(Vec2 before, Vec2 after) const override;
 };
 
 class TweenAlpha final : public Tween {
@@ -63,4 +72,5 @@ class TweenAlpha final : public Tween {
 
 class TweenRotation final : public Tween {
     void Apply(Vec2 value) override { node->SetRotation(value.x); }
+    bool Shows(Vec2 before, Vec2 after) const override;
 };
