@@ -212,6 +212,7 @@ TEST_F(BattleTest, ThePopupsOfADuelAnswerTheirCallers) {
     waiting->SetOtherLabel();
     Play("run 1.5");
     EXPECT_EQ(answers, 1);
+    EXPECT_EQ(waiting->node->alpha, 1);  // its own motions leave the opening fade alone
 
     Templates::Instantiate<Pop_PvpResult>("prefab_ui/Pop_PvpResult", UIMgr::Instance->rootPopup)
         ->Open(Pop_PvpResult::PvpResult::Win, 75, 30, {}, [&answers](auto...) { ++answers; });

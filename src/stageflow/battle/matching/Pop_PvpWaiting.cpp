@@ -24,9 +24,11 @@ void Pop_PvpWaiting::OnLoad() {
 
 void Pop_PvpWaiting::SetLabel(GameMode gameMode) {
     SoundMgr::PlayBgm("bgm_4");
-    StopAllRoutines();
-    Start(ShowTips());
-    Start(Roll());
+    // Only its own motions start again: the popup's opening fade goes on.
+    ticker.Cancel();
+    rolling.Cancel();
+    ticker = Start(ShowTips());
+    rolling = Start(Roll());
     myAnimator->Play(gameMode == OneMessage::PVP_MODE ? "pvpWating_start" : "cbpWating_start");
 }
 

@@ -23,6 +23,8 @@ private:
     Routine Roll();
     Routine ShowTips();
 
+    Subscription ticker;
+    Subscription rolling;
     Child<Animator> myAnimator{this, "myAnimator"};
     Child<Node> rtfBall{this, "rtfBall"};
     Child<Label> txtDescript{this, "txtDescript"};
