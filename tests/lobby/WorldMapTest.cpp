@@ -1,3 +1,4 @@
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "lobby/bars/QFStateBar.h"
 #include "lobby/map/MapGroup.h"
@@ -161,6 +162,10 @@ TEST_F(WorldMapTest, OneYarnStandsForAllTheFriendsOnAStage) {
         EXPECT_EQ(character->btnFriendList->ActiveSelf(), !character->overlapDatas.empty());
     }
     EXPECT_EQ(company, (std::map<std::string, size_t>{{"player", 2}, {"e", 2}, {"f", 0}}));
+
+    // A friend stands smaller than the player, but not its name. Its bubble, which pops up, is left out.
+    const Node* name = drive::FindVisible("friendYarn/txtBubble");
+    EXPECT_GE(name->Get<Label>()->FontSize() * name->Parent()->Parent()->ToWorld().x.x, 16);
 }
 
 TEST_F(WorldMapTest, RecycledGroupsKeepTheirSceneryAndCentreTheStageAskedFor) {

@@ -24,7 +24,10 @@ void WorldmapCharacter::OnLoad() {
 void WorldmapCharacter::SetCharacter(int yarnId) {
     if (yarn) yarn->node->Destroy();
     yarn = IconMgr::GetYarnAvatar(yarnId, stand);
-    yarn->skeleton->SetScale(kFigureScale);
+    // A friend stands smaller than the player, but a name is read at the same size on every figure.
+    const float standing = node->Scale().x;
+    yarn->SetScale(1 / standing);
+    yarn->skeleton->SetScale(kFigureScale * standing);
     yarn->SetBubble(YarnAvatar::NONE, "");
 }
 

@@ -50,7 +50,7 @@ void TKMatchUserItem::TakeAvatar(int characterId) {
         shownAvatar->node->SetParent(rtfShadow);
         shownAvatar->SetActive(true);
     }
-    if (shownAvatar) shownAvatar->SetScale(kAvatarScale);
+    if (shownAvatar) shownAvatar->skeleton->SetScale(kAvatarScale);  // the name keeps its size
 }
 
 void TKMatchUserItem::ClearPool() {

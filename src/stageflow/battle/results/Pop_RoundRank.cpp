@@ -91,7 +91,7 @@ Routine Pop_RoundRank::TakePlace(int place, RoundRankInfo info) {
 
     avatar->skeleton->SetEnabled(true);
     avatar->skeleton->PlayThenLoop("03_open", place == 0 ? "02_clear" : "01_base");
-    avatar->SetScale(place == 0 ? 1 : kRunnerUpScale);
+    avatar->skeleton->SetScale(place == 0 ? 1 : kRunnerUpScale);  // the name keeps its size
     avatar->SetBubbleDelay(info.isPass ? YarnAvatar::BATTLEPASS : YarnAvatar::NORMAL, info.name, kBubbleDelay);
     if (place > 0) co_return;
     effect_1st->Play();
