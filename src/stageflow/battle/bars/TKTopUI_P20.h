@@ -59,6 +59,7 @@ private:
     Child<Node> raceGroup{this, "raceGroup"};
     Child<Label> txtRemainExecuteTime{this, "txtRemainExecuteTime"};
     Child<Label> txtRank{this, "txtMyRank"};
+    Child<Label> txtRemainNodeTitle{this, "txtRemainNodeTitle"};
     Child<Image> imgStackGauge;
     Children<QFUserCard> userCards;
     Children<EffectAmtCtrl> effectStartCountDowns;
