@@ -4,6 +4,7 @@
 #include "local_servers/stages/Progress.h"
 #include "stageflow/AdPacing.h"
 #include "stageflow/Panel_Game.h"
+#include "stageflow/popups/Pop_SingleResult.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
 #include "tools/drive/ServerStep.h"
@@ -112,6 +113,20 @@ TEST_F(PlayPanel, AnInterstitialAdNeverFallsOnAStageWithTheDoubleReward) {
         EXPECT_NE(UserInfo::PlayGameCnt % Define::popADCycle, 0);
     }
     EXPECT_EQ(offers, Define::popADCycle);
+}
+
+// A gift with no count takes no slot, and each gift says what it is.
+TEST_F(PlayPanel, AResultNamesEachGiftInItsSlot) {
+    OneMessage::StageClear clear;
+    for (const auto [id, count] : {std::pair{100001, 0}, {100002, 2}}) {
+        OneMessage::ItemContent* gift = clear.add_item();
+        gift->set_id(id);
+        gift->set_number(count);
+    }
+    GamePlayInfo::SetFrameDatas({DataMgr::GetStageData(4)->frameData}, true);
+    UIMgr::Instance->singleResult->Open({}, &clear, false,
+                                        [](PopupBase* popup, SystemPopup::Answer) { popup->Close(); });
+    Play("see candyItemObj[0]/candyCountText +2\nsee candyItemObj[0]/candyNameText Gift\ngone candyItemObj[1]");
 }
 
 }  // namespace

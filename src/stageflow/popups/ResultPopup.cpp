@@ -5,6 +5,7 @@
 #include "engine/text/Format.h"
 #include "foundation/SoundMgr.h"
 #include "meta/ads/AdMgr.h"
+#include "meta/shop/ItemTexts.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
 
@@ -80,5 +81,6 @@ void ResultPopup::AddGift(const ItemContent& gift) {
     candyItemObjs[giftCount]->SetActive(true);
     candyImage[giftCount]->SetSprite(IconMgr::GetIcon(gift.id()));
     candyCountText[giftCount]->SetText(Format("+{0}", gift.number()));
+    candyNameText[giftCount]->SetText(ItemTexts::Name(gift.id()));
     ++giftCount;
 }

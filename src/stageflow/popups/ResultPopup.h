@@ -56,6 +56,7 @@ private:
     Children<Node> candyItemObjs{this, "candyItemObj"};
     Children<Image> candyImage{this, "candyImage"};
     Children<Label> candyCountText{this, "candyCountText"};
+    Children<Label> candyNameText{this, "candyNameText"};  // what the gift is
     Sprite spriteClear, spriteFailed;
     int giftCount = 0;
 };
