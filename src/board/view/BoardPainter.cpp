@@ -130,7 +130,10 @@ void BoardPainter::PaintSolutions() {
 
 void BoardPainter::PaintGuides() {
     for (const auto& path : model.drawInfos) {
-        painter.DrawPolyline(PathOutline(model, path->draws), {.width = kOutlineWidth, .loop = true});
+        // A pale yarn inside a white outline reads as an empty box, so a finished one is edged in its own shade.
+        const Color edge = path->isConnected && IsPale(path->color) ? Darker(path->color) : Color::White();
+        painter.DrawPolyline(PathOutline(model, path->draws),
+                             {.width = kOutlineWidth, .startColor = edge, .endColor = edge, .loop = true});
     }
     for (const LineNode* line : model.lineNodes) {
         if (line->hintShown) PaintCord(Centers(line->lineData), kThreadWidth, Color::White(), kGrey);
