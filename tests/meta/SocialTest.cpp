@@ -259,7 +259,7 @@ TEST_F(SocialTest, TheMapsFriendListShowsOnlyThoseItWasLastGiven) {
     show({{.uuid = "gone", .nickname = "Stranger", .yarnId = 5}});
     Play(R"(gone Pop_FriendList/txtUsername[1]
             tap Pop_FriendList/portrait
-            see Pop_FriendDetail/txtUsername Name : Stranger)");
+            see Pop_FriendDetail/txtUsername Name: Stranger)");
 }
 
 }  // namespace
