@@ -44,6 +44,7 @@ void UI_Trailer_Shop::OnCreate() {
     deleteBtn->onClick.Add(this, &UI_Trailer_Shop::DeleteBox);
     selectModeToggle->onValueChanged.Add(this, &UI_Trailer_Shop::SetSelectMode);
     adViewText->SetText(fmt::format("{} +{}", DataMgr::GetString("_play_count"), Define::FurnitureBox_AdViewReward));
+    emptyText->SetText(Format(DataMgr::GetString("_trailer_shop_no_boxes"), Define::FurnitureBox_Need_ClearCount));
 }
 
 void UI_Trailer_Shop::OnEnable() {
@@ -66,6 +67,8 @@ void UI_Trailer_Shop::SetContent() {
 
 void UI_Trailer_Shop::ShowBoxes() {
     boxCountText->SetText(fmt::format("{}/{}", UserInfo::userFurnitureBoxDatas.size(), kMaxBoxCount));
+    // Without a box the slots are all empty, and say why.
+    emptyText->node->SetActive(UserInfo::userFurnitureBoxDatas.empty());
     deleteBtn->SetInteractable(!removeBoxIds.empty());
     deleteBtn->node->Get<Image>()->material = Material::GreyIf(removeBoxIds.empty());
     Cell::Show(*scrollView, kMaxBoxCount);

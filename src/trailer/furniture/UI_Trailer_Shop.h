@@ -40,6 +40,7 @@ private:
     Child<Label> boxCountText{this, "boxCountText"};
     Child<Label> caravanCountText{this, "caravanCountText"};
     Child<Label> adViewText{this, "adViewText"};
+    Child<Label> emptyText{this, "emptyText"};
     Child<Image> rewardGauge{this, "rewardGauge"};
     Child<ListView> scrollView{this, "scrollView"};
 
