@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 
 class AlbumTest : public ClientTest {
 protected:
@@ -41,6 +42,21 @@ TEST_F(AlbumTest, ASavedPictureSaysWhereAndOpensItsFolder) {
     Album::TellWhere({});
     Play("run 0.1");
     EXPECT_TRUE(drive::FindVisible("pfToast/\"The picture could not be saved.\""));
+}
+
+// Every picture that the game shares goes the same way, and is handed to no other program.
+TEST_F(AlbumTest, ASharedPictureIsKeptInTheAlbumWithItsTextOnTheClipboard) {
+    const std::filesystem::path file = Storage::CacheFolder() / "shared img.png";
+    ASSERT_TRUE(Files::Write(file, AsBytes("png")));
+    Album::Share({.text = "Tasselkin", .url = "https://example.com/", .file = file});
+    Play("run 0.1");
+    const std::string folderName = Storage::PicturesFolder().filename().string();
+    Play("see pfPopup/descript \"Saved to " + folderName + "/Tasselkin\"");
+    EXPECT_EQ(RecordingDesktop::Get().Clipboard(), "Tasselkin\nhttps://example.com/");
+    EXPECT_THAT(RecordingDesktop::Get().launched, IsEmpty());
+    const auto kept = Files::Below(Storage::PicturesFolder() / "Tasselkin");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Files::ReadText(kept.front()), "png");
 }
 
 class CommonPopupsTest : public LobbyUITest {

@@ -271,6 +271,7 @@ TEST_F(UserStageScreensTest, TheInfoCardOfAWinnerIsGolden) {
     EXPECT_EQ(golden, 1);
 }
 
+// And its copy in the album, which is the desktop's share.
 TEST_F(UserStageScreensTest, ASharedPictureStaysInTheCacheFolderWhateverItsTitle) {
     Play("server published 1");
     ChangeOwnStages([](servers::Realm&, CustomStageData& stage, int) { stage.set_name("../../out"); });
@@ -279,7 +280,8 @@ TEST_F(UserStageScreensTest, ASharedPictureStaysInTheCacheFolderWhateverItsTitle
     for (const auto& file : Files::Below(home.path)) {
         if (file.extension() == ".png") folders.push_back(file.parent_path());
     }
-    EXPECT_THAT(folders, testing::ElementsAre(Storage::CacheFolder()));
+    EXPECT_THAT(folders,
+                testing::UnorderedElementsAre(Storage::CacheFolder(), Storage::PicturesFolder() / "Tasselkin"));
 }
 
 TEST_F(UserStageScreensTest, SavedStagesAreListedDeletedAndPlayed) {

@@ -2,7 +2,6 @@
 
 #include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
-#include "engine/storage/Files.h"
 
 void ShareSheet::Share(const SharedContent& content, Done done) const {
     std::string text;
@@ -16,6 +15,5 @@ void ShareSheet::Share(const SharedContent& content, Done done) const {
         desktop.SetClipboard(text);
         result.textCopied = desktop.Clipboard() == text;
     }
-    result.fileShown = Files::Exists(content.file) && desktop.ShowFile(content.file);
     Device::Complete(std::move(done), result);
 }

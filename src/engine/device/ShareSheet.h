@@ -1,4 +1,5 @@
-// Sharing on a desktop: the text goes to the clipboard, and the file is shown in the desktop's viewer.
+// Sharing on a desktop, which has no share sheet: the text goes to the clipboard. A file is not handed to another
+// program, which would open a window over the game; the game keeps a shared picture in its album instead (`Album`).
 #pragma once
 
 #include <filesystem>
@@ -15,7 +16,6 @@ struct SharedContent {
 // What was done in place of sharing, for the game to tell the player.
 struct ShareResult {
     bool textCopied = false;
-    bool fileShown = false;
 };
 
 class ShareSheet {

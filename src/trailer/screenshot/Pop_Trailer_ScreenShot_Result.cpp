@@ -1,5 +1,7 @@
 #include "trailer/screenshot/Pop_Trailer_ScreenShot_Result.h"
 
+#include "engine/storage/Files.h"
+#include "engine/storage/Storage.h"
 #include "engine/time/Job.h"
 #include "engine/time/Routine.h"
 #include "trailer/screenshot/StickerEditor.h"
@@ -9,13 +11,17 @@ REGISTER_COMPONENT(Pop_Trailer_ScreenShot_Result);
 
 namespace {
 
-// Encoding a picture of the screen's size takes several frames, so a worker does it; the album's copy follows when it
-// is done, whether or not the popup is still there. On the desktop that copy is the share: the player learns where it
-// went and may open the folder, and no other window comes up over the game.
+// Encoding a picture of the screen's size takes several frames, so a worker does it; the share follows when it is
+// done, whether or not the popup is still there.
 Routine ShareWhenEncoded(Bitmap picture) {
     Job<Bytes> encoding([picture = std::move(picture)] { return picture.EncodePng(); });
     co_await Until([&encoding] { return encoding.Done(); });
-    Album::SaveScreenShot(encoding.Take(), Album::TellWhere);
+    const std::filesystem::path file = Storage::CacheFolder() / "Image.png";
+    if (Files::Write(file, encoding.Take())) {
+        Album::Share({.file = file});
+    } else {
+        Album::TellWhere({});
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
 #include "engine/device/Photos.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
@@ -46,4 +47,11 @@ void Album::TellWhere(const std::filesystem::path& file) {
                         [folder](SystemPopup::Answer answer) {
                             if (answer == SystemPopup::Answer::Action) Device::GetDesktop().ShowFile(folder);
                         });
+}
+
+void Album::Share(const SharedContent& content, ShareSheet::Done done) {
+    Device::GetShareSheet().Share(content, std::move(done));
+    if (content.file.empty()) return;
+    if (const auto picture = Files::Read(content.file)) return SaveScreenShot(*picture, TellWhere);
+    TellWhere({});
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Bytes.h"
+#include "engine/device/ShareSheet.h"
 
 class Album {
 public:
@@ -17,4 +18,8 @@ public:
     // Tells the player which folder holds the file ("Pictures/Tasselkin"), and offers to open it; or that it could not
     // be saved.
     static void TellWhere(const std::filesystem::path& file);
+
+    // The desktop's share, for every picture that the game shares: the text goes to the clipboard, and the file is kept
+    // in the album, which the player is told of (`TellWhere`); no other window comes up over the game.
+    static void Share(const SharedContent& content, ShareSheet::Done done = nullptr);
 };

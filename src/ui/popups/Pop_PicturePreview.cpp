@@ -1,7 +1,5 @@
 #include "ui/popups/Pop_PicturePreview.h"
 
-#include "engine/device/Device.h"
-#include "engine/device/ShareSheet.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "ui/popups/Album.h"
@@ -30,5 +28,5 @@ void Pop_PicturePreview::Share() const {
     if (!rawImage->texture) return;
     const std::filesystem::path file = Storage::CacheFolder() / "shared img.png";
     if (!Files::Write(file, rawImage->texture->Pixels().EncodePng())) return;
-    Device::GetShareSheet().Share({.text = kAppName, .url = kAppName, .file = file});
+    Album::Share({.text = kAppName, .url = kAppName, .file = file});
 }

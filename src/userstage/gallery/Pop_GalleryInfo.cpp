@@ -4,8 +4,6 @@
 #include "board/StagePreview.h"
 #include "data/DataMgr.h"
 #include "data/UserStageRules.h"
-#include "engine/device/Device.h"
-#include "engine/device/ShareSheet.h"
 #include "foundation/Deployment.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -14,6 +12,7 @@
 #include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
+#include "ui/popups/Album.h"
 #include "userstage/StageTexts.h"
 
 REGISTER_COMPONENT(Pop_GalleryInfo);
@@ -30,10 +29,7 @@ void ExplainRefusedDelete(const OneMessage& reply) {
 // The file is written a few frames after the tap, whether or not the popup is still there.
 void SharePicture(const std::string& file) {
     if (file.empty()) return StageTexts::Toast("_save_fail");
-    Device::GetShareSheet().Share({.text = "Tasselkin", .url = Deployment::Current().storeUrl, .file = file},
-                                  [](const ShareResult& result) {
-                                      if (result.textCopied) StageTexts::Toast("_gallery_shared");
-                                  });
+    Album::Share({.text = "Tasselkin", .url = Deployment::Current().storeUrl, .file = file});
 }
 
 }  // namespace
