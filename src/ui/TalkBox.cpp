@@ -80,11 +80,16 @@ void TalkBox::ShowTalkBox(bool show) {
 
 void TalkBox::SetPos(EPos pos) {
     constexpr float kHeight = Screen::kCanvasSize.y;
+    const float nudge = nudges.at(static_cast<size_t>(pos));
     switch (pos) {
-        case EPos::Top: return rtfCharacter->SetPosition({0, kHeight - kBelowTop});
-        case EPos::Center: return rtfCharacter->SetPosition({0, kHeight / 2 - kBelowCenter});
-        case EPos::Bottom: return rtfCharacter->SetPosition({0, 0});
+        case EPos::Top: return rtfCharacter->SetPosition({0, kHeight - kBelowTop + nudge});
+        case EPos::Center: return rtfCharacter->SetPosition({0, kHeight / 2 - kBelowCenter + nudge});
+        case EPos::Bottom: return rtfCharacter->SetPosition({0, nudge});
     }
+}
+
+void TalkBox::Nudge(EPos pos, float dy) {
+    nudges.at(static_cast<size_t>(pos)) = dy;
 }
 
 void TalkBox::SetFrontTarget(Node* target) {

@@ -2,6 +2,7 @@
 // advances the script by one step. Once it is hidden, with its parent or otherwise, it is gone for good.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     void ShowTalkBox(bool show);
     void ShowNextMark(bool show) { nextMark->SetActive(show); }
     void SetPos(EPos pos);
+    // Moves the place of `pos` up by `dy`, for a screen whose bars or popups would lie under the character there.
+    void Nudge(EPos pos, float dy);
 
     // Lifts an element above the blocker, where it stays bright and can be pressed; RestoreTarget puts the last back.
     void SetFrontTarget(Node* target);
@@ -72,6 +75,7 @@ private:
     Child<Animator> amtTalkBox;
 
     int callIdx = -1;
+    std::array<float, 3> nudges{};  // by EPos
     std::vector<Ref<Node>> destroyList;
     std::vector<Lifted> lifted;
 };

@@ -4,15 +4,27 @@
 #include "engine/scene/Templates.h"
 #include "engine/time/Timers.h"
 #include "engine/widgets/Button.h"
+#include "lobby/bars/QFMainTab.h"
+#include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 
+namespace {
+// At the top the mascot covers the state bar, and so keeps clear of a popup's title.
+constexpr float kAbovePopups = 56;
+}  // namespace
+
 TalkBox& TutorialGuide::Bubble() {
-    if (!bubble) bubble = TalkBox::Create(layer);
+    if (!bubble) {
+        bubble = TalkBox::Create(layer);
+        if (UIMgr::MainTab) bubble->Nudge(TalkBox::EPos::Bottom, UIMgr::MainTab->node->Size().y);
+        bubble->Nudge(TalkBox::EPos::Top, kAbovePopups);
+    }
     return *bubble;
 }
 
 void TutorialGuide::Show(const std::string& key) {
     Bubble().SetTalk(DataMgr::GetString(key), dims);
+    bubble->SetPos(stand);
     bubble->ShowTalkBox(true);
     bubble->onNext = nullptr;
 }

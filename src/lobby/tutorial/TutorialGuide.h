@@ -16,6 +16,9 @@ public:
     ~TutorialGuide() { Leave(); }
 
     bool dims = true;  // whether it darkens the screen while it talks
+    // Where it talks. At the foot of the screen it stands above the tab bar; over a popup, at the top, where it hides
+    // neither the popup's card nor the list below it.
+    TalkBox::EPos stand = TalkBox::EPos::Bottom;
 
     // Shows the text of a key, and waits for a tap.
     Routine Say(std::string key);

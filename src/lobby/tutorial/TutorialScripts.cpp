@@ -68,9 +68,11 @@ Routine AskToOpenStage(TutorialGuide* guide, int index, std::string key) {
     co_await guide->AskToPress(StageButton(index).myButton.Get(), key);
 }
 
-// Keeps the screen covered while the popup comes up.
+// Keeps the screen covered while the popup comes up. Over it the guide talks from the top: the popup's middle holds
+// the Start button that the guide asks for, and its foot the friends' times.
 Routine AwaitReadyPopup(TutorialGuide* guide) {
     guide->Block();
+    guide->stand = TalkBox::EPos::Top;
     co_await Seconds(kReadyPopupSeconds);
 }
 
