@@ -58,7 +58,7 @@ Routine Title::FadeIn() {
 }
 
 void Title::ReachLoginServer(Action onReady) {
-    NWMgr::LoginServerConnect(WhileAlive(this, [this, onReady](bool connected) {
+    NWMgr::LoginServerConnect(WhileAlive(this, [this, onReady = std::move(onReady)](bool connected) {
         if (!connected) return NetMessages::ShowThenQuit(NetMessages::ServerUnreachable());
 
         const auto onFailure = WhileAlive(this, [this](ResultCode result) {

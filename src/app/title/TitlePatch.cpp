@@ -29,8 +29,9 @@ void ShowPatchFailed() {
 
 void AskAboutMobileData(int64_t bytes, AssetManager::Answer answer) {
     const std::string size = AssetManager::GetFileSize(static_cast<double>(bytes));
-    SystemUI::ShowPopup(Format(DataMgr::GetString("_request_wifi"), size), SystemPopup::Type::OkCancel,
-                        [answer](SystemPopup::Answer given) { answer(given == SystemPopup::Answer::Ok); });
+    SystemUI::ShowPopup(
+        Format(DataMgr::GetString("_request_wifi"), size), SystemPopup::Type::OkCancel,
+        [answer = std::move(answer)](SystemPopup::Answer given) { answer(given == SystemPopup::Answer::Ok); });
 }
 
 void ShowTryLater(const std::string& reason = {}) {
