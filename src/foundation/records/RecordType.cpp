@@ -53,7 +53,7 @@ RecordType DescribeClass(const char* name, std::string_view memberNames, std::ve
     return type;
 }
 
-RecordType DescribeEnum(std::string_view typeSignature, std::vector<std::string_view> valueSignatures) {
+RecordType DescribeEnum(std::string_view typeSignature, const std::vector<std::string_view>& valueSignatures) {
     RecordType type{Kind::Enum, std::string(TemplateArgument(typeSignature))};
     for (size_t at; (at = type.name.find("::")) != std::string::npos;) type.name.replace(at, 2, "+");
 

@@ -85,7 +85,7 @@ RecordType Describe(std::type_identity<std::string>);
 RecordType Describe(std::type_identity<Color>);
 RecordType Describe(std::type_identity<Vec2>);
 RecordType DescribeClass(const char* name, std::string_view memberNames, std::vector<const RecordType*> memberTypes);
-RecordType DescribeEnum(std::string_view typeSignature, std::vector<std::string_view> valueSignatures);
+RecordType DescribeEnum(std::string_view typeSignature, const std::vector<std::string_view>& valueSignatures);
 
 // The compiler spells a template's argument in the function's signature, which spares enums a list of their names.
 template <class T>
