@@ -26,12 +26,13 @@ void TutorialModule::SetTutorial(int64_t bit) const {
 }
 
 void TutorialModule::UpdateTutorial(TutorialType tType, std::function<void(bool)> OnResult) const {
-    PlayerRequests::Current().UpdateTutorial(static_cast<int>(tType), [*this, OnResult](const OneMessage& reply) {
-        const bool accepted = reply.result() == OneMessage::RESULT_SUCCESS;
-        if (accepted) {
-            PlayerWallet::AddItems(reply.updatetutorial().item());
-            CompleteTuto(static_cast<TutorialType>(reply.updatetutorial().index()));
-        }
-        Call(OnResult, accepted);
-    });
+    PlayerRequests::Current().UpdateTutorial(
+        static_cast<int>(tType), [*this, OnResult = std::move(OnResult)](const OneMessage& reply) {
+            const bool accepted = reply.result() == OneMessage::RESULT_SUCCESS;
+            if (accepted) {
+                PlayerWallet::AddItems(reply.updatetutorial().item());
+                CompleteTuto(static_cast<TutorialType>(reply.updatetutorial().index()));
+            }
+            Call(OnResult, accepted);
+        });
 }

@@ -42,7 +42,7 @@ void ToastShortage(int id) {
 
 void OfferShop(int id, std::function<void(BalanceCheck::CheckPointType)> result) {
     const std::string question = DataMgr::GetString("_info_request_moveshop", "상점으로 이동하시겠습니까?");
-    PlayerPrompts::Current().Ask({}, ShortageText(id) + "\r\n" + question, [=](bool yes) {
+    PlayerPrompts::Current().Ask({}, ShortageText(id) + "\r\n" + question, [=, result = std::move(result)](bool yes) {
         if (!yes) return;
         PlayerPrompts::Current().GoShop(id);
         Call(result, BalanceCheck::CheckPointType::MoveShop);
@@ -50,20 +50,22 @@ void OfferShop(int id, std::function<void(BalanceCheck::CheckPointType)> result)
 }
 
 void ClaimAdReward(Action onOk, Action onFailed) {
-    PlayerRequests::Current().AdViewReward(ItemID::RedFuzzet, [=](const OneMessage& reply) {
-        if (reply.result() != OneMessage::RESULT_SUCCESS) return Call(onFailed);
+    PlayerRequests::Current().AdViewReward(
+        ItemID::RedFuzzet, [onOk = std::move(onOk), onFailed = std::move(onFailed)](const OneMessage& reply) {
+            if (reply.result() != OneMessage::RESULT_SUCCESS) return Call(onFailed);
 
-        const ItemContent& reward = reply.adviewreward().itemcontent();
-        ++PlayerShop::adViewCount[PlayerShop::kRedPointAd];
-        PlayerWallet::AddItem(reward);
-        PlayerPrompts::Current().ShowReward(reward, [=] { Call(onOk); });
-    });
+            const ItemContent& reward = reply.adviewreward().itemcontent();
+            ++PlayerShop::adViewCount[PlayerShop::kRedPointAd];
+            PlayerWallet::AddItem(reward);
+            PlayerPrompts::Current().ShowReward(reward, [=] { Call(onOk); });
+        });
 }
 
 void PlayAd(Action onOk, Action onFailed) {
-    PlayerPrompts::Current().ShowRewardAd(Define::AD_KEY_REWARD_STORE_ITEM, [=](bool watched) {
-        watched ? ClaimAdReward(onOk, onFailed) : Call(onFailed);
-    });
+    PlayerPrompts::Current().ShowRewardAd(Define::AD_KEY_REWARD_STORE_ITEM,
+                                          [onOk = std::move(onOk), onFailed = std::move(onFailed)](bool watched) {
+                                              watched ? ClaimAdReward(onOk, onFailed) : Call(onFailed);
+                                          });
 }
 
 }  // namespace
@@ -93,5 +95,7 @@ void BalanceCheck::CheckHavePoint_AfterAD(int id, int needCount, Action onOk, Ac
 
     const std::string text = ShortageText(ItemID::RedFuzzet) + " \n " + DataMgr::GetString("_info_request_showads");
     PlayerPrompts::Current().Ask(DataMgr::GetString("_common_help", "도움말"), text,
-                                 [=](bool yes) { yes ? PlayAd(onOk, onFailed) : Call(onFailed); });
+                                 [onOk = std::move(onOk), onFailed = std::move(onFailed)](bool yes) {
+                                     yes ? PlayAd(onOk, onFailed) : Call(onFailed);
+                                 });
 }

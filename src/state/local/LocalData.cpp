@@ -50,10 +50,10 @@ void LocalData::Apply() {
     VibrationHandle::vibration = vibration;
 }
 
-void LocalData::FCMReset(Action EndCallback) {
+void LocalData::FCMReset(const Action& EndCallback) {
     Resubscribe({Topic::News, Topic::Ads}, EndCallback);
 }
 
-void LocalData::FCMADReset(Action EndCallback) {
+void LocalData::FCMADReset(const Action& EndCallback) {
     Resubscribe({Topic::Ads}, EndCallback);
 }

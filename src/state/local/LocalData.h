@@ -41,9 +41,9 @@ struct LocalData {
 
     // Leaves the push topics of every language, then joins those of the present language that the player accepts.
     // The callback runs once per topic joined, or once when there is none.
-    static void FCMReset(std::function<void()> EndCallback = {});
+    static void FCMReset(const std::function<void()>& EndCallback = {});
     // The same for the advertising topics alone.
-    static void FCMADReset(std::function<void()> EndCallback = {});
+    static void FCMADReset(const std::function<void()>& EndCallback = {});
 
     RECORD("LocalData", ctrlType, gameTimeVariable, gameSupplyTimeRate, sfx, bgm, lngIndex, newsNotice, adsNotice,
            noticeTitle, noticeStop, noticeGrandprixStop, runtimePopularityStop, sfxVolume, bgmVolume, vibration,

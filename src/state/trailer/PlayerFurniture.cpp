@@ -40,7 +40,7 @@ void PlayerFurniture::AddFurniture(const FurnitureInfo& furnitureInfo) {
     if (trailer) trailer->AddUUID(furnitureInfo.uuid());
 }
 
-void PlayerFurniture::RemoveFurniture(std::string uuid) {
+void PlayerFurniture::RemoveFurniture(const std::string& uuid) {
     if (const auto owned = UUIDToUserFurnitureData(uuid)) {
         owned->RemoveFurniture(uuid);
         if (owned->TotalCount() == 0) userFurnitureDic.erase(owned->ID());

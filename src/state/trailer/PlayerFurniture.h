@@ -24,7 +24,7 @@ public:
 
     static void AddFurniture(const FurnitureInfo& furnitureInfo);
     // Taking the piece out of its trailer, or off the free ones, is the caller's part.
-    static void RemoveFurniture(std::string uuid);
+    static void RemoveFurniture(const std::string& uuid);
 
     static std::shared_ptr<UserFurnitureData> TryGetUserFurnitureData(int id);
     static bool ContainsFurniture(int id);

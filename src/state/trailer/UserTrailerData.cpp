@@ -46,13 +46,14 @@ void UserTrailerData::AddUUID(const std::string& uuid) {
     placedUUIDs.push_back(uuid);
 }
 
-void UserTrailerData::RemoveFurniture(std::string uuid) {
+// Both take the uuid by value, as a caller may pass one of the trailer's own strings, which they change.
+void UserTrailerData::RemoveFurniture(std::string uuid) {  // NOLINT(performance-unnecessary-value-param)
     if (std::erase(placedUUIDs, uuid) == 0) return;
     if (wallFillUUID == uuid) wallFillUUID.clear();
     if (floorFillUUID == uuid) floorFillUUID.clear();
 }
 
-void UserTrailerData::RemoveFurnitureNoneSkin(std::string uuid) {
+void UserTrailerData::RemoveFurnitureNoneSkin(std::string uuid) {  // NOLINT(performance-unnecessary-value-param)
     std::erase(placedUUIDs, uuid);
     if (const auto furniture = PlayerFurniture::UUIDToUserFurnitureData(uuid)) furniture->ReturnUUID(uuid);
 }
