@@ -133,12 +133,12 @@ Bundle::Entries AssetManager::LoadAll(const std::string& assetPath, bool localiz
 
 void AssetManager::LoadAsync(const std::string& path, std::function<void(std::optional<Bytes>)> completion,
                              Progress progress) {
-    const auto take = [path, completion, progress](const BundleRecord&) {
+    const auto take = [path, completion = std::move(completion), progress](const BundleRecord&) {
         std::optional<Bytes> asset = Load(path);
         Call(progress, 1.0f);
         Call(completion, std::move(asset));
     };
-    Routine::Run(MB, CreateBundleAsync(path, progress, take));
+    Routine::Run(MB, CreateBundleAsync(path, std::move(progress), take));
 }
 
 bool AssetManager::IsHaveBundle(const std::string& assetPath, bool localize) {

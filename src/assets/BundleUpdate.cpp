@@ -214,7 +214,9 @@ void BundleUpdate::AssetDownLoad(const std::string& context, const std::string& 
     const std::string name = AssetNames::HashedPath(logicalPath);
     const auto entry = std::ranges::find(progress.dlcList, name, &BundleDownInfo::pathName);
     if (entry == progress.dlcList.end() || InstalledBundles::VersionOf(name) == entry->version) return Call(completion);
-    Fetch({*entry}, [context, completion] { Call(ShowDownLoadPopup, context, completion); }, nullptr);
+    Fetch(
+        {*entry}, [context, completion = std::move(completion)] { Call(ShowDownLoadPopup, context, completion); },
+        nullptr);
 }
 
 void BundleUpdate::SetDLCSubPath(const std::string& baseUrl) {
