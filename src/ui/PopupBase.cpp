@@ -19,7 +19,7 @@ constexpr float kSlowFadeSeconds = 0.5f;
 constexpr float kBubblePeak = 1.2f;
 constexpr float kBubbleSpeed = 4;  // scale a second
 
-Routine ScaleSteadily(Ref<Node> target, float from, float to) {
+Routine ScaleSteadily(const Ref<Node>& target, float from, float to) {
     return Animate(std::abs(to - from) / kBubbleSpeed, [=](float t) { target->SetScale(Lerp(from, to, t)); });
 }
 
@@ -187,10 +187,10 @@ Routine PopupBase::FadeInOut(Ref<Node> group, bool opening, float duration) {
     co_await Animate(duration, [=](float t) { group->alpha = opening ? t : 1 - t; });
 }
 
-Routine PopupBase::FadeIn(Ref<Node> group) {
+Routine PopupBase::FadeIn(const Ref<Node>& group) {
     return Animate(kSlowFadeSeconds, [=](float t) { group->alpha = t; });
 }
 
-Routine PopupBase::FadeOut(Ref<Node> group) {
+Routine PopupBase::FadeOut(const Ref<Node>& group) {
     return Animate(kSlowFadeSeconds, [=](float t) { group->alpha = 1 - t; });
 }

@@ -23,7 +23,7 @@ public:
     // cannot be built, or has closed itself on opening, the fault is logged and the callback is handed null.
     template <class T>
     static void Create(const std::string& templateName, std::function<void(T*)> instanceCall) {
-        CreatePopup(templateName, [templateName, instanceCall](PopupBase* popup) {
+        CreatePopup(templateName, [templateName, instanceCall = std::move(instanceCall)](PopupBase* popup) {
             T* built = dynamic_cast<T*>(popup);
             if (popup && !built) Log::Error("The popup template {} is not a {}", templateName, typeid(T).name());
             Call(instanceCall, built);
@@ -68,8 +68,8 @@ protected:
     Routine BubbleOut();
     Routine FadeInOut(Ref<Node> group, bool opening, float duration);
     static Routine BubbleTarget(Ref<Node> target);
-    static Routine FadeIn(Ref<Node> group);
-    static Routine FadeOut(Ref<Node> group);
+    static Routine FadeIn(const Ref<Node>& group);
+    static Routine FadeOut(const Ref<Node>& group);
 
     bool isInstancePopup = false;
     bool notOCSound = false;

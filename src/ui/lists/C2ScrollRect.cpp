@@ -55,7 +55,8 @@ void C2ScrollRect::SetResolutionRatio(const CanvasScaler& scaler) {
     SetResolutionRatio(Lerp(scale.x, scale.y, std::clamp(scaler.matchWidthOrHeight, 0.f, 1.f)));
 }
 
-void C2ScrollRect::SetMultiButton(const std::vector<MultiButton*>& multiButtons, std::function<void(int)> holdCall) {
+void C2ScrollRect::SetMultiButton(const std::vector<MultiButton*>& multiButtons,
+                                  const std::function<void(int)>& holdCall) {
     for (int slot = 0; slot < std::ssize(multiButtons); ++slot) {
         multiButtons[slot]->ButtonClick.Add(this, [this, slot] { Report(slot, clickCall); });
         multiButtons[slot]->ButtonHold.Add(this, [this, slot, holdCall] { Report(slot, holdCall); });

@@ -28,7 +28,7 @@ public:
         if (replace) Replace();
     }
 
-    void SetMultiButton(const std::vector<MultiButton*>& multiButtons, std::function<void(int index)> holdCall);
+    void SetMultiButton(const std::vector<MultiButton*>& multiButtons, const std::function<void(int index)>& holdCall);
     // Pointer units per canvas unit: a drag is divided by it. Pointer events come in canvas units, so it starts at 1;
     // the scaler's form gives the screen pixels per canvas unit, for pointers counted in pixels.
     void SetResolutionRatio(float ratio) { resolutionRatio = ratio; }

@@ -32,7 +32,7 @@ void Pop_Loading::Close(Action EndCall) {
 }
 
 void Pop_Loading::FadeAndClose(Action then) {
-    Close([this, then] {
+    Close([this, then = std::move(then)] {
         Close();
         Call(then);
     });

@@ -10,4 +10,4 @@ class ScrollView;
 float PagePosition(int page, int pageCount);
 
 // Eases the view to a normalized position, taking as long as the distance needs at that speed.
-Routine SnapTo(Ref<ScrollView> view, int axis, float target, float speed, Curve curve);
+Routine SnapTo(const Ref<ScrollView>& view, int axis, float target, float speed, const Curve& curve);

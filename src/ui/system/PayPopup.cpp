@@ -31,7 +31,7 @@ void PayPopup::SetConsume(const ConsumeSetting& consume, ConsumeCallback callbac
 
     btnPass->SetActive(passCallback != nullptr);
     textPass->SetText(consume.passContent);
-    btnPass->onClick.Set(this, [this, passCallback] { Respond(passCallback); });
+    btnPass->onClick.Set(this, [this, passCallback = std::move(passCallback)] { Respond(passCallback); });
     SetExpandButton(consume.expandButton);
 }
 

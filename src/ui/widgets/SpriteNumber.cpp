@@ -28,7 +28,7 @@ void SpriteNumber::SetNumber(int value) {
     float width = 0;
     for (size_t place = 0; place < digits.size(); ++place) {
         Image& renderer = Renderer(place);
-        renderer.SetSprite(sprites[digits.rbegin()[place] - '0']);
+        renderer.SetSprite(sprites[digits[digits.size() - 1 - place] - '0']);
         const Vec2 size = renderer.GetSprite().Size() * sizeRate;
         renderer.node->SetSize(size);
         renderer.node->SetLocalPosition({-width - size.x / 2, 0});
