@@ -161,7 +161,8 @@ std::string Artist::Substitute(const std::string& text, const Options& options) 
     std::string result;
     size_t done = 0;
     for (size_t sign = text.find('$'); sign != std::string::npos; sign = text.find('$', done)) {
-        const size_t end = std::find_if_not(text.begin() + sign + 1, text.end(), IsNameLetter) - text.begin();
+        const std::string_view rest = std::string_view(text).substr(sign + 1);
+        const size_t end = sign + 1 + (std::ranges::find_if_not(rest, IsNameLetter) - rest.begin());
         result += text.substr(done, sign - done);
         result += end == sign + 1 ? "$" : ValueOf(text.substr(sign + 1, end - sign - 1), options);
         done = end;

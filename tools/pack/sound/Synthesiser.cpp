@@ -101,7 +101,7 @@ Samples Strike(const Instrument& instrument, int key) {
         if (frequency < kHighestFrequency) AddPartial(samples, instrument, partial, frequency);
     }
     const size_t release = SampleCount(kReleaseSeconds);
-    for (size_t i = 0; i < release; ++i) samples.rbegin()[i] *= static_cast<float>(i) / release;
+    for (size_t i = 0; i < release; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / release;
     return samples;
 }
 
@@ -114,8 +114,7 @@ const Samples& Struck(const Note& note) {
 
 void MixInto(Samples& mix, size_t start, const Samples& part, float volume) {
     mix.resize(std::max(mix.size(), start + part.size()));
-    std::transform(part.begin(), part.end(), mix.begin() + start, mix.begin() + start,
-                   [volume](float added, float present) { return present + added * volume; });
+    for (size_t i = 0; i < part.size(); ++i) mix[start + i] += part[i] * volume;
 }
 
 void AddEcho(Samples& mix, float strength) {

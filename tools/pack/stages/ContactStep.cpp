@@ -68,7 +68,7 @@ void MakeContactSheets(const Folders& folders) {
     for (int page = 0; page * perPage < std::ssize(shots); ++page) {
         Bitmap sheet(kGap + kColumns * (tileWidth + kGap), kGap + kRows * (kBoardPixels + kGap), kPage);
         index += fmt::format("page_{}.png\n", page);
-        for (int i = page * perPage; i < std::min<int>((page + 1) * perPage, std::ssize(shots)); ++i) {
+        for (int i = page * perPage; i < (page + 1) * perPage && i < std::ssize(shots); ++i) {
             const int column = (i - page * perPage) % kColumns;
             const int row = (i - page * perPage) / kColumns;
             const int x = kGap + column * (tileWidth + kGap);

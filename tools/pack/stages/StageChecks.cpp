@@ -65,7 +65,7 @@ void CheckStage(const StageData& stage, int number) {
 void CheckChapter(const StageList& list, const std::vector<StageData>& stages) {
     if (list.isSpecial || list.world != World::Speed) return;
     const auto sizeOf = [&](int i) { return std::pair(stages[i].frameData.width, stages[i].frameData.height); };
-    for (int i = 1; i < std::min<int>(kBattlePictures, stages.size()); ++i) {
+    for (int i = 1; i < kBattlePictures && i < std::ssize(stages); ++i) {
         AtLine(list.file, list.stages[i].sourceLine, [&] {
             Require(sizeOf(i) == sizeOf(0),
                     "a battle of four shares the chapter's first four pictures: they need one size");

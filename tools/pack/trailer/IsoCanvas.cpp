@@ -1,6 +1,7 @@
 #include "tools/pack/trailer/IsoCanvas.h"
 
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -119,8 +120,10 @@ void IsoCanvas::Prism(Vec3 corner, Vec3 size, int axis, float radius, float tape
     const Outline farRim = Projected(farEnd, RoundedRect(section, radius));
     const Outline nearRim = Projected(nearEnd, cap);
     const auto sideBetween = [&](size_t first, size_t last) {
-        Outline points(farRim.begin() + first, farRim.begin() + last + 1);
-        points.insert(points.end(), nearRim.begin() + first, nearRim.begin() + last + 1);
+        const auto farSide = std::span(farRim).subspan(first, last + 1 - first);
+        const auto nearSide = std::span(nearRim).subspan(first, last + 1 - first);
+        Outline points(farSide.begin(), farSide.end());
+        points.insert(points.end(), nearSide.begin(), nearSide.end());
         return ConvexHull(points);
     };
 
