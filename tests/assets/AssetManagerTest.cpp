@@ -192,7 +192,7 @@ TEST_F(AssetManagerTest, ABundleTakesPrecedenceAndOpensWithItsDependencies) {
     EXPECT_EQ(AssetManager::LoadAll("art/sheet"), (Bundle::Entries{{"z", ToBytes("1")}, {"a", ToBytes("2")}}));
 
     std::optional<Bytes> loaded;
-    AssetManager::LoadAsync("data/b", [&](std::optional<Bytes> asset) { loaded = asset; }, [](float) {});
+    AssetManager::LoadAsync("data/b", [&](std::optional<Bytes> asset) { loaded = std::move(asset); }, [](float) {});
     Step(2);
     EXPECT_EQ(loaded, ToBytes("second"));
 }

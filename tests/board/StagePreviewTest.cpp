@@ -53,7 +53,7 @@ TEST_F(StagePreviewTest, TheEditorsPictureHasThePixelsThatTheWindowShowsOfItUpTo
     for (const auto& [window, width] : cases) {
         Renderer::DrawFrame(Scenes::Root(), window);
         std::optional<Sprite> shown;
-        EditorPicture::PictureSetting(Rows(3, 3), true, [&](Sprite picture) { shown = picture; });
+        EditorPicture::PictureSetting(Rows(3, 3), true, [&](const Sprite& picture) { shown = picture; });
         for (int frame = 0; frame < 3 && !shown; ++frame) Step();
         ASSERT_TRUE(shown) << window.x;
         EXPECT_EQ(shown->Pixels().Width(), width) << window.x;

@@ -35,7 +35,7 @@ TEST(FrameData, TheColourReaderKeepsItsLargerBuffer) {
 
 TEST(FrameData, DamagedPicturesAreFormatErrors) {
     std::vector<Bytes> damaged{{1, 1, 255, 255, 255, 127}, {1, 1, 255, 255, 255, 255, 0, 0, 0, 0}};
-    for (size_t length = 0; length < kPicture.size(); ++length)
+    for (std::ptrdiff_t length = 0; length < std::ssize(kPicture); ++length)
         damaged.emplace_back(kPicture.begin(), kPicture.begin() + length);
     for (const Bytes& bytes : damaged) {
         EXPECT_THROW(FrameData{bytes}, FormatError);

@@ -31,7 +31,7 @@ protected:
     // Has each service end its ads at once, and note that it showed one.
     void EndAdsAtOnce(AdResult main, AdResult video) {
         const auto ending = [this](const char* service, AdResult result) {
-            return [this, service, result](AdKind, AdsService::Ended end) {
+            return [this, service, result](AdKind, const AdsService::Ended& end) {
                 shown.emplace_back(service);
                 end(result);
             };

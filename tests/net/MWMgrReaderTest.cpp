@@ -17,7 +17,7 @@ protected:
         message.set_result(static_cast<ResultCode>(result));
         reader.MessageRead(AsBytes(message.SerializeAsString()));
     }
-    MWMgrReader::Handler Note(std::string who) {
+    MWMgrReader::Handler Note(const std::string& who) {
         return
             [this, who](const OneMessage& message) { calls.push_back(fmt::format("{} {}", who, +message.result())); };
     }

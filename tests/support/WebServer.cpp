@@ -11,7 +11,7 @@ WebServer::WebServer(std::function<Reply(const Request&)> answer) {
     server = std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(), certificate.keyFile.c_str());
     server->set_keep_alive_max_count(1);
     server->set_tcp_nodelay(true);
-    server->Get(".*", [this, answer](const httplib::Request& request, httplib::Response& response) {
+    server->Get(".*", [this, answer = std::move(answer)](const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock(mutex);
         requests.push_back({request.path.substr(1), {request.params.begin(), request.params.end()}});
         const Reply reply = answer(requests.back());

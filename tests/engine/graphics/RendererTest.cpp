@@ -202,7 +202,7 @@ int MostUnlikeGrey(const Bitmap& picture, int left, int right) {
 TEST_F(RendererTest, ASheetIsSmoothWhenDrawnSmallAndSharpAtTheSizeOfItsArt) {
     RawImage* image = Build(R"(<RawImage/>)")->GetInChildren<RawImage>();
     image->texture = StripesSheet();
-    const auto mostUnlikeGrey = [&](float side) {
+    const auto mostUnlikeGrey = [&](int side) {
         image->node->SetSize(Vec2(side));
         return MostUnlikeGrey(Renderer::CaptureNode(*stage, {100, 100}), 1 - side / 2, side / 2 - 1);
     };
