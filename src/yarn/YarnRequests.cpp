@@ -7,10 +7,12 @@
 #include "ui/UIMgr.h"
 
 void YarnRequests::Collect(int id, std::function<void(int64_t)> restart) {
-    Request(NWMgr::senderM->SkillUse(id)).QuietWhenRefused().Then([restart](const OneMessage& reply) {
-        UIMgr::Instance->reward->Open(reply.skilluse().itemcontent(), true, true);
-        restart(reply.skilluse().basetime());
-    });
+    Request(NWMgr::senderM->SkillUse(id))
+        .QuietWhenRefused()
+        .Then([restart = std::move(restart)](const OneMessage& reply) {
+            UIMgr::Instance->reward->Open(reply.skilluse().itemcontent(), true, true);
+            restart(reply.skilluse().basetime());
+        });
 }
 
 bool YarnRequests::ApplyFavorability(const OneMessage::YarnFavorability& reply) {
