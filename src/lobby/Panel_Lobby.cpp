@@ -155,8 +155,9 @@ void Panel_Lobby::ResumeStage() {
 }
 
 void Panel_Lobby::LoadAndStartStage(GameMode gameMode, Action onClose) {
-    UIMgr::Instance->loading->OpenWithAction(
-        WhileAlive(this, [=, this] { Routine::Run(this, LoadingRoutine(kLoadingSeconds, gameMode, onClose)); }));
+    UIMgr::Instance->loading->OpenWithAction(WhileAlive(this, [=, this, onClose = std::move(onClose)] {
+        Routine::Run(this, LoadingRoutine(kLoadingSeconds, gameMode, onClose));
+    }));
 }
 
 Routine Panel_Lobby::LoadingRoutine(float baseTime, GameMode gameMode, Action onClose) {
@@ -169,7 +170,8 @@ Routine Panel_Lobby::LoadingRoutine(float baseTime, GameMode gameMode, Action on
 }
 
 void Panel_Lobby::EnterTrailer(std::optional<FriendData> host) {
-    UIMgr::Instance->loading->OpenWithAction([host] { Routine::Run(UIMgr::Instance, TrailerLoadingRoutine(host)); });
+    UIMgr::Instance->loading->OpenWithAction(
+        [host = std::move(host)] { Routine::Run(UIMgr::Instance, TrailerLoadingRoutine(host)); });
 }
 
 void Panel_Lobby::RemoveAllPooling() {

@@ -23,16 +23,18 @@ constexpr float kSlideDistance = 500;
 
 void Buy(Ref<WorldmapScroll> map, int chapter, int buyType) {
     // The server weighs the price; the map stays free to use while it does.
-    Request(NWMgr::senderM->UnlockChapter(buyType, chapter)).WithoutIndicator().Then([map](const OneMessage& reply) {
-        const int opened = reply.unlockchapter().chapid();
-        UserInfo::AddItems(reply.unlockchapter().useitem());
-        UserInfo::OpenedLineChapterIdx = opened;
-        SystemUI::ShowPopup(DataMgr::GetString("_chapter_open_msg"), SystemPopup::Type::Ok, [map, opened](auto) {
-            if (!map) return;
-            map->SetContents(false);
-            map->animations->QueueChapterOpen(opened);
+    Request(NWMgr::senderM->UnlockChapter(buyType, chapter))
+        .WithoutIndicator()
+        .Then([map = std::move(map)](const OneMessage& reply) {
+            const int opened = reply.unlockchapter().chapid();
+            UserInfo::AddItems(reply.unlockchapter().useitem());
+            UserInfo::OpenedLineChapterIdx = opened;
+            SystemUI::ShowPopup(DataMgr::GetString("_chapter_open_msg"), SystemPopup::Type::Ok, [map, opened](auto) {
+                if (!map) return;
+                map->SetContents(false);
+                map->animations->QueueChapterOpen(opened);
+            });
         });
-    });
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void QFFrameItem::SetFrameItem(Sprite ground, Sprite icon, int level, std::strin
     txtTitle->SetText(std::move(title));
     txtSize->SetText(fmt::format("{} X {}", sizeX, sizeY));
     txtTime->SetText(fmt::format("{:02}분 {:02}초", time / kSixty % kSixty, time % kSixty));
-    button->onClick.Set(this, [index, buttonClick] { Call(buttonClick, index); });
+    button->onClick.Set(this, [index, buttonClick = std::move(buttonClick)] { Call(buttonClick, index); });
 }
 
 void QFframeSate::SetState(Sprite rect, Sprite icon, Sprite level, float percent, std::string count) {

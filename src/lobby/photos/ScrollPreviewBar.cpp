@@ -43,7 +43,7 @@ void ScrollPreviewBar::Init(ListView* targetList, Action onScroll) {
     for (ListView* list : {targetList, preview.Get()}) list->onBeginDrag.Add(this, [this] { glide.Cancel(); });
 }
 
-void ScrollPreviewBar::Refresh(int entryCount, std::function<void(int)> onClick) {
+void ScrollPreviewBar::Refresh(int entryCount, const std::function<void(int)>& onClick) {
     glide.Cancel();
     preview->Setup(entryCount);
     preview->ScrollTo(0);

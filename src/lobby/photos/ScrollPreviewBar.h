@@ -23,7 +23,7 @@ class ScrollPreviewBar : public Component {
 public:
     // `onScroll` is called whenever either list has moved.
     void Init(ListView* targetList, Action onScroll);
-    void Refresh(int entryCount, std::function<void(int index)> onClick);
+    void Refresh(int entryCount, const std::function<void(int index)>& onClick);
     void Highlight(const std::function<bool(int index)>& isFocus);
 
     // Glides the target's content to that height.
