@@ -23,5 +23,6 @@ void StageTexts::Toast(std::string_view key) {
 }
 
 void StageTexts::Popup(std::string_view key, Action onAnswer) {
-    SystemUI::ShowPopup(DataMgr::GetString(key), SystemPopup::Type::Ok, [onAnswer](auto) { Call(onAnswer); });
+    SystemUI::ShowPopup(DataMgr::GetString(key), SystemPopup::Type::Ok,
+                        [onAnswer = std::move(onAnswer)](auto) { Call(onAnswer); });
 }

@@ -18,7 +18,7 @@ void Preload(OneMessage::Type kind, const char* failureKey, Request::ReplyHandle
             PreLoadAddContent::ac_state = AC_State::ReceieveFeaild;
             StageTexts::Toast(failureKey);
         })
-        .Then([store](const OneMessage& reply) {
+        .Then([store = std::move(store)](const OneMessage& reply) {
             PreLoadAddContent::ac_state = AC_State::ReceieveSuccess;
             store(reply);
         });
@@ -32,10 +32,11 @@ void GalleryRequests::MyGallery() {
 }
 
 void GalleryRequests::UserGallery(const std::string& userUuid, Action onStored) {
-    Preload(NWMgr::senderM->UserGallery(userUuid), "_info_gallery_load_feaild", [onStored](const OneMessage& reply) {
-        UserInfo::SetTempGallery(reply.usergallery().stagelist());
-        Call(onStored);
-    });
+    Preload(NWMgr::senderM->UserGallery(userUuid), "_info_gallery_load_feaild",
+            [onStored = std::move(onStored)](const OneMessage& reply) {
+                UserInfo::SetTempGallery(reply.usergallery().stagelist());
+                Call(onStored);
+            });
 }
 
 void GalleryRequests::ShowRoom() {

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(Pop_Gallery);
 
 void Pop_Gallery::OpenFor(const std::string& userUuid, const std::string& userName, Action onClosed) {
     GalleryRequests::UserGallery(userUuid);
-    Create([userName, onClosed](Pop_Gallery* popup) {
+    Create([userName, onClosed = std::move(onClosed)](Pop_Gallery* popup) {
         if (!popup) return Call(onClosed);
         popup->SetUpName(userName);
         popup->onClose = onClosed;
