@@ -345,7 +345,7 @@ void Panel_Trailer::LoadGalleryOf(const FriendData& host, Action onLoaded) {
     Request(NWMgr::senderM->UserGallery(host.uuid))
         .OnRefused([](const OneMessage&) { SystemUI::ShowToast(DataMgr::GetString("_info_gallery_load_feaild")); })
         .OnFailure([isAwaited](ResultCode) { *isAwaited = false; })
-        .Then([onLoaded, isAwaited](const OneMessage& reply) {
+        .Then([onLoaded = std::move(onLoaded), isAwaited](const OneMessage& reply) {
             if (!*isAwaited) return;
             UserInfo::SetTempGallery(reply.usergallery().stagelist());
             onLoaded();

@@ -116,7 +116,7 @@ void TrailerManager::LoadTrailerData(const FriendData& host, std::function<void(
     });
     Request(NWMgr::senderM->CampingCarDeployData(host.uuid))
         .OnFailure(fail)
-        .Then(WhileAlive(this, [this, host, isAwaited, onEnd](const OneMessage& reply) {
+        .Then(WhileAlive(this, [this, host, isAwaited, onEnd = std::move(onEnd)](const OneMessage& reply) {
             if (!*isAwaited) return;
             auto trailers = TrailerLayout::Parse(reply.campingcardeploydata().deploydata());
             if (!trailers) {
@@ -239,7 +239,8 @@ void TrailerManager::SavePlace() {
 
 void TrailerManager::ClearTrailer(Action onCleared) {
     Request(NWMgr::senderM->Campingcarallreturn(currentCarIndex))
-        .Then([self = Ref(this), record = CurrentTrailerData(), onCleared](const OneMessage& reply) {
+        .Then([self = Ref(this), record = CurrentTrailerData(),
+               onCleared = std::move(onCleared)](const OneMessage& reply) {
             ChangeRecords(self, [&] { SavedLayout::Return(reply.campingcarallreturn().returnuuid(), *record); });
             if (self) Call(onCleared);
         });

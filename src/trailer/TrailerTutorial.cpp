@@ -67,7 +67,7 @@ Routine TrailerTutorial::Say(std::string key) {
     const auto open = [this, key](Action onEnd) {
         talkBox->ShowTalkBox(true);
         talkBox->SetTalk(DataMgr::GetString(key), true);
-        talkBox->onNext = [onEnd](TalkBox*, int) { onEnd(); };
+        talkBox->onNext = [onEnd = std::move(onEnd)](TalkBox*, int) { onEnd(); };
     };
     co_await Await(open);
 }
@@ -80,7 +80,7 @@ Routine TrailerTutorial::PointAt(Ref<Button> button, bool isFromAbove) {
     hand->SetWorldPosition(button->node->WorldRect().Center() + Vec2(0, isFromAbove ? kHandDistance : -kHandDistance));
 
     const auto open = [this, button, hand](Action onEnd) {
-        button->onClick.Add(hand.Get(), [this, hand, onEnd] {
+        button->onClick.Add(hand.Get(), [this, hand, onEnd = std::move(onEnd)] {
             talkBox->RestoreTarget();
             hand->Destroy();
             onEnd();

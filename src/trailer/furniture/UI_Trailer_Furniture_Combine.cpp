@@ -143,7 +143,7 @@ void UI_Trailer_Furniture_Combine::ShowChances() {
         const auto rateIn = [this](int slot) { return FurnitureDisplay::Rate(*baseSlots[slot]->Piece()); };
         chances = TrailerRules::CombineChances({rateIn(0), rateIn(1), rateIn(2)});
     }
-    for (size_t index = 0; index < chances.size(); ++index) {
+    for (int index = 0; index < std::ssize(chances); ++index) {
         const auto [rate, percent] = chances[index];
         previewIcon[index]->SetActive(percent > 0);
         if (percent == 0) continue;

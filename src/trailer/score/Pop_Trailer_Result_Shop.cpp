@@ -110,7 +110,7 @@ void Pop_Trailer_Result_Shop::ShowGauge() {
     const int totalScore = UserInfo::userTrailerSystemData.totalScore;
     currentPointText->SetText(std::to_string(totalScore));
     pointGauge->fillAmount = std::min(shareOf(totalScore), 1.0f);
-    for (size_t rate = 0; rate < thresholds.size(); ++rate) {
+    for (int rate = 0; rate < std::ssize(thresholds); ++rate) {
         pointTexts[rate]->SetText(std::to_string(thresholds[rate]));
         pointLines[rate]->SetPosition({pointGauge->node->Size().x * shareOf(thresholds[rate]), 0});
     }
