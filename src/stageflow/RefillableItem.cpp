@@ -22,7 +22,7 @@ IngameItemAvailable* RefillableItem::Slot() const {
 }
 
 void RefillableItem::OfferAd(std::function<void(const ItemContent&)> onGranted, Request::ReplyHandler onRefused) const {
-    const auto claim = [id = id, onGranted, onRefused] {
+    const auto claim = [id = id, onGranted = std::move(onGranted), onRefused = std::move(onRefused)] {
         Request(NWMgr::senderM->AdViewReward(id))
             .InBackground()
             .OnRefused(onRefused)

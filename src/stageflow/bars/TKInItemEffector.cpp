@@ -65,7 +65,7 @@ void TKInItemEffector::Launch(Node* target, Action onArrival) {
     trail->node->GetInChildren<Image>()->SetSprite(imgIcon->GetSprite());
     trails.emplace_back(trail->node);
 
-    const auto arrive = [button = Ref(target), onArrival] {
+    const auto arrive = [button = Ref(target), onArrival = std::move(onArrival)] {
         if (button && button->ActiveInHierarchy()) PlayAt("effect/Item_plus_eff", button, button->WorldPosition());
         onArrival();
     };

@@ -17,13 +17,13 @@ void BattleMode::Ready() {
 
 void BattleMode::Listen(OneMessage::Type kind, Handler handler) {
     heardKinds.push_back(kind);
-    NWMgr::mainReader.RegistFunc(kind, WhileAlive(this, [handler](const OneMessage& message) {
+    NWMgr::mainReader.RegistFunc(kind, WhileAlive(this, [handler = std::move(handler)](const OneMessage& message) {
                                      if (message.result() == OneMessage::RESULT_SUCCESS) handler(message);
                                  }));
 }
 
 void BattleMode::ListenToResult(std::function<void(const OneMessage::BattleResult&)> handler) {
-    NWMgr::OnBattleResult = WhileAlive(this, [handler](const OneMessage& message) {
+    NWMgr::OnBattleResult = WhileAlive(this, [handler = std::move(handler)](const OneMessage& message) {
         NWMgr::BattleServerDisConnect();
         NWMgr::mainReader.DelFunc(OneMessage::PLAYDATA);
         if (message.result() == OneMessage::RESULT_SUCCESS) handler(message.battleresult());

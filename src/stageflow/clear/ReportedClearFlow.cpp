@@ -48,7 +48,7 @@ void ReportedClearFlow::AwaitReply(OneMessage::Type kind, Request::ReplyHandler 
         .Within(kReplySeconds)
         .OnRefused([](const OneMessage&) { ReturnToTitle(); })
         .OnLost(WhileAlive(this, giveUp))
-        .Then([self = Ref(this), tally = panel.board->tally, book](const OneMessage& accepted) {
+        .Then([self = Ref(this), tally = panel.board->tally, book = std::move(book)](const OneMessage& accepted) {
             CountAchievements(tally);
             book(accepted);
             if (!self || self->stageClearAfterState != StageClearAfterState::Clear) return;

@@ -30,7 +30,7 @@ void MarkEnds(Lesson* lesson, const Cells& cells) {
 }
 
 // No press and no drag may leave the cells.
-Routine Join(Lesson* lesson, Cells cells) {
+Routine Join(Lesson* lesson, const Cells& cells) {
     lesson->hooks.TutorialCoordinate = cells;
     return lesson->Guide(
         cells, [cells](const LineNode*, Coordinate cell) { return Holds(cells, cell); }, &TutorialHooks::OnSuccessLine);

@@ -29,7 +29,8 @@ Action SurvivalRankings::Ranking(int round, Action onClosed) {
     std::vector<RoundRankInfo> rows;
     for (const PlayerPtr& entry : GamePlayInfo::sortPlayer) rows.emplace_back(*entry);
 
-    const auto fill = [=, self = Ref(this), own = RoundRankInfo(*GamePlayInfo::MyPlayerInfo)](Pop_RoundRank* popup) {
+    const auto fill = [=, onClosed = std::move(onClosed), self = Ref(this),
+                       own = RoundRankInfo(*GamePlayInfo::MyPlayerInfo)](Pop_RoundRank* popup) {
         if (!popup) return Call(onClosed);
         if (!self) return popup->ShutdownClose();
         UIMgr::Instance->roundRank = popup;
