@@ -32,8 +32,8 @@ AdMgr* AdMgr::Instance() {
 
 void AdMgr::OnCreate() {
     NWMgr::OnGotoTitle.Add(this, HideBanner);
-    const auto showPlaceholder =
-        WhileAlive(this, [this](AdKind kind, AdsService::Ended end) { AdPlaceholder::Show(node, kind, end); });
+    const auto showPlaceholder = WhileAlive(
+        this, [this](AdKind kind, AdsService::Ended end) { AdPlaceholder::Show(node, kind, std::move(end)); });
     Device::MainAds().showPlaceholder = showPlaceholder;
     Device::VideoAds().showPlaceholder = showPlaceholder;
 

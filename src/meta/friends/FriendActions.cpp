@@ -116,7 +116,7 @@ void FriendActions::FriendRequest(const std::string& uuid) {
 void FriendActions::RequestAnswer(const FriendData& requester, bool accept, Action onAnswered) {
     Send(accept ? OneMessage::FRIEND_ACTION_RESPONSE_AGREE : OneMessage::FRIEND_ACTION_RESPONSE_REJECT, requester.uuid,
          BefriendingReasons({{OneMessage::RESULT_ERROR_INVALID, "_friends_invalid"}}))
-        .Then([=](const OneMessage&) {
+        .Then([=, onAnswered = std::move(onAnswered)](const OneMessage&) {
             Call(onAnswered);
             if (!accept || IsFriend(requester.uuid)) return;
             UserInfo::friendDatas.push_back(requester);

@@ -15,7 +15,7 @@ void Pop_FriendDetail::Create(std::function<void(Pop_FriendDetail*)> instanceCal
 }
 
 void Pop_FriendDetail::Present(const FriendData& player, FriendNode::FriendNodeType status, Action onClose) {
-    Create([=](Pop_FriendDetail* profile) {
+    Create([=, onClose = std::move(onClose)](Pop_FriendDetail* profile) {
         if (!profile) return Call(onClose);
         profile->friendData = player;
         profile->status = status;

@@ -22,7 +22,7 @@ void Pop_Notice::Create(std::function<void(Pop_Notice*)> instanceCall) {
 }
 
 void Pop_Notice::Present(Action onClose) {
-    Create([onClose](Pop_Notice* popup) {
+    Create([onClose = std::move(onClose)](Pop_Notice* popup) {
         if (!popup) return Call(onClose);
         popup->onClose = onClose;
     });

@@ -55,7 +55,8 @@ std::span<const BattlePassItemData> PassRewardItem::Rows() {
 
 void PassRewardItem::Setup(std::function<void(int, bool)> getRewardFunc) {
     freeCell->button->onClick.Set(this, [this, getRewardFunc] { getRewardFunc(Index(), true); });
-    passCell->button->onClick.Set(this, [this, getRewardFunc] { getRewardFunc(Index(), false); });
+    passCell->button->onClick.Set(this,
+                                  [this, getRewardFunc = std::move(getRewardFunc)] { getRewardFunc(Index(), false); });
 }
 
 void PassRewardItem::Reload(ListView* list, int itemIndex) {

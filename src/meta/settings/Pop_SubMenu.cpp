@@ -57,7 +57,7 @@ void Pop_SubMenu::OnLoad() {
 }
 
 void Pop_SubMenu::Offer(Button& button, Action action) {
-    button.onClick.Add(this, [this, action] {
+    button.onClick.Add(this, [this, action = std::move(action)] {
         Close();
         action();
     });

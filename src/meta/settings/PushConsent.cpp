@@ -25,7 +25,7 @@ void PushConsent::Change(Kind kind, bool agreed, Action onSettled) {
     consentDates[kind] = agreed ? UserInfo::nowServerMs() : UserInfo::kPushRefused;
     Request(NWMgr::senderM->Send_Push(consentDates))
         .OnFailure([onSettled](ResultCode) { Call(onSettled); })
-        .Then([=](const OneMessage&) {
+        .Then([=, onSettled = std::move(onSettled)](const OneMessage&) {
             UserInfo::pushDatas = consentDates;
             (kind == News ? UserInfo::localData.newsNotice : UserInfo::localData.adsNotice) = agreed;
             UserInfo::SaveLocalData();

@@ -69,7 +69,7 @@ void ShopPurchase::ShopBuy(const ShopData& entry, std::function<void(bool)> buyI
             if (reply.result() == OneMessage::RESULT_ERROR_INVALID) Call(buyItemCallback, false);
             if (std::ranges::count(kSilentResults, reply.result()) == 0) Request::ShowError();
         })
-        .Then([=](const OneMessage& reply) {
+        .Then([=, buyItemCallback = std::move(buyItemCallback)](const OneMessage& reply) {
             const OneMessage::ShopBuy& bought = reply.shopbuy();
             TakeCost(bought.useitem());
             Call(buyItemCallback, true);
@@ -85,11 +85,11 @@ void ShopPurchase::WatchAd(const ShopData& entry, Action then) {
     const int id = entry.shopID;
     SystemUI::Confirm(Format(DataMgr::GetString(Format("_shop_item_{0}_pop", id)), entry.FirstCount(),
                              UserInfo::adViewCount[id], Define::adViewMaxCount.at(id)),
-                      [=] { ShowAd(entry, then); });
+                      [=, then = std::move(then)] { ShowAd(entry, then); });
 }
 
 void ShopPurchase::ShowAd(const ShopData& entry, Action then) {
-    const auto claim = [=] {
+    const auto claim = [=, then = std::move(then)] {
         Request(NWMgr::senderM->AdViewReward(entry.itemIDs.front().itemID))
             .InBackground()
             .Then([=](const OneMessage& reply) {

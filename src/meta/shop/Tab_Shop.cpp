@@ -67,7 +67,7 @@ void Explain(const ShopData& entry) {
 // The buy action of a cell whose purchase starts from a popup's button.
 template <class Popup>
 Tab_Shop_Item::BuyAction BuyThrough(Ref<Tab_Shop_Item> cell) {
-    return [cell](const ShopData& entry, Tab_Shop_Item::BuyResult result) {
+    return [cell = std::move(cell)](const ShopData& entry, const Tab_Shop_Item::BuyResult& result) {
         Popup::Create([=](Popup* popup) {
             if (!popup) return;
             cell->SetPaymentPopup(popup);
