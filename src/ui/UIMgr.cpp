@@ -175,6 +175,10 @@ UIBase* UIMgr::FrontUI() const {
 void UIMgr::TouchBack() {
     UIBase* front = FrontUI();
     if (!front) return;
+    if (front == FrontPanel() && FrontPanel()->TakeBack()) {
+        SoundMgr::Play("ButtonClick1");
+        return;
+    }
     if (front == FrontPanel() && IsLobby()) {
         AskToQuit();
         return;
