@@ -26,7 +26,11 @@ PlayMode::Reserves DuelMode::SetUpBars() {
 
 void DuelMode::SetUpBattle() {
     RaceMode::SetUpBattle();
-    ListenToResult([this](const OneMessage::BattleResult&) { Finish(); });
+    ListenToResult([this](const OneMessage::BattleResult& result) { Finish(result); });
+}
+
+std::string DuelMode::Verdict(int place) const {
+    return DataMgr::GetString(place == 1 ? "_duel_win" : "_duel_loss");
 }
 
 void DuelMode::PlaceBlocks() {

@@ -13,6 +13,7 @@ private:
     void SetUpBattle() override;
     const char* CardsTemplate() const override { return "battle/CardsOfDuel"; }
     void PlaceBlocks() override;
+    std::string Verdict(int place) const override;
     void OnRivalLine(int line) override;
 
     void Hit(SpecialBlock::Type attack);

@@ -2,7 +2,9 @@
 
 #include "board/Board.h"
 #include "data/DataMgr.h"
+#include "engine/text/Format.h"
 #include "net/NWMgr.h"
+#include "net/StandingHandlers.h"
 #include "stageflow/bars/PlayBars.h"
 
 PlayMode::Reserves FourPlayerMode::SetUpBars() {
@@ -14,10 +16,18 @@ PlayMode::Reserves FourPlayerMode::SetUpBars() {
 
 void FourPlayerMode::SetUpBattle() {
     RaceMode::SetUpBattle();
-    // The network manager books this mode's rewards.
-    NWMgr::mainReader.onRead.Add(this, [this](OneMessage::Type kind) {
-        if (kind == OneMessage::BATTLERESULT && !decided) Finish();
+    // The rewards are booked as the network manager books them outside a battle, and then shown.
+    NWMgr::OnBattleResult = WhileAlive(this, [this](const OneMessage& message) {
+        if (!message.has_battleresult()) return;
+        StandingHandlers::BookBattleRewards(message.battleresult());
+        if (message.result() != OneMessage::RESULT_SUCCESS || decided) return;
+        const int place = Finish(message.battleresult());
+        bars.bottomUI_P20->SetPassAbleCount(place ? Verdict(place) : DataMgr::GetString("_versus_race_over"));
     });
+}
+
+std::string FourPlayerMode::Verdict(int place) const {
+    return Format(DataMgr::GetString("_versus_place_of_four"), place);
 }
 
 void FourPlayerMode::PlaceBlocks() {

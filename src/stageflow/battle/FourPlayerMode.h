@@ -12,4 +12,5 @@ private:
     void SetUpBattle() override;
     const char* CardsTemplate() const override { return "battle/CardsOfFour"; }
     void PlaceBlocks() override;
+    std::string Verdict(int place) const override;
 };

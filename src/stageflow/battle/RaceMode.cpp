@@ -2,7 +2,9 @@
 
 #include "board/Board.h"
 #include "board/GamePlayInfo.h"
+#include "data/ItemID.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Label.h"
 #include "stageflow/Panel_Game.h"
 #include "stageflow/bars/PlayBars.h"
 #include "stageflow/battle/bars/PlayerCards.h"
@@ -63,9 +65,27 @@ void RaceMode::CountLine(int player, int line) {
     bars.topUI_Common->CompleteNode(player, 1);
 }
 
-void RaceMode::Finish() {
+int RaceMode::Finish(const OneMessage::BattleResult& result) {
     decided = true;
     panel.SetPlaying(false);
     panel.PlayClosingEffects();
-    Templates::Instantiate("battle/RaceOver", node);
+    Node* over = Templates::Instantiate("battle/RaceOver", node);
+
+    const auto& ranking = result.guidlist();
+    const auto own = std::ranges::find_if(ranking, [](const std::string& guid) {
+        return GamePlayInfo::GetPlayerInfo(guid) == GamePlayInfo::MyPlayerInfo;
+    });
+    if (own == ranking.end()) return 0;  // a ranking without the player says nothing of them
+    const int place = static_cast<int>(own - ranking.begin()) + 1;
+
+    over->Find("verdict")->SetActive(true);
+    over->Find("txtPlace")->Get<Label>()->SetText(Verdict(place));
+    int vorava = 0;
+    for (const ItemContent& item : result.itemcontent()) {
+        if (item.id() == ItemID::Vorava) vorava += item.number();
+    }
+    over->Find("prize")->SetActive(vorava > 0 || result.exp() > 0);
+    over->Find("txtVorava")->Get<Label>()->SetText(std::to_string(vorava));
+    over->Find("txtPassPoint")->Get<Label>()->SetText(std::to_string(result.exp()));
+    return place;
 }

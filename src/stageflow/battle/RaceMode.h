@@ -1,6 +1,8 @@
 // A battle of one picture each, in which the players watch each other's boards fill up on their cards.
 #pragma once
 
+#include <string>
+
 #include "stageflow/battle/BattleMode.h"
 
 class PlayerCards;
@@ -19,9 +21,13 @@ protected:
     virtual void PlaceBlocks() = 0;
     // Another player has completed that line of their picture.
     virtual void OnRivalLine(int /*line*/) {}
+    // How the player came out of it, from their place in the ranking (1 first).
+    virtual std::string Verdict(int place) const = 0;
 
     void SetUpBattle() override;
-    void Finish();
+    // Play stops, and the ribbon says where the player came and what the battle brought. Returns that place, or 0
+    // when the ranking leaves the player out.
+    int Finish(const OneMessage::BattleResult& result);
 
 private:
     void BReady();
