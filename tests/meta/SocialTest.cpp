@@ -235,6 +235,14 @@ TEST_F(SocialTest, TheSettingsAndTheForumOpenPagesInThePlayersLanguage) {
     }
 }
 
+TEST_F(SocialTest, APageThatNoBrowserCanShowSaysSo) {
+    RecordingDesktop::Get().hasBrowser = false;
+    Play(R"(tap btnSubMenu
+            tap btnNotice
+            tap Pop_Notice/btn_caffe
+            see "This page is not available here.")");
+}
+
 TEST_F(SocialTest, AVolumeAtTheLeftEndIsStoredAsOff) {
     Play(R"(tap btnSubMenu
             tap btnSetting

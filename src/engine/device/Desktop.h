@@ -8,15 +8,18 @@
 class Desktop {
 public:
     using ChosenFile = std::function<void(const std::filesystem::path&)>;
+    // Called in a later frame when the desktop took an address but could not show it after all (no browser).
+    using Unopened = std::function<void()>;
 
     virtual ~Desktop() = default;
 
-    // Opens an http or https address in the browser. False for any other text, and when there is no browser.
-    bool OpenUrl(const std::string& url) {
-        return (url.starts_with("https://") || url.starts_with("http://")) && Launch(url);
+    // Opens an http or https address in the browser. False for any other text, and when no opener can be started;
+    // `unopened` follows when the opener then finds nothing to show it with.
+    bool OpenUrl(const std::string& url, Unopened unopened = {}) {
+        return (url.starts_with("https://") || url.starts_with("http://")) && Launch(url, std::move(unopened));
     }
     // Shows a file that the game has written.
-    bool ShowFile(const std::filesystem::path& file);
+    bool ShowFile(const std::filesystem::path& file, Unopened unopened = {});
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
@@ -28,5 +31,5 @@ public:
     virtual void Update() {}
 
 private:
-    virtual bool Launch(const std::string& url) = 0;
+    virtual bool Launch(const std::string& url, Unopened unopened) = 0;
 };

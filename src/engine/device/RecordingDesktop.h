@@ -13,6 +13,7 @@ public:
 
     std::vector<std::string> launched;      // web addresses and file URLs, oldest first
     std::filesystem::path pictureToChoose;  // empty: the player cancels
+    bool hasBrowser = true;                 // false: what is launched is noted, and then found unopened
 
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
@@ -23,8 +24,9 @@ public:
     }
 
 private:
-    bool Launch(const std::string& url) override {
+    bool Launch(const std::string& url, Unopened unopened) override {
         launched.push_back(url);
+        if (!hasBrowser && unopened) Device::Complete(std::move(unopened));
         return true;
     }
 

@@ -26,8 +26,15 @@ void SystemDesktop::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
-bool SystemDesktop::Launch(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+// SDL's own opener reports success even when no browser is there; xdg-open says so by its exit status.
+bool SystemDesktop::Launch(const std::string& url, Unopened unopened) {
+    const char* arguments[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t started = 0;
+    if (posix_spawnp(&started, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+        return false;
+    }
+    openers.push_back({started, std::move(unopened)});
+    return true;
 }
 
 bool SystemDesktop::ChoosePicture(ChosenFile done) {
@@ -53,6 +60,18 @@ bool SystemDesktop::ChoosePicture(ChosenFile done) {
 }
 
 void SystemDesktop::Update() {
+    // The answers run once the list is settled, since one of them may open another page.
+    std::vector<Unopened> unshown;
+    std::erase_if(openers, [&](Opener& opener) {
+        int status = 0;
+        if (waitpid(opener.process, &status, WNOHANG) == 0) return false;
+        if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) && opener.unopened) {
+            unshown.push_back(std::move(opener.unopened));
+        }
+        return true;
+    });
+    for (const Unopened& unopened : unshown) unopened();
+
     if (chooser == 0 || waitpid(chooser, nullptr, WNOHANG) == 0) return;
     chooser = 0;
 

@@ -1,7 +1,9 @@
-// The real desktop, reached through SDL and, for the file chooser, zenity.
+// The real desktop, reached through SDL for the clipboard, xdg-open for pages and files, and zenity to choose one.
 #pragma once
 
 #include <sys/types.h>
+
+#include <vector>
 
 #include "engine/device/Desktop.h"
 #include "engine/storage/FileDescriptor.h"
@@ -16,9 +18,15 @@ public:
     void Update() override;
 
 private:
-    bool Launch(const std::string& url) override;
+    bool Launch(const std::string& url, Unopened unopened) override;
 
     pid_t chooser = 0;  // the running file chooser
     FileDescriptor chooserOutput;
     ChosenFile onChosen;
+
+    struct Opener {
+        pid_t process;
+        Unopened unopened;
+    };
+    std::vector<Opener> openers;  // each runs until the page is shown, or found unshowable
 };

@@ -5,7 +5,6 @@
 #include "engine/scene/Attributes.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
-#include "meta/account/WebPages.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
@@ -35,10 +34,8 @@ void Pop_Terms::OnCreate() {
     checkPrivacy->onValueChanged.Add(this, &Pop_Terms::CheckRefresh);
     checkNews->onValueChanged.Add(this, [this](bool isOn) { OnConsentChanged("news", isOn); });
     checkAdvertising->onValueChanged.Add(this, [this](bool isOn) { OnConsentChanged("ads", isOn); });
-    showTerms->onClick.Add(this,
-                           [this] { OpenCheckContent(WebPages::kTerms, "_terms_service", "_terms_service_text"); });
-    showPrivacy->onClick.Add(this,
-                             [this] { OpenCheckContent(WebPages::kPrivacy, "_terms_privacy", "_terms_privacy_text"); });
+    showTerms->onClick.Add(this, [this] { OpenCheckContent("_terms_service", "_terms_service_text"); });
+    showPrivacy->onClick.Add(this, [this] { OpenCheckContent("_terms_privacy", "_terms_privacy_text"); });
     contentCloseBtn->onClick.Add(this, [this] { ShowContentPanel(false); });
     checkAllBtn->onClick.Add(this, &Pop_Terms::AgreeToAll);
     okBtn->onClick.Add(this, &Pop_Terms::SendConsents);
@@ -58,9 +55,8 @@ void Pop_Terms::CheckRefresh() {
     okBtn->SetInteractable(CheckComplete());
 }
 
-// Where no browser shows the operator's page, the popup shows the built-in summary.
-void Pop_Terms::OpenCheckContent(int pageId, std::string_view titleKey, std::string_view textKey) {
-    if (WebPages::Open(pageId)) return;
+// The page is read inside the popup: a new player is not sent off to a browser window before the game has begun.
+void Pop_Terms::OpenCheckContent(std::string_view titleKey, std::string_view textKey) {
     termsTitleLabel->SetKey(std::string(titleKey));
     termsLabel->SetKey(std::string(textKey));
     ShowContentPanel(true);

@@ -23,10 +23,6 @@ std::string UrlOf(int pageId) {
 
 }  // namespace
 
-bool WebPages::Open(int pageId) {
-    return Device::GetDesktop().OpenUrl(UrlOf(pageId));
-}
-
 void WebPages::Visit(int pageId) {
     VisitUrl(UrlOf(pageId));
 }
@@ -38,5 +34,6 @@ void WebPages::VisitForum() {
 }
 
 void WebPages::VisitUrl(const std::string& url) {
-    if (!Device::GetDesktop().OpenUrl(url)) SystemUI::ShowToast(DataMgr::GetString("_page_unavailable"));
+    const auto unavailable = [] { SystemUI::ShowToast(DataMgr::GetString("_page_unavailable")); };
+    if (!Device::GetDesktop().OpenUrl(url, unavailable)) unavailable();
 }

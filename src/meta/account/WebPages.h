@@ -5,13 +5,9 @@
 
 class WebPages {
 public:
-    static constexpr int kTerms = 1453;
     static constexpr int kPrivacy = 1456;
 
-    // False when the deployment has no pages, or the device no browser.
-    static bool Open(int pageId);
-
-    // These tell the player when the page cannot be shown.
+    // These tell the player when the page cannot be shown, also when the browser turns out to be missing.
     static void Visit(int pageId);
     static void VisitForum();                      // of the current language
     static void VisitUrl(const std::string& url);  // http or https only
