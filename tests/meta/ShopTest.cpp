@@ -114,7 +114,9 @@ TEST_F(ShopTest, TheAttendanceBoardStampsItsDaysAndBonuses) {
     Play(
         "see completeObject\n"
         "see continue20/imgChecks\n"
-        "gone imgTodayRect");
+        "gone imgTodayRect\n"
+        "tap day[1]/btnItems\n"  // a stamped day still says what it gave
+        "see descript Magnifier");
 }
 
 }  // namespace

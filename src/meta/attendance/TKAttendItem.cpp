@@ -1,6 +1,8 @@
 #include "meta/attendance/TKAttendItem.h"
 
+#include "meta/shop/ItemTexts.h"
 #include "ui/IconMgr.h"
+#include "ui/SystemUI.h"
 
 REGISTER_COMPONENT(TKAttendItem);
 
@@ -22,4 +24,6 @@ void TKAttendItem::SetObtain(bool obtained) {
 void TKAttendItem::Show(int slot, const KeyToIntegerValue* item) {
     imgItemIcons[slot]->SetSprite(item ? IconMgr::GetIcon(item->key) : IconMgr::Empty);
     txtCounts[slot]->SetText(item ? std::to_string(item->value) : "");
+    btnItems[slot]->SetInteractable(item != nullptr);
+    if (item) btnItems[slot]->onClick.Set(this, [id = item->key] { SystemUI::ShowTooltip(ItemTexts::Name(id)); });
 }

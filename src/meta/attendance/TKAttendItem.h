@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/scene/Child.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "foundation/KeyValues.h"
@@ -21,6 +22,7 @@ public:
 private:
     void Show(int slot, const KeyToIntegerValue* item);
 
+    Children<Button> btnItems{this, "btnItems"};  // a press names the reward
     Children<Image> imgItemIcons{this, "imgItemIcons"};
     Children<Label> txtCounts{this, "txtCounts"};
     Children<Node> imgChecks{this, "imgChecks"};
