@@ -1,9 +1,9 @@
 // The real desktop, reached through SDL for the clipboard, xdg-open for pages and files, and zenity to choose one.
 #pragma once
 
-#include <sys/types.h>
-
 #include <vector>
+
+#include <sys/types.h>
 
 #include "engine/device/Desktop.h"
 #include "engine/storage/FileDescriptor.h"
