@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "data/tables/WorldTables.h"
+#include "foundation/Pluggable.h"
 #include "protocol/Protocol.h"
 
-// As it stands it is a host without a player, for tools and tests; the app installs one that overrides everything.
-class DataHost {
+// As it stands it is a host without a player, for tools and tests; the app plugs in one that overrides everything.
+class DataHost : public Pluggable<DataHost> {
 public:
     virtual ~DataHost() = default;
-
-    static DataHost& Current();
-    // The host must stay alive until another is installed; null goes back to the host without a player.
-    static void Install(DataHost* host);
 
     virtual void ResetPlayer() {}
     // None while the settings are not loaded.

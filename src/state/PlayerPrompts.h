@@ -3,19 +3,16 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Pluggable.h"
 #include "protocol/Protocol.h"
 
 // What the player state shows to the player by itself. The application plugs the screens in; this base class is a
 // client without any, where every question is declined and every popup closes at once.
-class PlayerPrompts {
+class PlayerPrompts : public Pluggable<PlayerPrompts> {
 public:
     // Never empty.
     using OnClose = std::function<void()>;
     using OnAnswer = std::function<void(bool yes)>;
-
-    static PlayerPrompts& Current();
-    // Null unplugs.
-    static void Plug(PlayerPrompts* prompts);
 
     virtual ~PlayerPrompts() = default;
 

@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Pluggable.h"
 #include "protocol/Protocol.h"
 
 // The requests that the player state sends to the game server by itself. The application plugs the network in; this
 // base class is a client that is not connected.
-class PlayerRequests {
+class PlayerRequests : public Pluggable<PlayerRequests> {
 public:
     // Called with the reply's envelope, whatever its result. A lost reply comes as a refused one.
     using OnReply = std::function<void(const OneMessage&)>;
-
-    static PlayerRequests& Current();
-    // Null unplugs.
-    static void Plug(PlayerRequests* requests);
 
     virtual ~PlayerRequests() = default;
 

@@ -35,7 +35,7 @@ void UserInfo::Init() {
 
 void UserInfo::ResetForNewRun() {
     static PlayerDataHost host;
-    DataHost::Install(&host);
+    DataHost::Plug(&host);
     RemoveUserInfo();
     cacheMgr.reset();
     gapMS = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "foundation/Pluggable.h"
 
 struct FriendData;
 namespace com::quorvellan::qf {
@@ -13,12 +14,8 @@ enum OneMessage_GameMode : int;  // GameMode of protocol/Protocol.h, without the
 // The moves that a feature makes to the screens of another, so that the features need not include each other for
 // them: which feature may include which is in docs/architecture.md. The application plugs the lobby scene in; this
 // base class is a client without one, where nothing opens and nothing is shown.
-class Navigation {
+class Navigation : public Pluggable<Navigation> {
 public:
-    static Navigation& Current();
-    // Null unplugs.
-    static void Plug(Navigation* navigation);
-
     using GameMode = com::quorvellan::qf::OneMessage_GameMode;
 
     virtual ~Navigation() = default;

@@ -29,10 +29,10 @@ class DataMgrTest : public PlatformTest {
 protected:
     DataMgrTest() {
         DataMgr::RuntimeInitializeOnLoad();
-        DataHost::Install(&player);
+        DataHost::Plug(&player);
     }
     ~DataMgrTest() override {
-        DataHost::Install(nullptr);
+        DataHost::Plug(nullptr);
         DataMgr::RuntimeInitializeOnLoad();
     }
 
