@@ -1,6 +1,7 @@
 #include "meta/mail/Pop_Mail_Item.h"
 
 #include "data/DataMgr.h"
+#include "data/ItemKinds.h"
 #include "engine/text/Format.h"
 #include "engine/time/Timers.h"
 #include "meta/mail/Pop_Mail.h"
@@ -20,8 +21,11 @@ std::string TextOf(const UserMailData& mail, const std::string& key) {
     return TryFormatList(text, std::vector<FormatArg>(mail.strs.begin(), mail.strs.end())).value_or(text);
 }
 
+// Every amount is shown, so that a mail of three magnifiers reads "x3". Only what has no amount reads "x1": a season
+// pass, the end of ads, and, from the in-game items on, a grant of unlimited use (whose count is its minutes).
 bool ShowsCount(int itemId) {
-    return (itemId >= ItemID::Vorava && itemId < kFirstStageItem) || itemId >= ItemID::Fudge;
+    if (itemId < ItemID::Vorava || itemId == ItemID::BattlePass || itemId == ItemID::AdClear) return false;
+    return itemId < kFirstStageItem || !ItemKinds::IsUnlimited(itemId);
 }
 
 }  // namespace
