@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "data/DataHost.h"
@@ -129,6 +132,23 @@ TEST_F(DataMgrTest, ProgressIsSummedByTargetAndSentOnce) {
     EXPECT_TRUE(DataMgr::UpdateAchievement());
     EXPECT_FALSE(DataMgr::UpdateAchievement());
     EXPECT_THAT(player.sent, ElementsAre(Pair(20, 7), Pair(2, 10), Pair(9, 11), Pair(5, 1)));
+}
+
+// A studio tile and the page that it opens call the page the same, in every language; a tile may break its line.
+TEST_F(DataMgrTest, AStudioTileNamesItsPageAsThePageDoes) {
+    constexpr std::pair<const char*, const char*> kTileAndPage[] = {
+        {"_add_gallery", "_gallery_mine"},
+        {"_add_showroom", "_gallery_showroom"},
+        {"_add_grand_prix", "_gallery_grandprix"},
+    };
+    for (int language = 0; language < Language::Count; ++language) {
+        DataMgr::ChangeLangauge(static_cast<Language::Index>(language));
+        for (const auto& [tile, page] : kTileAndPage) {
+            std::string tileText = DataMgr::GetString(tile);
+            std::erase(tileText, '\n');
+            EXPECT_EQ(tileText, DataMgr::GetString(page)) << tile << " in language " << language;
+        }
+    }
 }
 
 }  // namespace
