@@ -18,6 +18,7 @@ struct Press {
     Ref<Node> dragged;
     bool inside = true;
     bool dragOffered = false;
+    std::vector<Vec2> moves;  // where the finger has been since it went down, for PassOn
 };
 
 struct State {
@@ -87,24 +88,34 @@ bool IsOverPressed(const Press& press) {
     return press.pressed && EventSystem::PressReceiver(EventSystem::Hit(press.event.position)) == press.pressed;
 }
 
-void Begin(Press& press) {
+void Aim(Press& press) {
     PointerEvent& event = press.event;
     event.pressPosition = event.position;
     event.target = EventSystem::Hit(event.position);
     press.pressed = EventSystem::PressReceiver(event.target);
+}
 
+void SendDown(Press& press) {
+    const PointerEvent& event = press.event;
+    Send(press.pressed, &IPressHandler::OnPointerDown, event);
+    for (Node* node = event.target; node; node = node->Parent()) Send(node, &IDragHandler::OnPotentialDrag, event);
+}
+
+void Begin(Press& press) {
+    Aim(press);
+    PointerEvent& event = press.event;
     const bool again = press.pressed == state.lastPressed && Time::Now() - state.lastPressTime < kDoubleTapSeconds;
     event.clickCount = state.lastClickCount = again ? state.lastClickCount + 1 : 1;
     state.lastPressed = press.pressed;
     state.lastPressTime = Time::Now();
 
     EventSystem::Pressed().Raise(event);
-    Send(press.pressed, &IPressHandler::OnPointerDown, event);
-    for (Node* node = event.target; node; node = node->Parent()) Send(node, &IDragHandler::OnPotentialDrag, event);
+    SendDown(press);
 }
 
 void Move(Press& press) {
     PointerEvent& event = press.event;
+    press.moves.push_back(event.position);
     if (!press.dragOffered && glm::distance(event.position, event.pressPosition) >= state.dragThreshold) {
         press.dragOffered = true;
         press.dragged = Offer(event.target.Get(), &IDragHandler::WantsDrag, event);
@@ -129,6 +140,23 @@ void End(Press& press, bool mayClick) {
     Send(dragged, &IDragHandler::OnEndDrag, press.event);
 }
 
+// Ends the press where it is, without a click, and gives it from its start to what now lies there, which takes the
+// moves that the finger has made since.
+void Redeliver(Press& press) {
+    const std::vector<Vec2> moves = std::exchange(press.moves, {});
+    const PointerEvent start{.id = press.event.id, .position = press.event.pressPosition};
+    End(press, false);
+    press = Press{.event = start};
+    Aim(press);
+    SendDown(press);
+    PointerEvent& event = press.event;
+    for (const Vec2 point : moves) {
+        event.delta = point - event.position;
+        event.position = point;
+        if (event.delta != Vec2(0)) Move(press);
+    }
+}
+
 }  // namespace
 
 bool EventSystem::Enabled() {
@@ -139,6 +167,17 @@ void EventSystem::SetEnabled(bool enabled) {
     state.enabled = enabled;
     if (enabled) return;
     for (const auto& [id, press] : std::exchange(state.presses, {})) End(*press, false);
+}
+
+void EventSystem::PassOn(const Node& within, const std::function<bool(Vec2)>& wanted) {
+    std::vector<std::shared_ptr<Press>> presses;
+    for (const auto& [id, press] : state.presses) presses.push_back(press);
+    for (const auto& press : presses) {
+        const Node* holder = press->pressed ? press->pressed.Get() : press->dragged.Get();
+        Node* receiver = PressReceiver(Hit(press->event.pressPosition));
+        const bool moves = receiver && receiver != holder && receiver->IsWithin(&within);
+        if (moves && wanted(press->event.pressPosition)) Redeliver(*press);
+    }
 }
 
 float EventSystem::DragThreshold() {

@@ -1,6 +1,7 @@
 // Finds the node under a finger and delivers presses, drags and the wheel to the handlers of Pointer.h.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -22,6 +23,11 @@ public:
 
     // The node whose handlers would get a press on the target.
     static Node* PressReceiver(Node* target);
+
+    // A press in progress whose node has stepped aside from under it goes, from where it began, to what now lies there
+    // when that is within the node and the press began where it is wanted: a cover that closes at a press over the
+    // board lets that press draw on it.
+    static void PassOn(const Node& within, const std::function<bool(Vec2 pressPosition)>& wanted);
 
     // Raised for every press before it is delivered, with the node that was hit, if any.
     static Event<const PointerEvent&>& Pressed();

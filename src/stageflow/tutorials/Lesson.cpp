@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "data/DataMgr.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Templates.h"
 #include "stageflow/Panel_Game.h"
 #include "stageflow/bars/PlayBars.h"
@@ -31,8 +32,12 @@ TalkBox& Lesson::Box() {
     return *talkBox;
 }
 
+// The box goes at the end of the frame; it lets the pointer through at once.
 void Lesson::Hush() {
-    if (const Ref box = std::exchange(talkBox, nullptr)) box->SelfDestroy();
+    const Ref box = std::exchange(talkBox, nullptr);
+    if (!box) return;
+    box->SetBlock(false);
+    box->SelfDestroy();
 }
 
 Routine Lesson::Say(std::string key, Screen screen) {
@@ -79,6 +84,14 @@ void Lesson::HandOver() {
     SetPointer(true);
 }
 
+void Lesson::TakeThePress(const TouchFilter& admits) {
+    EventSystem::PassOn(*board.node, [&](Vec2 canvasPoint) {
+        const Coordinate cell = board.model.CellAt(board.camera->CanvasToWorld(canvasPoint));
+        const PixelNode* pixel = board.model.Pixel(cell);
+        return pixel && admits(pixel->lineNode, cell);
+    });
+}
+
 // The ban keeps a bomb from switching play back on behind the lesson.
 void Lesson::SetPointer(bool on) {
     panel.setPlayingBan = false;
@@ -100,6 +113,7 @@ Routine Lesson::Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* h
         hooks.dragBan = !admits(line, cell);
         return !hooks.dragBan;
     };
+    TakeThePress(admits);
     co_await called.Awaited();
     if (done) co_await Until(done);
 

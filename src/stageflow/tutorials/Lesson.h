@@ -45,6 +45,9 @@ public:
     void ShowWholePicture();
     // Takes the talk box away and opens the board to the pointer. The next text closes it again.
     void HandOver();
+    // The press that closed the last text may be the move that it asked for: once the hooks wait for that move, the
+    // board takes the press from where it began, with the way it has come, when the filter admits it there.
+    void TakeThePress(const TouchFilter& admits);
     // Lets the player draw, from the presses that the filter admits, while a hand runs along the cells from the last to
     // the first; until the hook is called and `done`, if given, holds.
     Routine Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* hook, std::function<bool()> done = {});

@@ -16,14 +16,14 @@ constexpr int kMostWheelNotches = 40;
 
 BoardPlayer::BoardPlayer(Session& session) : board(*session.See("gameImage").GetInParents<Board>()), session(session) {}
 
-void BoardPlayer::WaitForTurn() {
-    session.WaitUntil("the board to take the pointer", [this] {
+void BoardPlayer::WaitForTurn(bool covered) {
+    session.WaitUntil("the board to take the pointer", [this, covered] {
         const Node* hit = EventSystem::Hit(Middle());
         const bool reachable =
             board.IsInputEnabled() && EventSystem::Enabled() && hit && hit->IsWithin(board.gameImage);
         const bool atRest = !board.camera->autoCameraSize.Active() && !board.bombControl->IsExploding() &&
                             board.gameImage->Scale() == Vec2(1);
-        return IsDone() || (reachable && atRest);
+        return IsDone() || ((reachable || covered) && atRest);
     });
 }
 

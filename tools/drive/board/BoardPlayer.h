@@ -13,8 +13,9 @@ class BoardPlayer {
 public:
     explicit BoardPlayer(Session& session);
 
-    // Until the board takes the pointer and is at rest, or is finished.
-    void WaitForTurn();
+    // Until the board takes the pointer and is at rest, or is finished. A covered board need only be at rest: the
+    // press goes to what lies over it, such as the mascot's talk.
+    void WaitForTurn(bool covered = false);
     bool IsDone() const;
     bool IsDone(const LineNode& line) const;
 

@@ -13,14 +13,19 @@ namespace {
 
 void Draw(Session& session, Arguments& arguments) {
     BoardPlayer player(session);
-    player.WaitForTurn();
-    Cells cells;
+    std::vector<std::string> names;
     bool hold = false;
+    bool covered = false;
     while (!arguments.Empty()) {
         const std::string word = arguments.Word();
-        hold = word == "hold";
-        if (!hold) std::ranges::copy(CellsNamed(player.board.model, word), std::back_inserter(cells));
+        hold |= word == "hold";
+        covered |= word == "covered";
+        if (word != "hold" && word != "covered") names.push_back(word);
     }
+    player.WaitForTurn(covered);
+    Cells cells;
+    for (const std::string& name : names)
+        std::ranges::copy(CellsNamed(player.board.model, name), std::back_inserter(cells));
     if (cells.empty()) throw Failure("a path needs cells");
     player.Draw(cells, hold);
 }
