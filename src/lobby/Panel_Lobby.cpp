@@ -7,7 +7,6 @@
 #include "engine/widgets/Image.h"
 #include "foundation/SoundMgr.h"
 #include "lobby/bars/QFStateBar.h"
-#include "lobby/map/WorldMinimap.h"
 #include "lobby/map/WorldProgress.h"
 #include "lobby/map/WorldmapScroll.h"
 #include "meta/ads/AdMgr.h"
@@ -100,13 +99,6 @@ bool Panel_Lobby::Open(bool mustOpen) {
         UserInfo::CheckAttendanceAndNotice();
         lobbyTutorial->LobbyTutorialCheck(world, true);
     }
-    return true;
-}
-
-bool Panel_Lobby::TakeBack() {
-    WorldMinimap* minimap = WorldMinimap::Instance();
-    if (!minimap || !minimap->IsOpen()) return false;
-    minimap->Close(false);
     return true;
 }
 

@@ -21,8 +21,6 @@ public:
     bool Open(bool mustOpen);
     bool Open() override { return Open(false); }
     bool IsLobby() const override { return true; }
-    // Closes the world map's stage list when it is out.
-    bool TakeBack() override;
     // Also switches the tap effect off, which only the lobby switches on.
     bool Close() override;
     using PanelBase::Close;

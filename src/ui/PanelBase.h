@@ -10,7 +10,4 @@ public:
     using UIBase::Close;
 
     virtual bool IsLobby() const { return false; }
-    // The back key, when the panel is in front: true when the panel closed something of its own that lies over it and
-    // is no popup (the lobby's stage list), so that the key does nothing more.
-    virtual bool TakeBack() { return false; }
 };

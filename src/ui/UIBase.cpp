@@ -1,5 +1,11 @@
 #include "ui/UIBase.h"
 
+#include "ui/input/Overlays.h"
+
+bool UIBase::TakeBack() {
+    return Overlays::CloseLastWithin(*node);
+}
+
 void UIBase::ShutdownClose() {
     onClose = nullptr;
     Close();

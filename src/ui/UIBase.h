@@ -16,6 +16,10 @@ public:
     virtual bool Close() { return Deactivate(); }
     virtual bool Close(bool /*esc*/) { return Close(); }
 
+    // The back key, when this UI is in front, before it asks `Close(true)`: true when it closed something of its own
+    // that lies open over it and is no popup (a menu, a list, a picker: see Overlays), so that the key stops there.
+    virtual bool TakeBack();
+
     void CallClose() { Call(std::exchange(onClose, nullptr)); }
     void ShutdownClose();  // closes without calling onClose
 

@@ -175,7 +175,7 @@ UIBase* UIMgr::FrontUI() const {
 void UIMgr::TouchBack() {
     UIBase* front = FrontUI();
     if (!front) return;
-    if (front == FrontPanel() && FrontPanel()->TakeBack()) {
+    if (front->TakeBack()) {
         SoundMgr::Play("ButtonClick1");
         return;
     }

@@ -4,6 +4,7 @@
 #include "lobby/bars/QFStateBar.h"
 #include "lobby/map/WorldProgress.h"
 #include "lobby/map/WorldmapScroll.h"
+#include "ui/input/Overlays.h"
 
 REGISTER_COMPONENT(WorldMinimap);
 
@@ -41,6 +42,7 @@ void WorldMinimap::Open() {
     if (tweenRect->IsWork()) return;
 
     minimapCanvas->SetActive(true);
+    Overlays::Opened(*this, [this] { Close(false); });
     SetStageCount();
     SetScrollPosition();
     Refresh();
@@ -60,6 +62,7 @@ void WorldMinimap::Close(bool immediately) {
         tweenRect->node->SetWidth(0);
         minimapCanvas->SetActive(false);
         stageMapBtnObj->SetActive(true);
+        Overlays::Closed(*this);
     } else if (!tweenRect->IsWork()) {
         scrollView->StopMovement();
         tweenRect->Play(true, [this] { Close(true); });

@@ -12,7 +12,6 @@ public:
     // Both are ignored while it slides.
     void Open();
     void Close(bool immediately);
-    bool IsOpen() const { return minimapCanvas->ActiveSelf(); }
 
     void OnClickItem(int index);
     void ScrollUp() { Scroll(true); }

@@ -3,6 +3,7 @@
 #include "state/UserInfo.h"
 #include "trailer/TrailerNames.h"
 #include "ui/SystemUI.h"
+#include "ui/input/Overlays.h"
 
 REGISTER_COMPONENT(UI_Trailer_Place_Menu);
 
@@ -114,7 +115,8 @@ void UI_Trailer_Place_Menu::SetSerachMode(bool on) {
     fillterRoot->SetActive(!on);
     furnitureTabBtn->SetInteractable(!on);
     yarnTabBtn->SetInteractable(!on);
-    if (on) return;
+    if (on) return Overlays::Opened(*this, [this] { SetSerachMode(false); });
+    Overlays::Closed(*this);
     searchEmpty->SetActive(false);
     UpdateContent();
 }

@@ -6,6 +6,7 @@
 #include "trailer/screenshot/StickerEditor.h"
 #include "trailer/screenshot/UI_Node_Sticker.h"
 #include "ui/SystemUI.h"
+#include "ui/input/Overlays.h"
 
 REGISTER_COMPONENT(UI_Trailer_ScreenShot_StickerList);
 
@@ -34,6 +35,11 @@ void UI_Trailer_ScreenShot_StickerList::WireCell(UI_Node_Sticker* cell) {
 
 void UI_Trailer_ScreenShot_StickerList::OnEnable() {
     scrollView->Setup(CeilToInt(static_cast<float>(PlayerYarns::userYarnDatas.size()) / kCellsPerRow));
+    Overlays::Opened(*this, [this] { SetActive(false); });
+}
+
+void UI_Trailer_ScreenShot_StickerList::OnDisable() {
+    Overlays::Closed(*this);
 }
 
 void UI_Trailer_ScreenShot_StickerList::ClickSticker(const UI_Node_Sticker& cell) {

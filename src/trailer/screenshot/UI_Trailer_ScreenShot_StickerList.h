@@ -14,6 +14,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     void WireCell(UI_Node_Sticker* cell);
     void ClickSticker(const UI_Node_Sticker& cell);

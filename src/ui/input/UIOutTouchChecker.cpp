@@ -4,6 +4,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "ui/input/InputManager.h"
+#include "ui/input/Overlays.h"
 
 REGISTER_COMPONENT(UIOutTouchChecker);
 
@@ -15,10 +16,13 @@ void UIOutTouchChecker::OnLoad() {
 void UIOutTouchChecker::OnEnable() {
     if (current) current->SetActive(false);
     current = this;
+    // The back key counts as a press outside.
+    Overlays::Opened(*this, [this] { outTouchEvent.Raise(); });
 }
 
 void UIOutTouchChecker::OnDisable() {
     if (current == this) current = nullptr;
+    Overlays::Closed(*this);
 }
 
 void UIOutTouchChecker::PointCheck(const PointerEvent& press) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "ui/input/InputManager.h"
+#include "ui/input/Overlays.h"
 
 REGISTER_COMPONENT(C2DropDown);
 
@@ -32,6 +33,7 @@ void C2DropDown::OnLoad() {
 void C2DropDown::OnDisable() {
     Button::OnDisable();
     viewPort->SetActive(false);
+    Overlays::Closed(*this);
 }
 
 void C2DropDown::SetValue(int index) {
@@ -65,11 +67,13 @@ void C2DropDown::Show() {
     if (IsOpen()) return;
     viewPort->SetActive(true);
     viewPort->SetHeight(viewPortHeight);
+    Overlays::Opened(*this, [this] { Hide(); });
     if (isAnimation) corAni = Start(Unroll(true));
 }
 
 void C2DropDown::Hide() {
     if (!IsOpen()) return;
+    Overlays::Closed(*this);
     corAni.Cancel();
     if (isAnimation && Running()) {
         corAni = Start(Unroll(false));

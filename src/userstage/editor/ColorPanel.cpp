@@ -4,6 +4,7 @@
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
+#include "ui/input/Overlays.h"
 #include "userstage/editor/ItemOrAd.h"
 
 REGISTER_COMPONENT(ColorPanel);
@@ -34,7 +35,9 @@ void ColorPanel::PaletteSetting(std::vector<Color32> colors) {
 void ColorPanel::SetActivePalette(bool value) {
     palettePanel->SetActive(value);
     tabRaycastBlock->SetActive(value);
-    if (value) SwitchTab(latelyTabIdx);
+    if (!value) return Overlays::Closed(*this);
+    Overlays::Opened(*this, [this] { SetActivePalette(false); });
+    SwitchTab(latelyTabIdx);
 }
 
 void ColorPanel::OnSelectColor(Color32 color) {
