@@ -27,6 +27,5 @@ protected:
     // Takes a free use when there is one, and otherwise asks the server.
     void Use(const IngameItemAvailable& slot, int consumCount) const;
 
-private:
     Child<Label> txtRemainNodeCount{this, "txtRemainNodeCount"};
 };

@@ -39,6 +39,11 @@ void PlayerCards::Bind(const MiniPicture& miniPicture, TKTopUI_Common& counters)
         Observable<int>& shown = isOwn ? counters.totalRemainNodeCounts : counters.remainNodeCounts.at(player);
         shown.Subscribe(card, [card](int count) { card->SetRemainLineCount(count); });
     }
+    if (Label* own = txtOwnRemainLineCount) {
+        counters.remainNodeCounts.at(GamePlayInfo::MyPlayerIndex()).Subscribe(own, [own](int count) {
+            own->SetText(std::to_string(count));
+        });
+    }
     for (size_t player = 0; player < ranking.size(); ++player) {
         counters.remainNodeCounts.at(player).Subscribe(this, [this, &counters](int) { Rerank(counters); });
     }

@@ -1,5 +1,6 @@
 // The cards of a duel or a battle of four, which follow the counters of remaining lines. The other players take them in
-// their order. The last of four is the player's own, and shows the whole match's picture and total.
+// their order. The last of four is the player's own: its rank and own lines left, with the whole match's picture and
+// total.
 #pragma once
 
 #include <vector>
@@ -20,5 +21,6 @@ private:
     void Rerank(const TKTopUI_Common& counters);
 
     Children<QFPlayerInfo> fwPlayerinfo{this, "playerCard"};
+    OptionalChild<Label> txtOwnRemainLineCount{this, "txtOwnRemainLineCount"};  // none in a duel
     std::vector<int> ranking;  // player indexes; equals keep their order
 };

@@ -30,8 +30,9 @@ void TKTopUI_P20::Init() {
     const bool survival = GamePlayInfo::GameMode == OneMessage::P20_MODE;
     survivalGroup->SetActive(survival);
     raceGroup->SetActive(!survival);
-    // In a race the cards name the others, and this is the player's own count.
-    txtRemainNodeTitle->SetKey(survival ? "_play_lines" : "_versus_you");
+    // In a race the player's own card shows the own count.
+    txtRemainNodeTitle->SetActive(survival);
+    txtRemainNodeCount->SetActive(survival);
     for (EffectAmtCtrl* effect : node->GetAllInChildren<EffectAmtCtrl>()) effect->SetDeActive(true);
     SetProgress(0);
     SetRemainExecuteTime(0);
