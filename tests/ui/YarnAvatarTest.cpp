@@ -32,6 +32,21 @@ TEST_F(YarnAvatarTest, BubbleFollowsTheFigureAndIgnoresUnknownStyles) {
     EXPECT_EQ(Said(), "nothing");
 }
 
+TEST_F(YarnAvatarTest, BubbleSlidesInsideBoundsOnlyAsFarAsItMust) {
+    list->SetScale(0.5f);
+    avatar->SetBubble(YarnAvatar::NORMAL, "Mina");
+    RunFor(0.5f);
+    const float width = bubble->WorldRect().Width();
+    const float middle = bubble->WorldPosition().x;
+
+    avatar->KeepBubbleWithin(middle - width, middle + width);
+    EXPECT_FLOAT_EQ(bubble->WorldPosition().x, middle);
+    avatar->KeepBubbleWithin(middle - width, middle + width * 0.25f);
+    EXPECT_FLOAT_EQ(bubble->WorldRect().max.x, middle + width * 0.25f);
+    avatar->KeepBubbleWithin(middle + width * 0.5f, middle + width * 3);
+    EXPECT_FLOAT_EQ(bubble->WorldRect().min.x, middle + width * 0.5f);
+}
+
 TEST_F(YarnAvatarTest, DestroyingItLetsGoOfTheBubblePicture) {
     avatar->SetBubble(YarnAvatar::NORMAL, "Mina");
     const Image* picture = bubble->Get<Image>();

@@ -19,6 +19,7 @@ namespace {
 constexpr int kArtCount = 15;  // the scenery and the clouds repeat after so many chapters
 constexpr int kStepsPerBend = 5;
 constexpr Vec2 kFriendAside(52, -14);
+constexpr float kShortcutColumnReach = 12 + 64 + 6;  // from either side of the map, with a little room
 
 // A curve through all the points but the first and the last, which only give its ends their direction.
 std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
@@ -131,6 +132,7 @@ void MapGroup::PlaceFriends(int index, int stageTotalIndex) {
     character->node->SetWorldPosition(FriendPlace(index));
     character->node->SetAsFirstSibling();
     character->SetCharacter(friends.back());
+    KeepNameInLane(*character);
     character->SetCompany({friends.rbegin() + 1, friends.rend()});
     yarnOverlapDic[index] = character;
 }
@@ -140,6 +142,14 @@ Vec2 MapGroup::FriendPlace(int index) const {
     const Vec2 here = qfSceneButtons[index]->node->WorldPosition();
     const Node* next = index + 1 < ButtonCount() ? qfSceneButtons[index + 1]->node : node;
     return here + Vec2(std::copysign(kFriendAside.x, here.x - next->WorldPosition().x), kFriendAside.y);
+}
+
+// The shortcut columns stand over both sides of the map; a friend's name stays between them, where it can be read
+// and tapped, while the figure keeps beside its stage.
+void MapGroup::KeepNameInLane(const WorldmapCharacter& character) const {
+    const Rect map = worldmapScroll->node->WorldRect();
+    const float column = kShortcutColumnReach * glm::length(worldmapScroll->node->ToWorld().x);
+    character.yarn->KeepBubbleWithin(map.min.x + column, map.max.x - column);
 }
 
 void MapGroup::ReleaseFriends() {

@@ -41,6 +41,7 @@ private:
     void SetSpButton(int stageStartIndex);
     void PlaceFriends(int index, int stageTotalIndex);
     Vec2 FriendPlace(int index) const;
+    void KeepNameInLane(const WorldmapCharacter& character) const;
     void ReleaseFriends();
     void PlaceClouds();
     void QueueClears();

@@ -44,6 +44,15 @@ Routine YarnAvatar::SetBubbleDelayRoutine(int bubbleStatus, std::string text, fl
     SetBubble(bubbleStatus, std::move(text));
 }
 
+void YarnAvatar::KeepBubbleWithin(float left, float right) {
+    // At its full size, though it may still be popping up.
+    const float scale = glm::length(node->ToWorld().x);
+    const float half = imgBubble->node->Size().x * 0.5f * scale;
+    const float middle = imgBubble->node->WorldPosition().x;
+    const float shift = std::max(0.f, left - (middle - half)) - std::max(0.f, middle + half - right);
+    imgBubble->node->SetLocalPosition(imgBubble->node->LocalPosition() + Vec2(shift / scale, 0));
+}
+
 void YarnAvatar::SetClick(Action callback) {
     onClick = std::move(callback);
     btnBubble->SetInteractable(true);

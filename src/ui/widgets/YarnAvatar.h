@@ -21,6 +21,8 @@ public:
 
     // Makes the bubble clickable.
     void SetClick(Action callback);
+    // Slides the bubble sideways, as little as it can, to lie between two world x, or as near as it fits.
+    void KeepBubbleWithin(float left, float right);
 
     // From now on, hiding the avatar destroys it.
     void Reg_Disble_After_Destroy() { destroyWhenDisable = true; }
