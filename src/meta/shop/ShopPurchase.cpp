@@ -5,8 +5,8 @@
 #include "data/DataMgr.h"
 #include "data/ItemKinds.h"
 #include "meta/ads/AdMgr.h"
-#include "meta/shop/ItemTexts.h"
 #include "meta/reward/Pop_Reward.h"
+#include "meta/shop/ItemTexts.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
@@ -56,8 +56,17 @@ void TakeGoods(const OneMessage::ShopBuy& bought) {
     });
 }
 
-// What the entry's cell calls it: a furniture piece, an offer or a package by its own name, goods by the item and count.
-std::string EntryName(const ShopData& entry) {
+// The question names what is bought and what it costs, since the popup hides the cell.
+SystemPopup::PopupSetting BuyQuestion(const ShopData& entry) {
+    return {.buttonType = SystemPopup::Type::OkCancel,
+            .content = DataMgr::GetString("_shop_item_buy"),
+            .subContent = Format(DataMgr::GetString("_shop_item_buy_what"), ShopPurchase::EntryName(entry), entry.price,
+                                 ItemTexts::Name(entry.moneyID))};
+}
+
+}  // namespace
+
+std::string ShopPurchase::EntryName(const ShopData& entry) {
     const int id = entry.shopID;
     if (ItemKinds::IsFurniture(id)) return ItemTexts::Name(id);
     // A box's own text lists what may be in it.
@@ -70,16 +79,6 @@ std::string EntryName(const ShopData& entry) {
     const ShopItemData& first = entry.itemIDs.front();
     return Format("{0} {1}", ItemTexts::Name(first.itemID), ItemTexts::Count(first.number));
 }
-
-// The question names what is bought and what it costs, since the popup hides the cell.
-SystemPopup::PopupSetting BuyQuestion(const ShopData& entry) {
-    return {.buttonType = SystemPopup::Type::OkCancel,
-            .content = DataMgr::GetString("_shop_item_buy"),
-            .subContent = Format(DataMgr::GetString("_shop_item_buy_what"), EntryName(entry), entry.price,
-                                 ItemTexts::Name(entry.moneyID))};
-}
-
-}  // namespace
 
 void ShopPurchase::Buy(const ShopData& entry, std::function<void(bool)> buyItemCallback) {
     if (entry.moneyID == ItemID::Money) return ShopBuy(entry, std::move(buyItemCallback));

@@ -5,6 +5,7 @@
 #include "foundation/SoundMgr.h"
 #include "meta/ads/AdMgr.h"
 #include "meta/reward/Pop_Reward.h"
+#include "meta/shop/ShopPurchase.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
@@ -137,13 +138,21 @@ void Pop_Trailer_Result_Shop::OnClick(const ShopData& entry) {
     if (entry.moneyID == ItemID::Free) return Buy(entry);
 
     const Action buy = WhileAlive(this, [this, entry] { Buy(entry); });
+    // The cell shows only a picture, and the question covers it: it names what is bought.
     const std::string question = DataMgr::GetString("_shop_item_buy");
+    const std::string what = ShopPurchase::EntryName(entry);
     if (entry.moneyID == ItemID::AD2) {
-        SystemUI::Confirm(question, [buy] { AdMgr::ShowRewardAd(Define::AD_KEY_REWARD_CAMPER_RESULT, buy); });
+        SystemUI::ShowPopup({.buttonType = SystemPopup::Type::OkCancel, .content = question, .subContent = what},
+                            [buy](SystemPopup::Answer answer) {
+                                if (answer == SystemPopup::Answer::Ok) {
+                                    AdMgr::ShowRewardAd(Define::AD_KEY_REWARD_CAMPER_RESULT, buy);
+                                }
+                            });
         return;
     }
     SystemUI::ShowConsumePopup({.title = DataMgr::GetString("_common_alarm"),
                                 .mainContent = question,
+                                .subContent = what,
                                 .item1Id = entry.moneyID,
                                 .item1Count = entry.price},
                                [buy](SystemPopup*, SystemPopup::ConsumeAnswer answer) {
