@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "data/Language.h"
+#include "data/WebPage.h"
 #include "engine/storage/Files.h"
 #include "local_servers/wire/Network.h"
 
@@ -18,12 +19,6 @@ namespace {
 constexpr size_t kWorkers = 2;
 constexpr int kNotFound = 404;
 constexpr char kFallbackLanguage[] = "en";
-
-/// The game's page numbers, by language where the operator keeps one page for Korean and one for the rest.
-const std::map<std::string, std::string, std::less<>> kPageNames{
-    {"1453", "terms"}, {"2080", "terms"}, {"2085", "terms"},   {"1456", "privacy"}, {"1763", "privacy"},
-    {"1730", "help"},  {"92", "contact"}, {"1776", "contact"}, {"forum", "forum"},
-};
 
 /// The face that CJK text falls back to in each language.
 const std::map<std::string, std::string, std::less<>> kCjkFaces{
@@ -111,7 +106,8 @@ PageServer::PageServer(std::filesystem::path pages) : pages(std::move(pages)) {
     server->set_keep_alive_max_count(1);  // an idle connection would hold up the shutdown for seconds
     server->set_socket_options([](socket_t) {});
     server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        const std::string pageId = request.path == "/forum" ? "forum" : request.get_param_value("page_id");
+        const std::string pageId =
+            request.path == "/forum" ? std::string(WebPage::kForum) : request.get_param_value("page_id");
         const auto page = request.path == "/" || request.path == "/forum"
                               ? Page(pageId, request.get_param_value("lang"))
                               : std::nullopt;
@@ -129,11 +125,11 @@ PageServer::PageServer(std::filesystem::path pages) : pages(std::move(pages)) {
 PageServer::~PageServer() = default;
 
 std::optional<std::string> PageServer::Page(const std::string& pageId, const std::string& code) const {
-    const auto name = kPageNames.find(pageId);
-    if (name == kPageNames.end()) return std::nullopt;
+    const std::string_view name = WebPage::NameOf(pageId);
+    if (name.empty()) return std::nullopt;
     const bool known = std::ranges::find(Language::kCodes, code) != Language::kCodes.end();
     const std::string language = known ? code : kFallbackLanguage;
-    const std::optional<std::string> text = Files::ReadText(pages / language / (name->second + ".txt"));
+    const std::optional<std::string> text = Files::ReadText(pages / language / (std::string(name) + ".txt"));
     if (!text) return std::nullopt;
 
     std::istringstream lines(*text);

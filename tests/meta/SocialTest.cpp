@@ -235,12 +235,25 @@ TEST_F(SocialTest, TheSettingsAndTheForumOpenPagesInThePlayersLanguage) {
     }
 }
 
-TEST_F(SocialTest, APageThatNoBrowserCanShowSaysSo) {
+// Without a browser the same pages are read inside the game, in the player's language.
+TEST_F(SocialTest, APageThatNoBrowserCanShowIsReadInTheGame) {
     RecordingDesktop::Get().hasBrowser = false;
     Play(R"(tap btnSubMenu
             tap btnNotice
             tap Pop_Notice/btn_caffe
-            see "This page is not available here.")");
+            see Pop_WebPage/txtTitle "Knitters' corner"
+            tap Pop_WebPage/btnClose
+            gone Pop_WebPage
+            tap Pop_Notice/btnClose
+            tap btnSubMenu
+            tap btnSetting
+            tap btn_help
+            see Pop_WebPage/txtTitle "How to play"
+            see Pop_WebPage/text_page
+            tap Pop_WebPage/btnClose
+            tap btn_enquiry
+            see Pop_WebPage/txtTitle "Contact us"
+            gone "This page is not available here.")");
 }
 
 TEST_F(SocialTest, AVolumeAtTheLeftEndIsStoredAsOff) {

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "data/DataMgr.h"
+#include "data/WebPage.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
 #include "foundation/Deployment.h"
+#include "meta/account/Pop_WebPage.h"
 #include "ui/SystemUI.h"
 
 namespace {
@@ -24,16 +26,27 @@ std::string UrlOf(int pageId) {
 }  // namespace
 
 void WebPages::Visit(int pageId) {
-    VisitUrl(UrlOf(pageId));
+    Open(UrlOf(pageId), WebPage::NameOf(std::to_string(pageId)));
 }
 
 void WebPages::VisitForum() {
     const Deployment& deployment = Deployment::Current();
-    VisitUrl(InLanguage(DataMgr::GetLngIdx() == Language::Korean ? deployment.forumKoreanUrl
-                                                                 : deployment.forumWorldwideUrl));
+    Open(
+        InLanguage(DataMgr::GetLngIdx() == Language::Korean ? deployment.forumKoreanUrl : deployment.forumWorldwideUrl),
+        WebPage::kForum);
 }
 
 void WebPages::VisitUrl(const std::string& url) {
-    const auto unavailable = [] { SystemUI::ShowToast(DataMgr::GetString("_page_unavailable")); };
+    Open(url, {});
+}
+
+void WebPages::Open(const std::string& url, std::string_view pageName) {
+    const auto unavailable = [name = std::string(pageName)] {
+        if (name.empty()) {
+            SystemUI::ShowToast(DataMgr::GetString("_page_unavailable"));
+        } else {
+            Pop_WebPage::Create(name);
+        }
+    };
     if (!Device::GetDesktop().OpenUrl(url, unavailable)) unavailable();
 }

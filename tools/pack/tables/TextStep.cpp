@@ -1,8 +1,11 @@
-// Merges content/texts/*.json and the names of the stages and chapters into the two language files.
+// Merges content/texts/*.json, the names of the stages and chapters and the texts of the web pages into the two
+// language files.
 #include <cctype>
 #include <set>
+#include <sstream>
 
 #include "data/Language.h"
+#include "data/WebPage.h"
 #include "foundation/KeyValues.h"
 #include "tools/pack/stages/StageList.h"
 #include "tools/pack/tables/ContentFiles.h"
@@ -43,6 +46,21 @@ void CheckTranslations(const fs::path& file, const std::string& key, const Trans
     }
 }
 
+// A page file as the game shows it: its title, and its text with a bullet before each item of a list.
+std::pair<std::string, std::string> PageTexts(const fs::path& file) {
+    std::istringstream lines(Files::ReadText(file).value_or(""));
+    std::string title;
+    std::getline(lines, title);
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("- ")) line.replace(0, 2, "• ");
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    const size_t start = text.find_first_not_of('\n');
+    text = start == text.npos ? "" : text.substr(start, text.find_last_not_of('\n') + 1 - start);
+    return {title, text};
+}
+
 void PackTexts(const Folders& folders) {
     std::map<std::string, std::pair<Translations, fs::path>> defined;
     std::vector<KeyToTranslate> common;
@@ -65,6 +83,18 @@ void PackTexts(const Folders& folders) {
     for (const StageList& list : ReadStageLists(folders.content)) {
         if (!list.isSpecial) define(list.file, list.ThemeKey(), list.theme);
         for (const StageEntry& stage : list.stages) define(list.file, stage.NameKey(), stage.names);
+    }
+    for (const fs::path& english : FilesBelow(folders.content / "pages" / "en", ".txt")) {
+        const std::string name = english.stem().string();
+        Translations titles;
+        Translations texts;
+        for (const char* code : Language::kCodes) {
+            auto [title, text] = PageTexts(folders.content / "pages" / code / english.filename());
+            titles.push_back(std::move(title));
+            texts.push_back(std::move(text));
+        }
+        define(english, WebPage::TitleKey(name), titles);
+        define(english, WebPage::TextKey(name), texts);
     }
     WriteAsset(folders.resources / Language::kCommonFile, AsBytes(Json::ToText(common)));
     WriteAsset(folders.resources / Language::kNoticeFile, AsBytes(Json::ToText(notice)));

@@ -1,0 +1,16 @@
+// Steps for the desktop around the game.
+#include "engine/device/RecordingDesktop.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Step.h"
+
+namespace drive {
+namespace {
+
+// From now on, what the game hands the browser is found unshowable, as on a desktop without one.
+void NoBrowser(Session&, Arguments&) {
+    RecordingDesktop::Get().hasBrowser = false;
+}
+const Step noBrowser("no-browser", NoBrowser);
+
+}  // namespace
+}  // namespace drive
