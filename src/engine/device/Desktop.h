@@ -24,9 +24,9 @@ public:
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
 
-    // Lets the player choose a picture; the path is empty when they choose none. False, without a call of `done`, when
-    // no chooser can be shown.
-    virtual bool ChoosePicture(ChosenFile done) = 0;
+    // Lets the player choose a picture in a chooser over the game's window, titled `title`; the path is empty when they
+    // choose none. False, without a call of `done`, when no chooser can be shown.
+    virtual bool ChoosePicture(const std::string& title, ChosenFile done) = 0;
 
     virtual void Update() {}
 

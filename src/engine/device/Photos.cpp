@@ -5,9 +5,10 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 
-Photos::Permission Photos::Pick(std::function<void(const std::filesystem::path&)> done) const {
+Photos::Permission Photos::Pick(const std::string& title,
+                                std::function<void(const std::filesystem::path&)> done) const {
     if (permission != Permission::Granted) return permission;
-    return Device::GetDesktop().ChoosePicture(std::move(done)) ? Permission::Granted : Permission::Denied;
+    return Device::GetDesktop().ChoosePicture(title, std::move(done)) ? Permission::Granted : Permission::Denied;
 }
 
 void Photos::SaveToAlbum(ByteView picture, const std::string& album, const std::string& fileName,

@@ -17,8 +17,8 @@ public:
     int settingsOpened = 0;
 
     // `done` runs only when the answer is Granted, with an empty path when the player chose nothing. Denied when the
-    // desktop has no file chooser.
-    Permission Pick(std::function<void(const std::filesystem::path&)> done) const;
+    // desktop has no file chooser. `title` is the chooser's.
+    Permission Pick(const std::string& title, std::function<void(const std::filesystem::path&)> done) const;
     void OpenSettings() { ++settingsOpened; }
 
     void SaveToAlbum(ByteView picture, const std::string& album, const std::string& fileName,

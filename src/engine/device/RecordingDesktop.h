@@ -18,7 +18,7 @@ public:
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
 
-    bool ChoosePicture(ChosenFile done) override {
+    bool ChoosePicture(const std::string& /*title*/, ChosenFile done) override {
         Device::Complete(std::move(done), pictureToChoose);
         return true;
     }

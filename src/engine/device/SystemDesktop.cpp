@@ -3,6 +3,8 @@
 #include <climits>
 #include <csignal>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -10,6 +12,22 @@
 #include <sys/wait.h>
 
 #include "engine/device/Device.h"
+
+// Last, for the X11 names that it brings.
+#include <SDL_syswm.h>
+
+namespace {
+
+// The X11 window of the game, or 0 when there is none (another video driver, or no window yet).
+unsigned long GameWindowId() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+}  // namespace
 
 SystemDesktop::~SystemDesktop() {
     if (chooser == 0) return;
@@ -37,19 +55,25 @@ bool SystemDesktop::Launch(const std::string& url, Unopened unopened) {
     return true;
 }
 
-bool SystemDesktop::ChoosePicture(ChosenFile done) {
+bool SystemDesktop::ChoosePicture(const std::string& title, ChosenFile done) {
     int ends[2];
     if (chooser != 0 || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     FileDescriptor readEnd(ends[0]);
     const FileDescriptor writeEnd(ends[1]);
 
-    const char* arguments[] = {"zenity", "--file-selection", "--file-filter=*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG",
-                               nullptr};
+    // A child of the game's window, which the window manager keeps over it and centres on it.
+    const std::string titled = "--title=" + title;
+    const std::string attached = "--attach=" + std::to_string(GameWindowId());
+    std::vector<const char*> arguments{"zenity", "--file-selection", "--modal", titled.c_str(),
+                                       "--file-filter=*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"};
+    if (GameWindowId() != 0) arguments.push_back(attached.c_str());
+    arguments.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, writeEnd.Get(), STDOUT_FILENO);
     pid_t started = 0;
-    const int error = posix_spawnp(&started, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+    const int error =
+        posix_spawnp(&started, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return false;
 

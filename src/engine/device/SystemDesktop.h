@@ -14,7 +14,7 @@ public:
 
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
-    bool ChoosePicture(ChosenFile done) override;
+    bool ChoosePicture(const std::string& title, ChosenFile done) override;
     void Update() override;
 
 private:

@@ -86,7 +86,8 @@ void Pop_Maker::OnUpdate() {
 void Pop_Maker::PickPhoto() {
     const Photos& photos = Device::GetPhotos();
     const auto permission =
-        photos.Pick(WhileAlive(&*opening, [this](const std::filesystem::path& file) { OnPicked(file); }));
+        photos.Pick(DataMgr::GetString("_maker_photo_select"),
+                    WhileAlive(&*opening, [this](const std::filesystem::path& file) { OnPicked(file); }));
     if (permission == Photos::Permission::ShouldAsk) {
         CloseWithoutResult("_maker_permission_denied");
     } else if (permission == Photos::Permission::Denied && photos.canOpenSettings) {
