@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/TKUtility.h"
+#include "data/WebPage.h"
 #include "engine/scene/Attributes.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
@@ -34,8 +35,8 @@ void Pop_Terms::OnCreate() {
     checkPrivacy->onValueChanged.Add(this, &Pop_Terms::CheckRefresh);
     checkNews->onValueChanged.Add(this, [this](bool isOn) { OnConsentChanged("news", isOn); });
     checkAdvertising->onValueChanged.Add(this, [this](bool isOn) { OnConsentChanged("ads", isOn); });
-    showTerms->onClick.Add(this, [this] { OpenCheckContent("_terms_service", "_terms_service_text"); });
-    showPrivacy->onClick.Add(this, [this] { OpenCheckContent("_terms_privacy", "_terms_privacy_text"); });
+    showTerms->onClick.Add(this, [this] { OpenCheckContent("terms"); });
+    showPrivacy->onClick.Add(this, [this] { OpenCheckContent("privacy"); });
     contentCloseBtn->onClick.Add(this, [this] { ShowContentPanel(false); });
     checkAllBtn->onClick.Add(this, &Pop_Terms::AgreeToAll);
     okBtn->onClick.Add(this, &Pop_Terms::SendConsents);
@@ -55,10 +56,11 @@ void Pop_Terms::CheckRefresh() {
     okBtn->SetInteractable(CheckComplete());
 }
 
-// The page is read inside the popup: a new player is not sent off to a browser window before the game has begun.
-void Pop_Terms::OpenCheckContent(std::string_view titleKey, std::string_view textKey) {
-    termsTitleLabel->SetKey(std::string(titleKey));
-    termsLabel->SetKey(std::string(textKey));
+// The page is read inside the popup, as where no browser can show it: a new player is not sent off to a browser window
+// before the game has begun.
+void Pop_Terms::OpenCheckContent(std::string_view page) {
+    termsTitleLabel->SetKey(WebPage::TitleKey(page));
+    termsLabel->SetKey(WebPage::TextKey(page));
     ShowContentPanel(true);
 }
 

@@ -21,7 +21,7 @@ protected:
 
 private:
     void CheckRefresh();
-    void OpenCheckContent(std::string_view titleKey, std::string_view textKey);
+    void OpenCheckContent(std::string_view page);  // "terms" or "privacy"
     void ShowContentPanel(bool show);
     void OnConsentChanged(std::string_view topic, bool isOn);
     void AgreeToAll();
