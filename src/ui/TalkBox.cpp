@@ -16,6 +16,8 @@ constexpr float kBubbleMargins = 40;
 constexpr float kBlindAlpha = 0.25f;
 constexpr float kBelowTop = 281;
 constexpr float kBelowCenter = 140;
+// The character's picture stands on its point, about this large at its scale.
+constexpr Vec2 kCharacterSize{160, 175};
 constexpr int kLiftedOrder = 1;
 constexpr int kFrontOrder = 2;
 
@@ -88,6 +90,30 @@ void TalkBox::SetPos(EPos pos) {
     }
 }
 
+void TalkBox::SetPos(EPos preferred, std::span<const Rect> keepClear) {
+    const auto clear = [&](EPos pos) {
+        SetPos(pos);
+        const Rect covered = Covered();
+        return std::ranges::none_of(keepClear, [&](const Rect& rect) { return rect.Overlaps(covered); });
+    };
+    if (clear(preferred)) return;
+    for (const EPos pos : {EPos::Bottom, EPos::Center, EPos::Top}) {
+        if (pos != preferred && clear(pos)) return;
+    }
+    SetPos(preferred);
+}
+
+Rect TalkBox::Covered() const {
+    if (!rtfCharacter->ActiveInHierarchy()) return {};
+    Rect covered = speechBubble->ActiveSelf() ? speechBubble->WorldRect() : Rect{};
+    if (imgCharacter->ActiveSelf()) {
+        const Vec2 foot = imgCharacter->WorldPosition();
+        const Rect figure{foot - Vec2(kCharacterSize.x / 2, 0), foot + Vec2(kCharacterSize.x / 2, kCharacterSize.y)};
+        covered = covered.Empty() ? figure : covered.Union(figure);
+    }
+    return covered;
+}
+
 void TalkBox::Nudge(EPos pos, float dy) {
     nudges.at(static_cast<size_t>(pos)) = dy;
 }
@@ -97,6 +123,14 @@ void TalkBox::SetFrontTarget(Node* target) {
     if (!lifted.empty()) Log::Warning("cachingParent Overlap.");
     lifted.push_back({target, std::exchange(target->sortOrder, OrderOf(node) + kLiftedOrder)});
     BringToFront(rtfCharacter);
+}
+
+std::vector<const Node*> TalkBox::LiftedTargets() const {
+    std::vector<const Node*> targets;
+    for (const Lifted& entry : lifted) {
+        if (entry.target) targets.push_back(entry.target.Get());
+    }
+    return targets;
 }
 
 void TalkBox::BringToFront(Node* marker) const {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,19 @@ public:
     void ShowTalkBox(bool show);
     void ShowNextMark(bool show) { nextMark->SetActive(show); }
     void SetPos(EPos pos);
+    // Stands at `preferred` unless the character or its bubble would cover one of `keepClear` there; then at the first
+    // of the other places that covers none, or at `preferred` when each place covers one.
+    void SetPos(EPos preferred, std::span<const Rect> keepClear);
+    // What the character and its bubble cover, in canvas units; empty while the character is hidden.
+    Rect Covered() const;
     // Moves the place of `pos` up by `dy`, for a screen whose bars or popups would lie under the character there.
     void Nudge(EPos pos, float dy);
 
     // Lifts an element above the blocker, where it stays bright and can be pressed; RestoreTarget puts the last back.
     void SetFrontTarget(Node* target);
     void RestoreTarget();
+    // The elements that are lifted now.
+    std::vector<const Node*> LiftedTargets() const;
     // Draws a marker above the lifted elements.
     void BringToFront(Node* marker) const;
 

@@ -172,6 +172,17 @@ UIBase* UIMgr::FrontUI() const {
     return FrontPanel();
 }
 
+std::vector<const Node*> UIMgr::FrontPopupHead() const {
+    std::vector<const Node*> head;
+    const PopupBase* top = LastOf(showPopupList);
+    if (!top) return head;
+    for (const char* name : {"ribbon", "btnClose"}) {
+        const Node* part = top->node->Find(name);
+        if (part && part->ActiveInHierarchy()) head.push_back(part);
+    }
+    return head;
+}
+
 void UIMgr::TouchBack() {
     UIBase* front = FrontUI();
     if (!front) return;

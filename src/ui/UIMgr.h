@@ -64,6 +64,8 @@ public:
 
     PanelBase* FrontPanel() const;
     UIBase* FrontUI() const;
+    // The title and close button of the popup in front, those of them that show; none without a popup.
+    std::vector<const Node*> FrontPopupHead() const;
     bool IsLobby() const;
     bool HasPopup() const { return !popupList.empty(); }
 

@@ -8,25 +8,31 @@
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 
-namespace {
-// At the top the mascot covers the state bar, and so keeps clear of a popup's title.
-constexpr float kAbovePopups = 56;
-}  // namespace
-
 TalkBox& TutorialGuide::Bubble() {
     if (!bubble) {
         bubble = TalkBox::Create(layer);
         if (UIMgr::MainTab) bubble->Nudge(TalkBox::EPos::Bottom, UIMgr::MainTab->node->Size().y);
-        bubble->Nudge(TalkBox::EPos::Top, kAbovePopups);
     }
     return *bubble;
 }
 
 void TutorialGuide::Show(const std::string& key) {
     Bubble().SetTalk(DataMgr::GetString(key), dims);
-    bubble->SetPos(stand);
     bubble->ShowTalkBox(true);
+    bubble->SetPos(stand, KeepClear());
     bubble->onNext = nullptr;
+}
+
+// What the step shows the player, and the title and close button of the popup in front.
+std::vector<Rect> TutorialGuide::KeepClear() const {
+    std::vector<Rect> rects;
+    for (const Node* shown : {lifted.Get(), marker.Get()}) {
+        if (shown) rects.push_back(shown->WorldRect());
+    }
+    if (UIMgr::Instance) {
+        for (const Node* part : UIMgr::Instance->FrontPopupHead()) rects.push_back(part->WorldRect());
+    }
+    return rects;
 }
 
 Routine TutorialGuide::Say(std::string key) {

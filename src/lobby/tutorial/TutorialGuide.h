@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "ui/TalkBox.h"
@@ -16,8 +17,8 @@ public:
     ~TutorialGuide() { Leave(); }
 
     bool dims = true;  // whether it darkens the screen while it talks
-    // Where it talks. At the foot of the screen it stands above the tab bar; over a popup, at the top, where it hides
-    // neither the popup's card nor the list below it.
+    // Where it would rather talk; at the foot of the screen it stands above the tab bar. Wherever it would cover what
+    // the step shows, or the title or close button of the popup in front, it talks from another place.
     TalkBox::EPos stand = TalkBox::EPos::Bottom;
 
     // Shows the text of a key, and waits for a tap.
@@ -43,6 +44,7 @@ public:
 private:
     TalkBox& Bubble();
     void Show(const std::string& key);
+    std::vector<Rect> KeepClear() const;
     void Mark(const char* templatePath, Node* target, std::optional<Vec2> margin);
 
     Ref<Node> layer;
