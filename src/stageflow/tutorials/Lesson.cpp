@@ -44,6 +44,7 @@ Routine Lesson::Say(std::string key, Screen screen) {
     const Signal tapped;
     SetPointer(false);
     Box().SetTalk(DataMgr::GetString(key), screen == Screen::Dimmed);
+    Box().ShowTalkBox(true);
     Box().AddListner(tapped);
     co_await tapped.Awaited();
 }
@@ -52,8 +53,11 @@ Routine Lesson::Say(std::string stem, int first, int last, Screen screen) {
     for (int number = first; number <= last; ++number) co_await Say(stem + std::to_string(number), screen);
 }
 
+// The mascot steps aside while the pictures are up, so that its last line does not run on behind them; it comes back
+// with its next line.
 Routine Lesson::ShowPictures(std::string templateName) {
     const Signal closed;
+    if (talkBox) talkBox->ShowTalkBox(false);
     Pop_GraphicTuto::Present(templateName, closed);
     co_await closed.Awaited();
 }
