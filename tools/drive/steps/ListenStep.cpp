@@ -3,6 +3,8 @@
 #include "tools/drive/Finder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
+#include "ui/TalkBox.h"
+#include "ui/UIMgr.h"
 
 namespace drive {
 namespace {
@@ -18,10 +20,24 @@ Node* WayOn() {
     return nullptr;
 }
 
+// The mascot and its bubble leave what the step shows, and the title and close button of the popup in front, to see.
+void CheckTheMascot() {
+    const Node* shown = FindVisible("pf_TalkBox");
+    const TalkBox* box = shown ? shown->Get<TalkBox>() : nullptr;
+    if (!box) return;
+    std::vector<const Node*> keepClear = box->LiftedTargets();
+    if (UIMgr::Instance) std::ranges::copy(UIMgr::Instance->FrontPopupHead(), std::back_inserter(keepClear));
+    const Rect covered = box->Covered();
+    for (const Node* part : keepClear) {
+        if (part->WorldRect().Overlaps(covered)) throw Failure(fmt::format("the mascot covers {}", part->Path()));
+    }
+}
+
 const Step listen("listen", [](Session& session, Arguments&) {
     session.WaitUntil("a tutorial", [] { return WayOn() != nullptr; });
     for (int taps = 0; taps < kMostTaps; ++taps) {
         session.RunFor(kReadingSeconds);
+        CheckTheMascot();
         const Node* way = WayOn();
         if (!way) return;
         session.TapAt(way->WorldRect().Center());
