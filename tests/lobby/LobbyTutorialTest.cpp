@@ -61,7 +61,8 @@ TEST_F(FirstLessonTest, TheMascotHidesNeitherTheBarsNorWhatItShows) {
 
     Play(R"(tap stage_1
             see pf_TalkBox "This card shows the picture you are about to knit.")");
-    for (const char* path : {"Pop_StageReady/btnIcon", "timeLabelRect", "btnStart", "Pop_StageReady/ranking"}) {
+    for (const char* path :
+         {"Pop_StageReady/btnIcon", "Pop_StageReady/ribbon", "Pop_StageReady/btnClose", "timeLabelRect", "btnStart"}) {
         EXPECT_FALSE(Hides(path)) << path;
     }
 }

@@ -19,7 +19,7 @@ TalkBox& TutorialGuide::Bubble() {
 void TutorialGuide::Show(const std::string& key) {
     Bubble().SetTalk(DataMgr::GetString(key), dims);
     bubble->ShowTalkBox(true);
-    bubble->SetPos(stand, KeepClear());
+    bubble->SetPos(TalkBox::EPos::Bottom, KeepClear());
     bubble->onNext = nullptr;
 }
 

@@ -17,9 +17,10 @@ public:
     ~TutorialGuide() { Leave(); }
 
     bool dims = true;  // whether it darkens the screen while it talks
-    // Where it would rather talk; at the foot of the screen it stands above the tab bar. Wherever it would cover what
-    // the step shows, or the title or close button of the popup in front, it talks from another place.
-    TalkBox::EPos stand = TalkBox::EPos::Bottom;
+    // It talks from the foot of the screen, above the tab bar; over a ready popup, over the friends' times, as the
+    // middle would cover the stage's picture and the Start button, and the top the popup's title and close button.
+    // Where it would cover what the step shows, or the title or close button of the popup in front, it talks from
+    // another place.
 
     // Shows the text of a key, and waits for a tap.
     Routine Say(std::string key);

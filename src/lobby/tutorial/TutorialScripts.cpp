@@ -74,10 +74,8 @@ Routine AwaitReadyPopup(TutorialGuide* guide) {
     co_await Seconds(kReadyPopupSeconds);
 }
 
-// The guide would talk from the middle, and steps down over the friends' times, as the Start button lies there.
 Routine AskToStart(TutorialGuide* guide, std::string key) {
     guide->dims = true;
-    guide->stand = TalkBox::EPos::Center;
     guide->Frame(StageReady().btnStart->node, kFrameMargin);
     co_await guide->AskToPress(StageReady().btnStart.Get(), key);
 }
@@ -178,7 +176,6 @@ Routine TutorialScripts::LineWorld_0() {
 
     co_await AwaitReadyPopup(&guide);
     guide.dims = false;
-    guide.stand = TalkBox::EPos::Center;  // below the stage's picture, which it talks about
     co_await guide.Say("_new_tuto_0", 6, 8);
     co_await AskToStart(&guide, "_new_tuto_0_9");
     co_await ReportAndWait(TutorialType::LineWorld_0);
