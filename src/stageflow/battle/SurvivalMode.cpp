@@ -119,7 +119,7 @@ void SurvivalMode::RoundReady() {
     bars.topUI_P20->SetStackGauge(0);
     bars.topUI_P20->ResetCombo_Quest();
     bars.topUI_Common->SetRemainNode(GamePlayInfo::MyPlayerIndex(), picture.AllLineCount());
-    bars.bottomUI_P20->SetRoundText(Format("ROUND {0}", GamePlayInfo::Round + 1));
+    bars.bottomUI_P20->SetRoundText(Format(DataMgr::GetString("_versus_round_bar"), GamePlayInfo::Round + 1));
     bars.bottomUI_P20->SetPassAbleCount(PassableText(GamePlayInfo::Round));
 
     panel.CashReset();

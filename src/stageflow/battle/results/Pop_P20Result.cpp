@@ -55,7 +55,8 @@ void Pop_P20Result::ShowPlace() {
     colorGround->color = onPodium ? kPodiumTint : kPlainTint;
     txtResult->SetActive(!onPodium);
     txtResult->SetText(isFinal ? Format("<size=42>{0}{1}</size>", rank, DataMgr::GetString("_continue_place"))
-                               : Format("<size=42>ROUND {0}</size>\r\n{1}", GamePlayInfo::Round + 1,
+                               : Format("<size=42>{0}</size>\r\n{1}",
+                                        Format(DataMgr::GetString("_versus_round_bar"), GamePlayInfo::Round + 1),
                                         DataMgr::GetString("_continue_leavingout")));
     for (Particles* effect : resultEffects) effect->Play();
 }

@@ -39,7 +39,7 @@ void Pop_RoundRank::SetRank(int roundIdx, const RoundRankInfo& myRankInfo, std::
     const char* outcome = isFinal               ? "_continue_finish"
                           : myRankInfo.isFailed ? "_continue_leavingout"
                                                 : "_continue_survival";
-    txtTitle->SetText(Format("Round{0}", roundIdx + 1));
+    txtTitle->SetText(Format(DataMgr::GetString("_versus_round_title"), roundIdx + 1));
     txtResult->SetText(
         Format("{0}{1} | {2}", myRankInfo.rank, DataMgr::GetString("_continue_place"), DataMgr::GetString(outcome)));
     txtDescript->SetActive(!backButtonClose);
