@@ -4,6 +4,7 @@
 #include "data/DataMgr.h"
 #include "engine/device/RecordingDesktop.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Image.h"
 #include "foundation/Deployment.h"
 #include "lobby/bars/QFMainTab.h"
 #include "meta/friends/FriendSearchBar.h"
@@ -156,6 +157,19 @@ TEST_F(SocialTest, RefusalsThatTheFriendsAndTheMailboxDoNotExplainLeaveThemAsThe
     nothingShown();
     Play("server refuse MailRewardReceive 31\ntap reciveAllBtn\nrun 1\nsee reciveBtn");
     nothingShown();
+}
+
+TEST_F(SocialTest, TakeAllIsGreyedWhileNothingInTheMailboxComesInOneGo) {
+    const auto takeAllGreyed = [] {
+        return drive::FindVisible("reciveAllBtn")->Get<Image>()->material == Material::Grey();
+    };
+    Play("server mail 20001 500\nserver mail 40101 1\ntap btnSubMenu\ntap btnMail\nrun 1");
+    EXPECT_FALSE(takeAllGreyed());
+    Play("tap reciveAllBtn\ntap-through Pop_Reward\ntap SystemUI/btnOk\ngone reciveBtn[1]");
+    EXPECT_TRUE(takeAllGreyed());
+    Play("tap reciveAllBtn\nsee SystemUI/descript There is no mail that can be taken all at once.\ntap SystemUI/btnOk");
+    Play("tap reciveBtn\ntap-through Pop_Reward\nsee Pop_Mail/emptyNote");
+    EXPECT_TRUE(takeAllGreyed());
 }
 
 TEST_F(SocialTest, AnOldListThatIsRefusedLeavesNoRowsAndSaysNothing) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/DataMgr.h"
+#include "engine/graphics/Material.h"
+#include "engine/widgets/Image.h"
 #include "meta/reward/Pop_Reward.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -41,6 +43,9 @@ void Pop_Mail::OnOpen() {
 void Pop_Mail::Refresh() {
     pop_Mail_Scroll->RefreshMails();
     emptyNote->SetActive(UserInfo::userMailDataList.empty());
+    // Greyed while there is nothing it could take; a press still says so.
+    const bool anyToTake = std::ranges::any_of(UserInfo::userMailDataList, ComesInBulk);
+    reciveAllBtn->node->Get<Image>()->material = Material::GreyIf(!anyToTake);
 }
 
 void Pop_Mail::GetMailReward(const UserMailData& mail) {
