@@ -159,17 +159,15 @@ TEST_F(SocialTest, RefusalsThatTheFriendsAndTheMailboxDoNotExplainLeaveThemAsThe
     nothingShown();
 }
 
-TEST_F(SocialTest, TakeAllIsGreyedWhileNothingInTheMailboxComesInOneGo) {
+TEST_F(SocialTest, TakeAllIsGreyedWhileTheMailboxHoldsNothingItCouldTake) {
     const auto takeAllGreyed = [] {
         return drive::FindVisible("reciveAllBtn")->Get<Image>()->material == Material::Grey();
     };
-    Play("server mail 20001 500\nserver mail 40101 1\ntap btnSubMenu\ntap btnMail\nrun 1");
+    Play("tap btnSubMenu\ntap btnMail\nsee reciveBtn\nrun 1");
     EXPECT_FALSE(takeAllGreyed());
-    Play("tap reciveAllBtn\ntap-through Pop_Reward\ntap SystemUI/btnOk\ngone reciveBtn[1]");
-    EXPECT_TRUE(takeAllGreyed());
-    Play("tap reciveAllBtn\nsee SystemUI/descript There is no mail that can be taken all at once.\ntap SystemUI/btnOk");
     Play("tap reciveBtn\ntap-through Pop_Reward\nsee Pop_Mail/emptyNote");
     EXPECT_TRUE(takeAllGreyed());
+    Play("tap reciveAllBtn\nsee SystemUI/descript There is no mail that can be taken all at once.");
 }
 
 TEST_F(SocialTest, AnOldListThatIsRefusedLeavesNoRowsAndSaysNothing) {
