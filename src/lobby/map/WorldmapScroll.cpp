@@ -89,6 +89,16 @@ MapGroup* WorldmapScroll::FindGroup(int chapter) const {
     return nullptr;
 }
 
+std::vector<const Node*> WorldmapScroll::ShownCards() const {
+    std::vector<const Node*> cards;
+    if (!node->ActiveInHierarchy()) return cards;
+    const Rect view = scrollView->Viewport()->WorldRect();
+    infiniteScroll->node->Visit([&](const Node& part) {
+        if (part.name == "card" && part.ActiveInHierarchy() && part.WorldRect().Overlaps(view)) cards.push_back(&part);
+    });
+    return cards;
+}
+
 // From the middle of the content's bottom edge.
 Vec2 WorldmapScroll::StagePosition(int stage) const {
     const auto [chapter, index] = std::div(stage, Define::kStagesPerChapter);

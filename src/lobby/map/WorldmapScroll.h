@@ -31,6 +31,8 @@ public:
     // player's stage.
     void SetContents(bool gotoChapter);
     MapGroup* FindGroup(int chapter) const;  // null unless the chapter is in view or near it
+    // The chapters' name cards that lie in view.
+    std::vector<const Node*> ShownCards() const;
 
     void GotoStage(int stageIdx, bool immediately);
     void GotoChapter(int chapterIdx);

@@ -5,6 +5,7 @@
 #include "engine/time/Timers.h"
 #include "engine/widgets/Button.h"
 #include "lobby/bars/QFMainTab.h"
+#include "lobby/map/WorldmapScroll.h"
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 
@@ -23,15 +24,20 @@ void TutorialGuide::Show(const std::string& key) {
     bubble->onNext = nullptr;
 }
 
-// What the step shows the player, and the title and close button of the popup in front.
+std::vector<const Node*> TutorialGuide::KeepReadable() {
+    if (!UIMgr::Instance) return {};
+    std::vector<const Node*> parts = UIMgr::Instance->FrontPopupHead();
+    if (UIMgr::Instance->HasPopup() || !UIMgr::Instance->worldmapScroll) return parts;
+    return UIMgr::Instance->worldmapScroll->ShownCards();
+}
+
+// What the step shows the player, and what stays to be read.
 std::vector<Rect> TutorialGuide::KeepClear() const {
     std::vector<Rect> rects;
     for (const Node* shown : {lifted.Get(), marker.Get()}) {
         if (shown) rects.push_back(shown->WorldRect());
     }
-    if (UIMgr::Instance) {
-        for (const Node* part : UIMgr::Instance->FrontPopupHead()) rects.push_back(part->WorldRect());
-    }
+    for (const Node* part : KeepReadable()) rects.push_back(part->WorldRect());
     return rects;
 }
 

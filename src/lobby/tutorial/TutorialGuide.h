@@ -19,8 +19,8 @@ public:
     bool dims = true;  // whether it darkens the screen while it talks
     // It talks from the foot of the screen, above the tab bar; over a ready popup, over the friends' times, as the
     // middle would cover the stage's picture and the Start button, and the top the popup's title and close button.
-    // Where it would cover what the step shows, or the title or close button of the popup in front, it talks from
-    // another place.
+    // Where it would cover what the step shows, or the title or close button of the popup in front, or without a
+    // popup a chapter's name card on the map, it talks from another place.
 
     // Shows the text of a key, and waits for a tap.
     Routine Say(std::string key);
@@ -36,6 +36,10 @@ public:
     void Frame(Node* target, Vec2 margin);
     void PointAt(Node* target);
     void PutBack();
+
+    // What the mascot leaves to be read wherever it talks: the title and close button of the popup in front, and
+    // without a popup the name cards of the chapters in view.
+    static std::vector<const Node*> KeepReadable();
 
     // Takes the pointer, without a word.
     void Block();

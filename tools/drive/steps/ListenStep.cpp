@@ -1,10 +1,10 @@
 // The `listen` step: follows a tutorial for as long as it only talks and shows pictures.
 #include "engine/scene/Node.h"
+#include "lobby/tutorial/TutorialGuide.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
 #include "ui/TalkBox.h"
-#include "ui/UIMgr.h"
 
 namespace drive {
 namespace {
@@ -20,13 +20,13 @@ Node* WayOn() {
     return nullptr;
 }
 
-// The mascot and its bubble leave what the step shows, and the title and close button of the popup in front, to see.
+// The mascot and its bubble leave what the step shows, and what the guide keeps readable, to see.
 void CheckTheMascot() {
     const Node* shown = FindVisible("pf_TalkBox");
     const TalkBox* box = shown ? shown->Get<TalkBox>() : nullptr;
     if (!box) return;
     std::vector<const Node*> keepClear = box->LiftedTargets();
-    if (UIMgr::Instance) std::ranges::copy(UIMgr::Instance->FrontPopupHead(), std::back_inserter(keepClear));
+    std::ranges::copy(TutorialGuide::KeepReadable(), std::back_inserter(keepClear));
     const Rect covered = box->Covered();
     for (const Node* part : keepClear) {
         if (part->WorldRect().Overlaps(covered)) throw Failure(fmt::format("the mascot covers {}", part->Path()));
