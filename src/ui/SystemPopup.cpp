@@ -24,6 +24,8 @@ void SystemPopup::Configure(Attributes& attributes) {
     ReadSprite(attributes, "symbolWarinning", symbolWarinning);
     ReadSprite(attributes, "spBlueBtn", spBlueBtn);
     ReadSprite(attributes, "spYellowBtn", spYellowBtn);
+    attributes.Read("blueBtnOutline", blueBtnOutline);
+    attributes.Read("yellowBtnOutline", yellowBtnOutline);
 }
 
 void SystemPopup::OnLoad() {
@@ -74,7 +76,9 @@ void SystemPopup::SetButtons() {
 void SystemPopup::SetButton(Button& button, const ButtonLook& look) const {
     button.SetActive(look.shown);
     button.node->Get<Image>()->SetSprite(look.blue ? spBlueBtn : spYellowBtn);
-    button.node->GetInChildren<Label>()->SetText(look.text);
+    Label* label = button.node->GetInChildren<Label>();
+    label->SetText(look.text);
+    label->outlineColor = look.blue ? blueBtnOutline : yellowBtnOutline;
     Image* icon = button.node->Find("icon")->Get<Image>();
     icon->SetSprite(look.icon);
     icon->SetActive(static_cast<bool>(look.icon));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Child.h"
 #include "engine/widgets/Button.h"
@@ -116,6 +117,8 @@ private:
     Child<Button> btnStart{this, "btnStart"};
     Child<Button> btnClose{this, "btnClose"};
     Sprite symbolInfo, symbolWarinning, spBlueBtn, spYellowBtn;
+    // The outline of a button's white label, darker on the light yellow so that the label reads.
+    Color blueBtnOutline = Color::Black().WithAlpha(0.22f), yellowBtnOutline = Color::Black().WithAlpha(0.22f);
 
     PopupSetting setting;
     AnswerCallback callBack;
