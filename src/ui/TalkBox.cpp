@@ -21,6 +21,12 @@ constexpr Vec2 kCharacterSize{160, 175};
 constexpr int kLiftedOrder = 1;
 constexpr int kFrontOrder = 2;
 
+std::vector<Rect> RectsOf(const std::vector<const Node*>& nodes) {
+    std::vector<Rect> rects;
+    for (const Node* shown : nodes) rects.push_back(shown->WorldRect());
+    return rects;
+}
+
 int OrderOf(const Node* node) {
     while (node && !node->sortOrder) node = node->Parent();
     return node ? *node->sortOrder : 0;
@@ -55,6 +61,12 @@ void TalkBox::SetTalk(const std::string& text, bool isBlind) {
     const Vec2 size(width, txtSpeech->PreferredHeight(width));
     txtSpeech->node->SetSize(size);
     speechBubble->SetSize(size + kBubbleMargins);
+    if (standClearOf) SetPos(standPos, RectsOf(standClearOf()));
+}
+
+void TalkBox::OnLateUpdate() {
+    if (!standClearOf) return;
+    if (const std::vector<Rect> keepClear = RectsOf(standClearOf()); Covers(keepClear)) SetPos(standPos, keepClear);
 }
 
 void TalkBox::OnNext() {
@@ -93,14 +105,24 @@ void TalkBox::SetPos(EPos pos) {
 void TalkBox::SetPos(EPos preferred, std::span<const Rect> keepClear) {
     const auto clear = [&](EPos pos) {
         SetPos(pos);
-        const Rect covered = Covered();
-        return std::ranges::none_of(keepClear, [&](const Rect& rect) { return rect.Overlaps(covered); });
+        return !Covers(keepClear);
     };
     if (clear(preferred)) return;
     for (const EPos pos : {EPos::Bottom, EPos::Center, EPos::Top}) {
         if (pos != preferred && clear(pos)) return;
     }
     SetPos(preferred);
+}
+
+bool TalkBox::Covers(std::span<const Rect> rects) const {
+    const Rect covered = Covered();
+    return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Overlaps(covered); });
+}
+
+void TalkBox::StandClearOf(EPos preferred, std::function<std::vector<const Node*>()> keepClear) {
+    standPos = preferred;
+    standClearOf = std::move(keepClear);
+    SetPos(standPos, RectsOf(standClearOf()));
 }
 
 Rect TalkBox::Covered() const {

@@ -44,6 +44,9 @@ public:
     // Stands at `preferred` unless the character or its bubble would cover one of `keepClear` there; then at the first
     // of the other places that covers none, or at `preferred` when each place covers one.
     void SetPos(EPos preferred, std::span<const Rect> keepClear);
+    // Places it so with what `keepClear` gives at every new text, and again whenever one of those comes to lie under
+    // the character or its bubble while it talks.
+    void StandClearOf(EPos preferred, std::function<std::vector<const Node*>()> keepClear);
     // What the character and its bubble cover, in canvas units; empty while the character is hidden.
     Rect Covered() const;
     // Moves the place of `pos` up by `dy`, for a screen whose bars or popups would lie under the character there.
@@ -68,6 +71,8 @@ private:
     };
 
     void OnCreate() override;
+    void OnLateUpdate() override;
+    bool Covers(std::span<const Rect> rects) const;
     void OnEnable() override { ++enabledCount; }
     void OnDisable() override;
 
@@ -84,6 +89,8 @@ private:
 
     int callIdx = -1;
     std::array<float, 3> nudges{};  // by EPos
+    EPos standPos = EPos::Bottom;
+    std::function<std::vector<const Node*>()> standClearOf;
     std::vector<Ref<Node>> destroyList;
     std::vector<Lifted> lifted;
 };

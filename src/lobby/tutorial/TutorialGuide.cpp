@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "lobby/bars/QFMainTab.h"
 #include "lobby/map/WorldmapScroll.h"
+#include "ui/Prompt.h"
 #include "ui/UIMgr.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 
@@ -25,10 +26,12 @@ void TutorialGuide::Show(const std::string& key) {
 }
 
 std::vector<const Node*> TutorialGuide::KeepReadable() {
-    if (!UIMgr::Instance) return {};
-    std::vector<const Node*> parts = UIMgr::Instance->FrontPopupHead();
+    std::vector<const Node*> parts = Prompt::Shown();
+    if (!UIMgr::Instance) return parts;
+    std::ranges::copy(UIMgr::Instance->FrontPopupHead(), std::back_inserter(parts));
     if (UIMgr::Instance->HasPopup() || !UIMgr::Instance->worldmapScroll) return parts;
-    return UIMgr::Instance->worldmapScroll->ShownCards();
+    std::ranges::copy(UIMgr::Instance->worldmapScroll->ShownCards(), std::back_inserter(parts));
+    return parts;
 }
 
 // What the step shows the player, and what stays to be read.

@@ -37,8 +37,8 @@ public:
     void PointAt(Node* target);
     void PutBack();
 
-    // What the mascot leaves to be read wherever it talks: the title and close button of the popup in front, and
-    // without a popup the name cards of the chapters in view.
+    // What the mascot leaves to be read wherever it talks: the prompts in view, the title and close button of the popup
+    // in front, and without a popup the name cards of the chapters in view.
     static std::vector<const Node*> KeepReadable();
 
     // Takes the pointer, without a word.

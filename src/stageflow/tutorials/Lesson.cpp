@@ -8,6 +8,7 @@
 #include "stageflow/bars/PlayBars.h"
 #include "stageflow/tutorials/Signal.h"
 #include "state/UserInfo.h"
+#include "ui/Prompt.h"
 #include "ui/TalkBox.h"
 #include "ui/effects/EffectAmtCtrl.h"
 #include "ui/popups/Pop_GraphicTuto.h"
@@ -28,7 +29,10 @@ Routine Lesson::Run(Script script) {
 }
 
 TalkBox& Lesson::Box() {
-    if (!talkBox) talkBox = TalkBox::Create(node);
+    if (!talkBox) {
+        talkBox = TalkBox::Create(node);
+        talkBox->StandClearOf(TalkBox::EPos::Bottom, Prompt::Shown);
+    }
     return *talkBox;
 }
 

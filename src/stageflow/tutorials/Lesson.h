@@ -28,7 +28,8 @@ public:
     // When the script has ended, the lesson is reported as finished and play begins.
     void Teach(Script script) { Start(Run(script)); }
 
-    // The talk box, which is built when there is none, and takes every press until Hush.
+    // The talk box, which is built when there is none, and takes every press until Hush. It stands clear of the prompts
+    // on the screen.
     TalkBox& Box();
     void Hush();
     // Each text stays until it is tapped. The second form says the keys "<stem><first>" to "<stem><last>".
