@@ -78,6 +78,22 @@ TEST_F(BombsTest, ABlastCompletesWhatItCoversAndTheStubsThatItLeaves) {
     EXPECT_TRUE(host.cleared);
 }
 
+TEST_F(BombsTest, EachPieceOfABlastCountsAsALineForTheComboAndTheCoins) {
+    Begin(Rows(5, 8));
+    board.blocks.MakeSpecialBlock_Single();
+    std::vector<SpecialBlock*> beyond;  // the coins on lines that the blast does not reach
+    for (SpecialBlock* coin : model.hartCoinBlocks) {
+        coin->remainCount = 20;
+        if (coin->Coor.y > 2) beyond.push_back(coin);
+    }
+    ASSERT_FALSE(beyond.empty());
+
+    Blast(Vertical, {2, 0});
+    EXPECT_EQ(host.combo, 9) << "three lines, each cut in three";
+    EXPECT_EQ(host.remaining, 5);
+    for (const SpecialBlock* coin : beyond) EXPECT_EQ(coin->remainCount, 11);
+}
+
 TEST_F(BombsTest, ThePiecesOfACutLineCanBeDrawnWhateverLayOnIt) {
     Begin(Rows(9, 5), kItemStage);
     BombBlock& bomb = board.bombs.PlaceBomb(Line(1), {3, 1}, ThreeArea);
