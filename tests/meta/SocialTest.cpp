@@ -253,7 +253,7 @@ TEST_F(SocialTest, APageThatNoBrowserCanShowIsReadInTheGame) {
     Play(R"(tap btnSubMenu
             tap btnNotice
             tap Pop_Notice/btn_caffe
-            see Pop_WebPage/txtTitle "Knitters' corner"
+            see Pop_WebPage/txtTitle "Forum"
             tap Pop_WebPage/btnClose
             gone Pop_WebPage
             tap Pop_Notice/btnClose
