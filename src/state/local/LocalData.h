@@ -22,7 +22,7 @@ struct LocalData {
     bool newsNotice = false;
     bool adsNotice = false;
     std::string noticeTitle;
-    bool noticeStop = false;  // each "stop" means: not to be shown again today
+    bool noticeStop = false;  // kept until the player changes it; the other "stop"s hold for the day
     bool noticeGrandprixStop = false;
     bool runtimePopularityStop = false;
     float sfxVolume = 0;  // in dB; -80 is off
