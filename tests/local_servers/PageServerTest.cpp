@@ -39,6 +39,9 @@ TEST_F(ServersPages, EveryPageOfTheGameIsThereInEveryLanguage) {
             EXPECT_EQ(status, 200) << page << " " << code;
             EXPECT_THAT(html, HasSubstr(fmt::format("<html lang=\"{}\">", code)));
             EXPECT_THAT(html, HasSubstr("font: bold 18px/1.6 \"Quicksand\""));
+            for (const char* other : {"trailer", "Trailer", "트레일러", "トレーラー", "xe kéo"}) {
+                EXPECT_THAT(html, Not(HasSubstr(other))) << page << " " << code << ": every screen says camper";
+            }
             pages.insert(html);
         }
         EXPECT_EQ(pages.size(), 5u) << "help, contact, terms, privacy and forum in " << code;
