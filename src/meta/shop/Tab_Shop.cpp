@@ -81,14 +81,27 @@ Tab_Shop_Item::BuyAction BuyThrough(Ref<Tab_Shop_Item> cell) {
 void Tab_Shop::OnLoad() {
     Instance = this;
     SetTouchEvents();
-    gotoSaleBtn->onClick.Add(this, [this] { ScrollTo(eventShop); });
-    gotoGoodsBtn->onClick.Add(this, [this] { ScrollTo(basicShop); });
+    const auto jump = [this](Toggle& tapped, Toggle& other, Node* section) {
+        tapped.onClick.Add(this, [this, &tapped, &other, section] {
+            ScrollTo(section);
+            tapped.SetIsOnWithoutNotify(true);
+            other.SetIsOnWithoutNotify(false);
+        });
+    };
+    jump(*gotoSaleBtn, *gotoGoodsBtn, eventShop);
+    jump(*gotoGoodsBtn, *gotoSaleBtn, basicShop);
+    scrollview->onValueChanged.Add(this, [this](Vec2) {
+        if (!gliding) MarkSection();
+    });
     btn_extention->onClick.Add(this, [this] { BasicShopExtention(false); });
     btn_yan->onClick.Add(this, [] {
         UIMgr::Instance->roulette->Open(Dim::None);
         UIMgr::Instance->statusBackGround->SetActive(true);
     });
-    scrollview->onBeginDrag.Add(this, [this](const PointerEvent&) { smoothScroll.Cancel(); });
+    scrollview->onBeginDrag.Add(this, [this](const PointerEvent&) {
+        smoothScroll.Cancel();
+        gliding = false;
+    });
     UserInfo::AddDailyRefreshAction("shop", WhileAlive(this, [this] { SettingUI(); }));
     // The pager's badge is due before the page has been seen.
     Timers::NextFrame(this, Pop_Roulette::RefreshAlarm);
@@ -201,15 +214,30 @@ void Tab_Shop::ScrollTo(Node* section) {
     MoveScroll(content->WorldRect().max.y - section->WorldRect().max.y, kScrollSeconds);
 }
 
+void Tab_Shop::MarkSection() {
+    const Rect view = scrollview->Viewport()->WorldRect();
+    const float line = view.max.y - view.Size().y / 3;
+    const float limit = scrollview->Content()->Size().y - view.Size().y;
+    const bool atEnd = scrollview->Content()->Position().y >= limit - 1;
+    const bool goods = atEnd || basicShop->WorldRect().max.y >= line;
+    gotoGoodsBtn->SetIsOnWithoutNotify(goods);
+    gotoSaleBtn->SetIsOnWithoutNotify(!goods && eventShop->WorldRect().min.y <= line);
+}
+
 void Tab_Shop::MoveScroll(float y, float duration) {
     const float from = scrollview->Content()->Position().y;
     const float limit = scrollview->Content()->Size().y - scrollview->Viewport()->Size().y;
     const float to = std::max(0.f, std::min(y, limit));
     const auto step = [=, this](float t) {
         scrollview->SetContentAnchoredPosition({0, Lerp(from, to, std::sin(t * std::numbers::pi_v<float> / 2))});
+        if (t >= 1) {
+            gliding = false;
+            MarkSection();
+        }
     };
     scrollview->StopMovement();
     smoothScroll.Cancel();
+    gliding = true;
     smoothScroll = Routine::Run(this, Animate(duration, step));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Toggle.h"
 #include "meta/shop/cells/Tab_Shop_Item.h"
 #include "ui/Lobby_TabPanel.h"
 
@@ -34,6 +35,8 @@ private:
     void SettingDaily();
     void ShowRemainingTimes();
     void ScrollTo(Node* section);
+    // Lights the jump button of the section in view, or none between the two.
+    void MarkSection();
 
     Child<Button> btn_yan{this, "btn_yan"};
     Child<Tab_Shop_Item> adClear_Item{this, "adClear_Item"};
@@ -56,11 +59,12 @@ private:
     Child<Node> obj_GemShop{this, "obj_GemShop"};
     Child<Button> btn_extention{this, "btn_extention"};
     Child<Label> text_extention{this, "text_extention"};
-    Child<Button> gotoSaleBtn{this, "gotoSaleBtn"};
-    Child<Button> gotoGoodsBtn{this, "gotoGoodsBtn"};
+    Child<Toggle> gotoSaleBtn{this, "gotoSaleBtn"};
+    Child<Toggle> gotoGoodsBtn{this, "gotoGoodsBtn"};
     Child<ScrollView> scrollview{this, "scrollview"};
 
     int64_t eventEndTime = 0;
     Subscription timer;
     Subscription smoothScroll;
+    bool gliding = false;  // the jump buttons keep what the glide aims at until it ends
 };
