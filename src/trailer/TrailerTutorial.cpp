@@ -49,11 +49,26 @@ Routine TrailerTutorial::VisitShop() {
     trailerShopMenu->Hold();
     co_await PointAt(trailerShopPopBtn.Get(), true);
     for (const char* key : {"_tuto_trailer_5", "_tuto_trailer_6"}) co_await Say(key);
-    co_await Await([](Action onEnd) {
-        UIMgr::Instance->furnitureBoxOpen->OpenFurnitureBox(ItemID::FurnitureBox1, kGiftFurnitureId, std::move(onEnd));
-    });
-    for (const char* key : {"_tuto_trailer_7", "_tuto_trailer_8"}) co_await Say(key);
+    co_await ShowGift();
+    co_await Say("_tuto_trailer_8");
     co_await PointAt(backBtn.Get(), false);
+}
+
+// The guide praises the piece while it is still shown, over the show, whose tap ends both.
+Routine TrailerTutorial::ShowGift() {
+    const Ref<Pop_FurnitureBox_Open> show = UIMgr::Instance->furnitureBoxOpen.Get();
+    const auto hasEnded = std::make_shared<bool>(false);
+    talkBox->ShowTalkBox(false);
+    show->OpenFurnitureBox(ItemID::FurnitureBox1, kGiftFurnitureId, [hasEnded] { *hasEnded = true; });
+    talkBox->SetFrontTarget(show->node);
+    co_await Until([show, hasEnded] { return *hasEnded || show->IsShowingPiece(); });
+    if (!*hasEnded) {
+        talkBox->ShowTalkBox(true);
+        talkBox->SetTalk(DataMgr::GetString("_tuto_trailer_7"), false);
+        talkBox->onNext = {};
+        co_await Until([hasEnded] { return *hasEnded; });
+    }
+    talkBox->RestoreTarget();
 }
 
 Routine TrailerTutorial::EnterPlaceMode() {

@@ -17,6 +17,7 @@ public:
 private:
     Routine Script(Action clearAction);
     Routine VisitShop();
+    Routine ShowGift();
     Routine EnterPlaceMode();
 
     // Each ends with the player's answer: a tap, a press of the button, or the closing of what was opened.

@@ -13,6 +13,9 @@ public:
     // Closes as the box opens, for the caller to show what it held.
     void OpenRateRewardBox(int boxId, Action endCall);
 
+    // The box is open and its piece is shown.
+    bool IsShowingPiece() const { return found->ActiveInHierarchy(); }
+
     static std::string GetBoxSkin(int boxId);
     static std::string GetRewardBoxSkin(int boxId);
 
