@@ -14,6 +14,8 @@ namespace {
 
 // How far from a button's middle the hand's fingertip rests.
 constexpr float kHandDistance = 20;
+// From the side the hand is long, and rests closer, clear of the title beside a corner button.
+constexpr float kSideHandDistance = 8;
 // The gift is only shown: a new account has it already.
 constexpr int kGiftFurnitureId = 120003;
 
@@ -47,11 +49,11 @@ Routine TrailerTutorial::Script(Action clearAction) {
 Routine TrailerTutorial::VisitShop() {
     menuTween->JumpTo(1);
     trailerShopMenu->Hold();
-    co_await PointAt(trailerShopPopBtn.Get(), true);
+    co_await PointAt(trailerShopPopBtn.Get(), From::Above);
     for (const char* key : {"_tuto_trailer_5", "_tuto_trailer_6"}) co_await Say(key);
     co_await ShowGift();
     co_await Say("_tuto_trailer_8");
-    co_await PointAt(backBtn.Get(), false);
+    co_await PointAt(backBtn.Get(), From::Right);
 }
 
 // The guide praises the piece while it is still shown, over the show, whose tap ends both.
@@ -73,9 +75,9 @@ Routine TrailerTutorial::ShowGift() {
 
 Routine TrailerTutorial::EnterPlaceMode() {
     menuTween->JumpTo(1);
-    co_await PointAt(trailerMenu->menuBtn.Get(), true);
+    co_await PointAt(trailerMenu->menuBtn.Get(), From::Above);
     trailerMenu->Hold();
-    co_await PointAt(trailerPlaceBtn.Get(), false);
+    co_await PointAt(trailerPlaceBtn.Get(), From::Below);
 }
 
 Routine TrailerTutorial::Say(std::string key) {
@@ -87,12 +89,24 @@ Routine TrailerTutorial::Say(std::string key) {
     co_await Await(open);
 }
 
-Routine TrailerTutorial::PointAt(Ref<Button> button, bool isFromAbove) {
+// The hand, drawn pointing up, is turned to point at the button from that side.
+Routine TrailerTutorial::PointAt(Ref<Button> button, From side) {
     talkBox->SetFrontTarget(button->node);
     const Ref hand = Templates::Instantiate("help/pf_HandAni", node);
     talkBox->AddDestroy(hand);
-    hand->SetScale({1, isFromAbove ? -1 : 1});
-    hand->SetWorldPosition(button->node->WorldRect().Center() + Vec2(0, isFromAbove ? kHandDistance : -kHandDistance));
+    const Vec2 middle = button->node->WorldRect().Center();
+    switch (side) {
+        case From::Above:
+            hand->SetScale({1, -1});
+            hand->SetWorldPosition(middle + Vec2(0, kHandDistance));
+            break;
+        case From::Below: hand->SetWorldPosition(middle - Vec2(0, kHandDistance)); break;
+        // Along the top bar, where below the button lie the labels of the screen.
+        case From::Right:
+            hand->SetRotation(90);
+            hand->SetWorldPosition(middle + Vec2(kSideHandDistance, 0));
+            break;
+    }
 
     const auto open = [this, button, hand](Action onEnd) {
         button->onClick.Add(hand.Get(), [this, hand, onEnd = std::move(onEnd)] {

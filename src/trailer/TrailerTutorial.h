@@ -22,7 +22,9 @@ private:
 
     // Each ends with the player's answer: a tap, a press of the button, or the closing of what was opened.
     Routine Say(std::string key);
-    Routine PointAt(Ref<Button> button, bool isFromAbove);
+    // The side of the button that the hand comes from.
+    enum class From { Above, Below, Right };
+    Routine PointAt(Ref<Button> button, From side);
     Routine Await(std::function<void(Action onEnd)> open);
 
     Child<FoldOutMenu> trailerShopMenu{this, "trailerShopMenu"};
