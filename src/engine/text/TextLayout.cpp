@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include <hb-ot.h>
 #include <pango/pangocairo.h>
@@ -120,6 +121,21 @@ icu::BreakIterator* PhraseBreaker() {
     return breaker.get();
 }
 
+bool IsHiragana(char32_t c) {
+    return c >= U'\u3041' && c <= U'\u309F';
+}
+
+// ICU's phrases end inside an inflection now and then ("くだ|さい", "ありま|すか", "使|おう"): a phrase that begins
+// with hiragana belongs to the one before, unless that one ends in a particle or the te-form, or the two would be
+// longer than a phrase that is kept whole.
+bool ContinuesPhrase(const std::u32string& before, const std::u32string& phrase) {
+    static constexpr std::u32string_view kPhraseEnds = U"をはがにでともへのてねよか";
+    if (before.empty() || phrase.empty() || !IsHiragana(phrase.front())) return false;
+    if (before.size() + phrase.size() > size_t{kLongestKeptPhrase}) return false;
+    const char32_t last = before.back();
+    return IsKanaOrHan(last) && kPhraseEnds.find(last) == kPhraseEnds.npos;
+}
+
 // Pango would break Japanese between any two kana, and Chinese between any two characters, in the middle of a word:
 // a line breaks between the phrases that ICU finds instead.
 void KeepPhrases(PangoAttrList* list, const std::string& text) {
@@ -130,20 +146,34 @@ void KeepPhrases(PangoAttrList* list, const std::string& text) {
         utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
     UText* utf8 = owned.get();
     breaker->setText(utf8, status);
+    struct Phrase {
+        int32_t begin;
+        int32_t end;
+        std::u32string letters;
+    };
+    std::vector<Phrase> phrases;
     if (U_SUCCESS(status)) {
         for (int32_t begin = breaker->first(), end = breaker->next(); end != icu::BreakIterator::DONE;
              begin = std::exchange(end, breaker->next())) {
-            const std::u32string phrase = Unicode::Decode(std::string_view(text).substr(begin, end - begin));
-            if (phrase.size() < 2 || phrase.size() > kLongestKeptPhrase || std::ranges::none_of(phrase, IsKanaOrHan))
-                continue;
-            // Inserted as they are: a change would join neighbouring phrases into one.
-            PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
-            attribute->start_index = begin;
-            attribute->end_index = end;
-            pango_attr_list_insert(list, attribute);
+            std::u32string letters = Unicode::Decode(std::string_view(text).substr(begin, end - begin));
+            if (!phrases.empty() && ContinuesPhrase(phrases.back().letters, letters)) {
+                phrases.back().end = end;
+                phrases.back().letters += letters;
+            } else {
+                phrases.push_back({begin, end, std::move(letters)});
+            }
         }
     }
     breaker->setText(icu::UnicodeString());
+    for (const auto& [begin, end, letters] : phrases) {
+        if (letters.size() < 2 || letters.size() > kLongestKeptPhrase || std::ranges::none_of(letters, IsKanaOrHan))
+            continue;
+        // Inserted as they are: a change would join neighbouring phrases into one.
+        PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+        attribute->start_index = begin;
+        attribute->end_index = end;
+        pango_attr_list_insert(list, attribute);
+    }
 }
 
 // Where no line can break between words or phrases, it breaks inside them.

@@ -71,6 +71,9 @@ TEST_F(LabelTest, BreaksJapaneseAndChineseBetweenPhrasesAfterTryingOneSmallerLin
     const Case cases[] = {
         {"ja", "ステージ作成", 110, 20, {"ステージ", "作成"}, 20},
         {"ja", "ポーションをあげる", 150, 20, {"ポーションを", "あげる"}, 20},
+        // ICU's phrases end inside these inflections: "ありま|すか", "くだ|さい".
+        {"ja", "アイデアはありますか？", 180, 20, {"アイデアは", "ありますか？"}, 20},
+        {"ja", "ぜひ聞かせてください。", 180, 20, {"ぜひ聞かせて", "ください。"}, 20},
         {"ja",
          "ヤーンを全部集めるとコレクションが完成します。",
          270,
