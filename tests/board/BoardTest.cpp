@@ -229,6 +229,24 @@ TEST_F(BoardTest, TearDownLeavesNothingOfALessonOrAnAttackAndALateReplyIsStillBo
     EXPECT_EQ(host.time, 60);
 }
 
+TEST_F(BoardTest, AUseFromStockLowersTheSlotAndOneBoughtWithBeadsLeavesIt) {
+    const struct {
+        std::vector<std::pair<int, int>> changes;
+        int left;
+    } cases[] = {
+        {{{ItemID::InItem_2_Time, -1}}, 1},
+        {{{ItemID::Beads, -6}, {ItemID::InItem_2_Time, 1}, {ItemID::InItem_2_Time, -1}}, 2},
+    };
+    Begin(Rows(6, 6));
+    for (const auto& [changes, left] : cases) {
+        UserInfo::useInGameItems = {{.itemID = ItemID::InItem_2_Time, .haveCount = 2}};
+        google::protobuf::RepeatedPtrField<ItemContent> reply;
+        for (const auto& [id, number] : changes) reply.Add(MakeItem(id, number));
+        board->items.ReceiveStageItemUse(MakeItem(ItemID::InItem_2_Time, 1), reply);
+        EXPECT_EQ(UserInfo::useInGameItems[0].haveCount, left) << changes.size();
+    }
+}
+
 TEST_F(BoardTest, TheLargestBoardTakesAFewBatchesAndNoNodes) {
     const size_t nodes = Node::LiveCount();
     Begin(Rows(64, 64));

@@ -52,7 +52,12 @@ void BoardItems::ReceiveStageItemUse(const ItemContent& item,
     if (item.id() == ItemID::InItem_Bigstage_AutoDrawer || item.id() == ItemID::InItem_Linestage_Hint) {
         available.haveCount = UserInfo::GetItemCnt(item.id());
     } else {
-        available.UseItem(static_cast<int>(item.number()));
+        // A use bought with Beads or an ad arrives with the item granted first: only the rest came from stock.
+        int64_t granted = 0;
+        for (const ItemContent& change : conumItems) {
+            if (change.id() == item.id() && change.number() > 0) granted += change.number();
+        }
+        available.UseItem(static_cast<int>(std::max<int64_t>(item.number() - granted, 0)));
     }
     ItemActuation(item.id(), slot);
 }
