@@ -197,12 +197,14 @@ TEST_F(SceneTest, StretchedNodesFollowTheirParentAndReparentingCanKeepThePlace) 
 TEST_F(SceneTest, PartsExpandAndClonesBindTheirOwnChildren) {
     Node* top = Templates::FromText(R"(
         <Style name="wide" size="300 40"/>
+        <Style name="on_3" pos="5 0"/>
         <Part name="Box" rows="1" ok="">
-          <Form><Repeat count="{rows}"><Node name="row" pos="0 {i}0"/></Repeat><Node name="body"><Slot/></Node></Form>
+          <Form style="on_{rows}? on_none?"><Repeat count="{rows}"><Node name="row" pos="0 {i}0"/></Repeat><Node name="body"><Slot/></Node></Form>
         </Part>
         <Box rows="3" style="wide"><Button name="btnOk"/></Box>)");
     const Form* copy = Clone(top->Get<Form>());
     EXPECT_EQ(copy->node->Size(), Vec2(300, 40));
+    EXPECT_EQ(copy->node->Position(), Vec2(5, 0));
     ASSERT_EQ(copy->rows.size(), 3);
     EXPECT_EQ(copy->rows[2]->Position(), Vec2(0, 20));
     EXPECT_EQ(copy->btnOk->node->Parent(), copy->node->Find("body"));

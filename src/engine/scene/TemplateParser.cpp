@@ -131,8 +131,12 @@ void CollectAttributes(const Element& element, const Scope& scope, std::vector<B
     const bool isStyle = std::string_view(element.xml.name()) == "Style";
     if (scope.depth > kDeepestNesting) element.Fail("this refers to itself");
     const std::string styles = scope.Substitute(element.xml.attribute("style").value());
-    for (const std::string_view name : Words(styles)) {
+    for (std::string_view name : Words(styles)) {
+        // "name?" is a style taken only where it is defined, as "on_{tone}?" is for the one tone that needs it.
+        const bool optional = name.ends_with('?');
+        if (optional) name.remove_suffix(1);
         const Element* style = FindDefinition("Style " + std::string(name), element.source);
+        if (!style && optional) continue;
         if (!style) element.Fail(fmt::format("unknown style \"{}\"", name));
         CollectAttributes(*style, {.depth = scope.depth + 1}, list);
     }
