@@ -4,6 +4,7 @@
 #include "board/GamePlayInfo.h"
 #include "data/ItemID.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/Format.h"
 #include "engine/widgets/Label.h"
 #include "stageflow/Panel_Game.h"
 #include "stageflow/bars/PlayBars.h"
@@ -85,7 +86,7 @@ int RaceMode::Finish(const OneMessage::BattleResult& result) {
         if (item.id() == ItemID::Vorava) vorava += item.number();
     }
     over->Find("prize")->SetActive(vorava > 0 || result.exp() > 0);
-    over->Find("txtVorava")->Get<Label>()->SetText(std::to_string(vorava));
+    over->Find("txtVorava")->Get<Label>()->SetText(FormatValue(vorava, "#,0"));
     over->Find("txtPassPoint")->Get<Label>()->SetText(std::to_string(result.exp()));
     return place;
 }

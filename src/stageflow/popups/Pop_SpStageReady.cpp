@@ -2,6 +2,7 @@
 
 #include "board/resume/GameSnapShot.h"
 #include "data/DataMgr.h"
+#include "engine/text/Format.h"
 #include "net/NWMgr.h"
 #include "stageflow/RefillableItem.h"
 #include "stageflow/StageLabels.h"
@@ -82,8 +83,8 @@ void Pop_SpStageReady::OfferForSale(int stageTotalIdx) {
         Format("{0}{1}", DataMgr::GetString("_stageReady_buy_upper"), StageLabels::Number(stageTotalIdx)));
     txtBuyLower->SetText(txtSpTitle->Text());
     txtBuyTitle->SetText(txtSpTitle->Text());
-    txtBuyVorava->SetText(std::to_string(PriceOf(false)));
-    txtBuyBeads->SetText(std::to_string(PriceOf(true)));
+    txtBuyVorava->SetText(FormatValue(PriceOf(false), "#,0"));
+    txtBuyBeads->SetText(FormatValue(PriceOf(true), "#,0"));
     btnBuyWithVorava->onClick.Set(this, [this, stageTotalIdx] { BuyBigStage(stageTotalIdx, false); });
     btnBuyWithBeads->onClick.Set(this, [this, stageTotalIdx] { BuyBigStage(stageTotalIdx, true); });
 }

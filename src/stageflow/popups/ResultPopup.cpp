@@ -72,7 +72,7 @@ void ResultPopup::ShowGoals(const StageOutcome& outcome) {
 
 void ResultPopup::ShowCounters(int passPoint, int vorava) {
     txtGetFuzzetPassPoint->SetText(std::to_string(passPoint));
-    txtVorava->SetText(std::to_string(vorava));
+    txtVorava->SetText(FormatValue(vorava, "#,0"));
 }
 
 void ResultPopup::AddGift(const ItemContent& gift) {

@@ -1,6 +1,7 @@
 #include "trailer/furniture/UI_Node_FurnitureBox.h"
 
 #include "data/trailer/TrailerRules.h"
+#include "engine/text/Format.h"
 #include "ui/IconMgr.h"
 
 REGISTER_COMPONENT(UI_Node_FurnitureBox);
@@ -10,8 +11,8 @@ void UI_Node_FurnitureBox::SetBox(int boxId, bool isNew) {
     onClickBtn->SetActive(true);
     boxImage->SetSprite(IconMgr::GetIcon(boxId));
     newMark->SetActive(isNew);
-    gemPriceText->SetText(std::to_string(cost.beads));
-    voravaPriceText->SetText(std::to_string(cost.vorava));
+    gemPriceText->SetText(FormatValue(cost.beads, "#,0"));
+    voravaPriceText->SetText(FormatValue(cost.vorava, "#,0"));
 }
 
 void UI_Node_FurnitureBox::SetSelectMark(bool isSelectMode, bool isSelect) {

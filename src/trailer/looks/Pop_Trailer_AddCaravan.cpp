@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/Define.h"
+#include "engine/text/Format.h"
 #include "state/UserInfo.h"
 
 REGISTER_COMPONENT(Pop_Trailer_AddCaravan);
@@ -18,7 +19,7 @@ void Pop_Trailer_AddCaravan::OnLoad() {
 
 void Pop_Trailer_AddCaravan::OnOpen() {
     const int caravans = UserInfo::userTrailerSystemData.TrailerCount() - 1;
-    priceText->SetText(std::to_string(Define::Trailer_AddCaravan_Cost.at(caravans)));
+    priceText->SetText(FormatValue(Define::Trailer_AddCaravan_Cost.at(caravans), "#,0"));
     currentGemText->SetText(
         fmt::format("{} {}", DataMgr::GetString("_current_count"), UserInfo::GetHavePoint(ItemID::Beads)));
     SelectColor(0);

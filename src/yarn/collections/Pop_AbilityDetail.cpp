@@ -1,6 +1,7 @@
 #include "yarn/collections/Pop_AbilityDetail.h"
 
 #include "data/DataMgr.h"
+#include "engine/text/Format.h"
 #include "foundation/SoundMgr.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -62,7 +63,7 @@ void Pop_AbilityDetail::ShowPrice(int level) const {
     for (int i = 0; hasPrice && i < prices.size(); ++i) {
         const auto& [itemId, count] = Define::collectionUpgradePrice.at(level - 1).at(i);
         priceIcons[i]->SetSprite(IconMgr::GetIcon(itemId));
-        prices[i]->SetText(std::to_string(count));
+        prices[i]->SetText(FormatValue(count, "#,0"));
     }
 }
 

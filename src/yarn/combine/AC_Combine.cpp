@@ -1,6 +1,7 @@
 #include "yarn/combine/AC_Combine.h"
 
 #include "data/DataMgr.h"
+#include "engine/text/Format.h"
 #include "meta/ads/AdMgr.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -68,10 +69,10 @@ void AC_Combine::OnStart() {
 }
 
 void AC_Combine::ShowPrices() const {
-    txtVorava->SetText(std::to_string(DataMgr::etcPriceData.combineVoravaPrice));
-    txtBeads->SetText(std::to_string(BeadsPrice()));
+    txtVorava->SetText(FormatValue(DataMgr::etcPriceData.combineVoravaPrice, "#,0"));
+    txtBeads->SetText(FormatValue(BeadsPrice(), "#,0"));
     txtBeads->color = OwnsPass() ? kPassPriceColor : Color::White();
-    txtBeadsDC->SetText(std::to_string(DataMgr::etcPriceData.combineBeadsPrice));
+    txtBeadsDC->SetText(FormatValue(DataMgr::etcPriceData.combineBeadsPrice, "#,0"));
     imgDC->SetActive(OwnsPass());
 }
 

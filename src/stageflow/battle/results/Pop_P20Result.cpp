@@ -35,7 +35,7 @@ void Pop_P20Result::Open(int exp, const Repeated<ItemContent>& itemContents, Act
     txtVorava->SetText("0");
     for (const ItemContent& item : itemContents) {
         if (item.id() == ItemID::Vorava) {
-            txtVorava->SetText(std::to_string(item.number()));
+            txtVorava->SetText(FormatValue(item.number(), "#,0"));
         } else if (item.id() != ItemID::FurnitureBoxCount) {
             boxContent = item;
         }
