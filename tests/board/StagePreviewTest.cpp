@@ -9,7 +9,17 @@
 
 namespace {
 
-using StagePreviewTest = PlatformTest;
+class StagePreviewTest : public PlatformTest {
+protected:
+    // The editor's picture of a board, drawn for a window of that size; none if it does not come within three frames.
+    std::optional<Sprite> EditorPictureOf(const FrameData& board, bool stageView, Vec2i window = {576, 1024}) {
+        Renderer::DrawFrame(Scenes::Root(), window);
+        std::optional<Sprite> shown;
+        EditorPicture::PictureSetting(board, stageView, [&](const Sprite& picture) { shown = picture; });
+        for (int frame = 0; frame < 3 && !shown; ++frame) Step();
+        return shown;
+    }
+};
 
 TEST_F(StagePreviewTest, KnitsThePictureOnItsStagesBackdrop) {
     const Bitmap preview = StagePreview::GetPreview(Picture(3, 2, {"00 10"}), 1).Pixels();
@@ -49,15 +59,22 @@ TEST_F(StagePreviewTest, TheEditorsPictureHasThePixelsThatTheWindowShowsOfItUpTo
     const struct {
         Vec2i window;
         int width;
-    } cases[] = {{{864, 1536}, 804}, {{1728, 3072}, 1072}, {{144, 256}, 268}, {{576, 1024}, 536}};  // leaves the usual
+    } cases[] = {{{864, 1536}, 762}, {{1728, 3072}, 1016}, {{144, 256}, 254}, {{576, 1024}, 508}};  // leaves the usual
     for (const auto& [window, width] : cases) {
-        Renderer::DrawFrame(Scenes::Root(), window);
-        std::optional<Sprite> shown;
-        EditorPicture::PictureSetting(Rows(3, 3), true, [&](const Sprite& picture) { shown = picture; });
-        for (int frame = 0; frame < 3 && !shown; ++frame) Step();
+        const std::optional<Sprite> shown = EditorPictureOf(Rows(3, 3), true, window);
         ASSERT_TRUE(shown) << window.x;
         EXPECT_EQ(shown->Pixels().Width(), width) << window.x;
-        EXPECT_NEAR(shown->Size().x, 536, 0.5f) << "in canvas units, whatever the window";
+        EXPECT_NEAR(shown->Size().x, 508, 0.5f) << "in canvas units, whatever the window";
+    }
+}
+
+// The picture is the board alone: a band of the backdrop along two of its edges looked like a fault of the frame.
+TEST_F(StagePreviewTest, TheEditorsPictureHasTheBoardsOwnShape) {
+    for (const FrameData& board : {Rows(3, 3), Rows(3, 2)}) {
+        const std::optional<Sprite> shown = EditorPictureOf(board, false);
+        ASSERT_TRUE(shown);
+        const Vec2i pixels = shown->Pixels().Size();
+        EXPECT_NEAR(static_cast<float>(pixels.y) / pixels.x, static_cast<float>(board.height) / board.width, 0.01f);
     }
 }
 
