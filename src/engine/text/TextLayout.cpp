@@ -292,9 +292,11 @@ float TextLayout::FontSize() const {
 void TextLayout::FitInto(const TextSpec& spec) {
     const float smallest = std::clamp(spec.minSize, spec.size / 10, spec.size) / kReferenceSize;
     const bool wraps = spec.wrap && spec.box.x > 0;
-    // A text that would wrap but fits on one line at a slightly smaller size takes that size first.
+    // A text that would wrap but fits on one line at a slightly smaller size takes that size first, unless it is to
+    // keep the size of the texts beside it.
     const float natural = unit;
-    for (const float oneLine = std::max(smallest, natural * kOneLineShrink); wraps && unit * kShrinkStep >= oneLine;) {
+    for (const float oneLine = std::max(smallest, natural * kOneLineShrink);
+         wraps && spec.oneLineFirst && unit * kShrinkStep >= oneLine;) {
         unit *= kShrinkStep;
         if (Fits(spec.box)) return;
     }

@@ -28,6 +28,7 @@ struct TextSpec {
     float lineSpacing = 1;
     TextAlign align = TextAlign::Center;
     bool wrap = true;
+    bool oneLineFirst = true;  // a text that would wrap tries one slightly smaller line first
     bool markup = true;
 
     bool operator==(const TextSpec&) const = default;

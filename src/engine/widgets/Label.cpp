@@ -40,6 +40,7 @@ void Label::Configure(Attributes& attributes) {
     attributes.Read("lineSpacing", spec.lineSpacing);
     attributes.Read("wrap", spec.wrap);
     attributes.Read("shrink", shrink);
+    attributes.Read("oneLineFirst", spec.oneLineFirst);
     attributes.Read("markup", spec.markup);
     attributes.Read("outline", outline);
     attributes.Read("outlineColor", outlineColor);

@@ -1,7 +1,8 @@
 // Shows a text in its node's rectangle, wrapped and shrunk to fit. A width or height of 0 sets no limit.
 //
 // Attributes: text or key, fontSize, minFontSize, color, material, align (left, center, right), valign (top, middle,
-// bottom), outline (its width), outlineColor, lineSpacing, wrap, shrink, markup.
+// bottom), outline (its width), outlineColor, lineSpacing, wrap, shrink, oneLineFirst (false: a text that would wrap
+// wraps at its size, where the one slightly smaller line would set it apart from its neighbours), markup.
 #pragma once
 
 #include <functional>

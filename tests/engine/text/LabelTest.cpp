@@ -96,6 +96,24 @@ TEST_F(LabelTest, BreaksJapaneseAndChineseBetweenPhrasesAfterTryingOneSmallerLin
     TextLayout::SetLanguage("en");
 }
 
+// A row's title that one smaller line would set apart from the titles of the rows beside it.
+TEST_F(LabelTest, KeepsItsSizeOnTwoLinesWhenItIsNotToTryOneSmallerLine) {
+    const std::string text = "Finish all of today's missions";
+    const TextSpec spec{.text = text, .size = 20, .minSize = 12, .box = {234, 52}, .align = TextAlign::Left};
+    const TextLayout oneSmallerLine(spec);
+    ASSERT_EQ(oneSmallerLine.LineCount(), 1);
+    ASSERT_LT(oneSmallerLine.FontSize(), 20);
+
+    TextSpec keepsItsSize = spec;
+    keepsItsSize.oneLineFirst = false;
+    const TextLayout twoLines(keepsItsSize);
+    EXPECT_EQ(LinesOf(twoLines, text), (std::vector<std::string>{"Finish all of today's ", "missions"}));
+    EXPECT_EQ(twoLines.FontSize(), 20);
+
+    keepsItsSize.box.x = 60;  // still shrinks to fit where its size does not
+    EXPECT_LT(TextLayout(keepsItsSize).FontSize(), 20);
+}
+
 TEST_F(LabelTest, FindsTheByteOfEachCaret) {
     Label* label = Templates::FromText("<Label text='a양b' size='200 40' align='left'/>")->Get<Label>();
     for (const int byte : {0, 1, 4, 5}) EXPECT_EQ(label->ByteAt(label->CaretAt(byte).Center()), byte);
