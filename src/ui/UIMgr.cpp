@@ -22,6 +22,7 @@ constexpr float kDimAlpha = 0.6f;
 constexpr float kLobbyDragThresholdCM = 0.25f;
 constexpr float kCanvasUnitsPerCM = 40;  // of a window as tall as a desktop's screen
 constexpr float kColorFadeSeconds = 0.5f;
+constexpr float kCloseButtonsGap = 24;  // between the close buttons of a popup and of one beneath it
 constexpr Color kWinnerColor{0, 0.243f, 0.388f, 1};
 constexpr Color kWarnningColor{0.643f, 0, 0.513f, 1};
 
@@ -83,6 +84,7 @@ void UIMgr::OpenPopup(bool isHide, PopupBase* popup, Dim dim) {
     if (!popup->music.empty()) SoundMgr::PlayBgm(popup->music);
 
     popup->node->SetAsLastSibling();
+    if (!isHide) KeepCloseButtonsApart(*popup);
     if (dim == Dim::Normal || dim == Dim::Clear) {
         PlaceDimUnder(*popup);
         popupBackGround->SetActive(true);
@@ -96,6 +98,7 @@ void UIMgr::ClosePopup(bool isHide, PopupBase* popup) {
         popup->CallClose();
         if (popup->IsOpen()) return;  // its callback has opened it again
         Remove(popupList, popup);
+        PutBackMoved(*popup);
     }
     Remove(showPopupList, popup);
     if (!popup->music.empty() && IsLobby()) SoundMgr::PlayBgm("lobby");
@@ -138,6 +141,61 @@ void UIMgr::PlaceDimUnder(const PopupBase& popup) {
     Node* dim = popupBackGround->node;
     dim->SetAsLastSibling();
     if (popup.node->Parent() == dim->Parent()) dim->SetSiblingIndex(popup.node->SiblingIndex());
+}
+
+namespace {
+
+const Node* ShownCloseButton(const PopupBase& popup) {
+    const Node* close = popup.node->Find("btnClose");
+    return close && close->IsShown() ? close : nullptr;
+}
+
+// What moves with the close button: the child of the popup's root that holds it, or the root when that is the card.
+Node* FrameOf(const PopupBase& popup, const Node& close) {
+    Node* frame = const_cast<Node*>(&close);
+    while (frame->Parent() && frame->Parent() != popup.node) frame = frame->Parent();
+    return frame->Parent() && frame != &close ? frame : popup.node;
+}
+
+}  // namespace
+
+// The popup beneath still shows through the dim, and two close buttons on each other look like one popup's fault:
+// the frame of the one in front moves down (or else up) until its close button stands clear, if it stays on screen.
+void UIMgr::KeepCloseButtonsApart(const PopupBase& popup) {
+    const Node* close = ShownCloseButton(popup);
+    if (!close) return;
+    Node* frame = FrameOf(popup, *close);
+    const Rect screen = rootPopup->WorldRect();
+    for (const Ref<PopupBase>& beneath : showPopupList) {
+        if (!beneath || beneath.Get() == &popup || beneath->IsCloseAni() || beneath->node->Scale() != Vec2(1)) continue;
+        const Node* theirs = ShownCloseButton(*beneath);
+        if (!theirs) continue;
+        const Rect mine = close->WorldRect().Grown(kCloseButtonsGap);
+        const Rect other = theirs->WorldRect();
+        if (!mine.Overlaps(other)) continue;
+        const Rect frameRect = frame->WorldRect().Union(close->WorldRect());
+        const float down = mine.max.y - other.min.y;
+        const float up = other.max.y - mine.min.y;
+        float by = 0;
+        if (frameRect.min.y - down >= screen.min.y) {
+            by = -down;
+        } else if (frameRect.max.y + up <= screen.max.y) {
+            by = up;
+        } else {
+            continue;
+        }
+        frame->SetY(frame->Position().y + by);
+        movedFrames.push_back({Ref<PopupBase>(const_cast<PopupBase*>(&popup)), frame, by});
+        return;
+    }
+}
+
+void UIMgr::PutBackMoved(const PopupBase& popup) {
+    std::erase_if(movedFrames, [&](const MovedFrame& moved) {
+        if (moved.popup && moved.popup.Get() != &popup) return false;
+        if (moved.frame) moved.frame->SetY(moved.frame->Position().y - moved.by);
+        return true;
+    });
 }
 
 void UIMgr::SetDimStrength(float alpha) {

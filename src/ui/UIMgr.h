@@ -105,6 +105,8 @@ private:
 
     void OnLoad() override;
     void PlaceDimUnder(const PopupBase& popup);
+    void KeepCloseButtonsApart(const PopupBase& popup);
+    void PutBackMoved(const PopupBase& popup);
     void SetDimStrength(float alpha);
     void HideBackdrops();
     void NoteOrderChange();
@@ -114,6 +116,12 @@ private:
     std::vector<Ref<PopupBase>> popupList;      // open, in the order of opening
     std::vector<Ref<PopupBase>> showPopupList;  // those of them that are shown; the last is the top
     std::vector<Ref<AddContent>> addContentList;
+    struct MovedFrame {
+        Ref<PopupBase> popup;
+        Ref<Node> frame;
+        float by = 0;
+    };
+    std::vector<MovedFrame> movedFrames;  // frames moved by KeepCloseButtonsApart, put back as their popup closes
     Subscription frontNotice;
     Subscription colorFade;
     std::unique_ptr<SilhouetteCache> silhouettes;
