@@ -77,7 +77,8 @@ Routine TrailerTutorial::EnterPlaceMode() {
     menuTween->JumpTo(1);
     co_await PointAt(trailerMenu->menuBtn.Get(), From::Above);
     trailerMenu->Hold();
-    co_await PointAt(trailerPlaceBtn.Get(), From::Below);
+    // From above, where the camper lies: below it are the labels of the menu's other buttons.
+    co_await PointAt(trailerPlaceBtn.Get(), From::Above);
 }
 
 Routine TrailerTutorial::Say(std::string key) {
@@ -100,7 +101,6 @@ Routine TrailerTutorial::PointAt(Ref<Button> button, From side) {
             hand->SetScale({1, -1});
             hand->SetWorldPosition(middle + Vec2(0, kHandDistance));
             break;
-        case From::Below: hand->SetWorldPosition(middle - Vec2(0, kHandDistance)); break;
         // Along the top bar, where below the button lie the labels of the screen.
         case From::Right:
             hand->SetRotation(90);

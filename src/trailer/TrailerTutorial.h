@@ -23,7 +23,7 @@ private:
     // Each ends with the player's answer: a tap, a press of the button, or the closing of what was opened.
     Routine Say(std::string key);
     // The side of the button that the hand comes from.
-    enum class From { Above, Below, Right };
+    enum class From { Above, Right };
     Routine PointAt(Ref<Button> button, From side);
     Routine Await(std::function<void(Action onEnd)> open);
 
