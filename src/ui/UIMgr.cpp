@@ -160,7 +160,8 @@ Node* FrameOf(const PopupBase& popup, const Node& close) {
 }  // namespace
 
 // The popup beneath still shows through the dim, and two close buttons on each other look like one popup's fault:
-// the frame of the one in front moves down (or else up) until its close button stands clear, if it stays on screen.
+// the frame of the one in front moves down or up, by the shorter way that keeps it on screen, until its close button
+// stands clear.
 void UIMgr::KeepCloseButtonsApart(const PopupBase& popup) {
     const Node* close = ShownCloseButton(popup);
     if (!close) return;
@@ -176,14 +177,10 @@ void UIMgr::KeepCloseButtonsApart(const PopupBase& popup) {
         const Rect frameRect = frame->WorldRect().Union(close->WorldRect());
         const float down = mine.max.y - other.min.y;
         const float up = other.max.y - mine.min.y;
-        float by = 0;
-        if (frameRect.min.y - down >= screen.min.y) {
-            by = -down;
-        } else if (frameRect.max.y + up <= screen.max.y) {
-            by = up;
-        } else {
-            continue;
-        }
+        const bool downFits = frameRect.min.y - down >= screen.min.y;
+        const bool upFits = frameRect.max.y + up <= screen.max.y;
+        if (!downFits && !upFits) continue;
+        const float by = downFits && (!upFits || down <= up) ? -down : up;
         frame->SetY(frame->Position().y + by);
         movedFrames.push_back({Ref<PopupBase>(const_cast<PopupBase*>(&popup)), frame, by});
         return;

@@ -99,43 +99,52 @@ TEST_F(PopupTest, AHiddenPopupReturnsWithItsChildButNotOnceItIsClosed) {
     EXPECT_EQ(UIMgr::Instance->FrontUI(), nullptr);
 }
 
-TEST_F(PopupTest, APopupOverAnotherMovesItsCardUntilTheCloseButtonsStandApart) {
-    const auto framed = [](const char* name, int y, int height) {
-        Node* node = Templates::FromText(fmt::format("<Pop_Sample active='false'><Image name='card' pos='0 {}' size='480 {}'>"
-                                                     "<Image name='btnClose' with='Button' anchor='top-right' size='56'/>"
-                                                     "</Image></Pop_Sample>",
-                                                     y, height),
-                                         UIMgr::Instance->rootPopup);
+TEST_F(PopupTest, APopupOverAnotherMovesItsCardTheShorterWayUntilTheCloseButtonsStandApart) {
+    const auto framed = [](const std::string& name, int y, int height) {
+        Node* node =
+            Templates::FromText(fmt::format("<Pop_Sample active='false'><Image name='card' pos='0 {}' size='480 {}'>"
+                                            "<Image name='btnClose' with='Button' anchor='top-right' size='56'/>"
+                                            "</Image></Pop_Sample>",
+                                            y, height),
+                                UIMgr::Instance->rootPopup);
         node->name = name;
         return node->Get<Pop_Sample>();
     };
     const auto closeOf = [](const Ref<Pop_Sample>& popup) { return popup->node->Find("btnClose")->WorldRect(); };
     const auto cardY = [](const Ref<Pop_Sample>& popup) { return popup->node->Find("card")->Position().y; };
-    // Where the templates put them, the two close buttons lie 5 units apart: at the corners (240, 325) and (240, 330).
-    const auto ready = framed("ready", 100, 450);
-    const auto help = framed("help", 0, 660);
-    ready->Open();
-    RunFor(0.5f);
-    EXPECT_FLOAT_EQ(cardY(ready), 100);
+    // The help's close button has its corner at y 330, 5 units below the ready popup's or 5 above it.
+    const struct {
+        int readyY;
+        bool down;
+    } cases[] = {{110, true}, {100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readyY);
+        const auto ready = framed(fmt::format("ready{}", c.readyY), c.readyY, 450);
+        const auto help = framed(fmt::format("help{}", c.readyY), 0, 660);
+        ready->Open();
+        RunFor(0.5f);
+        EXPECT_FLOAT_EQ(cardY(ready), c.readyY);
 
-    help->Open();
-    RunFor(0.5f);
-    EXPECT_FALSE(closeOf(help).Grown(23).Overlaps(closeOf(ready)));
-    EXPECT_LT(cardY(help), 0);
-    EXPECT_GT(cardY(help), -120);
-    const float moved = cardY(help);
+        help->Open();
+        RunFor(0.5f);
+        EXPECT_FALSE(closeOf(help).Grown(23).Overlaps(closeOf(ready)));
+        EXPECT_EQ(cardY(help) < 0, c.down);
+        EXPECT_LT(std::abs(cardY(help)), 90);
+        const float moved = cardY(help);
 
-    Back();
-    EXPECT_FLOAT_EQ(cardY(help), 0);
-    EXPECT_FLOAT_EQ(cardY(ready), 100);
-    help->Open();
-    EXPECT_FLOAT_EQ(cardY(help), moved);
+        Back();
+        EXPECT_FLOAT_EQ(cardY(help), 0);
+        EXPECT_FLOAT_EQ(cardY(ready), c.readyY);
+        help->Open();
+        EXPECT_FLOAT_EQ(cardY(help), moved);
 
-    // Alone, or beneath no close button, it stays where its template puts it.
-    help->Close();
-    ready->Close();
-    help->Open();
-    EXPECT_FLOAT_EQ(cardY(help), 0);
+        // Alone, or beneath no close button, it stays where its template puts it.
+        help->Close();
+        ready->Close();
+        help->Open();
+        EXPECT_FLOAT_EQ(cardY(help), 0);
+        help->Close();
+    }
 }
 
 TEST_F(PopupTest, CreateHandsOverWhatItBuiltOrNothing) {
