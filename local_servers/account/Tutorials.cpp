@@ -2,7 +2,6 @@
 
 #include "local_servers/account/Profile.h"
 #include "local_servers/books/Inventory.h"
-#include "local_servers/books/Yarns.h"
 #include "local_servers/realm/Handler.h"
 #include "local_servers/store/Stored.h"
 
@@ -10,7 +9,6 @@ namespace servers {
 namespace {
 
 constexpr int kSpeedWorldItems = 1;
-constexpr int kLineWorldWelcome = 27;
 constexpr int kLineWorldHints = 28;
 
 struct Gift {
@@ -18,10 +16,12 @@ struct Gift {
     int itemId;
     int count;
 };
+// The first yarn that the line world's welcome hands over is the one every account starts with (Yarns), so that
+// step gives nothing of its own.
 constexpr Gift kGifts[] = {
-    {kSpeedWorldItems, ItemID::InItem_1_MapHack, 3}, {kSpeedWorldItems, ItemID::InItem_2_Time, 3},
-    {kSpeedWorldItems, ItemID::InItem_3_Bulb, 3},    {kSpeedWorldItems, ItemID::InItem_4_Combo, 3},
-    {kLineWorldWelcome, Yarns::kFirstYarn, 1},       {kLineWorldHints, ItemID::InItem_Linestage_Hint, 3},
+    {kSpeedWorldItems, ItemID::InItem_1_MapHack, 3},     {kSpeedWorldItems, ItemID::InItem_2_Time, 3},
+    {kSpeedWorldItems, ItemID::InItem_3_Bulb, 3},        {kSpeedWorldItems, ItemID::InItem_4_Combo, 3},
+    {kLineWorldHints, ItemID::InItem_Linestage_Hint, 3},
 };
 
 struct FinishedSteps {

@@ -25,6 +25,11 @@ TEST_F(ServersBooks, TutorialGiftsAreGivenOnce) {
     EXPECT_TRUE(client->Ask(OneMessage::SKIPTUTORIAL, "isSkp: true").skiptutorial().skipbit() >> 32 & 1);
     EXPECT_EQ(Count(30052), 3);
     EXPECT_EQ(Count(30004), 3);
+
+    // The welcome's yarn is the one the account began with: one copy, not two.
+    client->SignIn();
+    ASSERT_EQ(client->account.yarn_size(), 1);
+    EXPECT_EQ(client->account.yarn(0).number(), 1);
 }
 
 TEST_F(ServersBooks, AdsHaveDailyAndStockLimits) {
