@@ -96,8 +96,13 @@ Matchmaker::Players Matchmaker::LineUp(GameMode mode, const Queue& queue) const 
     const int64_t seats = SeatsOf(mode);
     const int64_t arrived = (backend.Now() - queue.openedMs) * seats / kFillMs;
     Players players = queue.real;
-    std::copy_n(queue.madeUp.begin(), std::clamp<int64_t>(arrived, 0, seats - std::ssize(players)),
-                std::back_inserter(players));
+    const int64_t wanted = std::clamp<int64_t>(arrived, 0, seats - std::ssize(players));
+    for (const OneMessage::Player& madeUp : queue.madeUp) {
+        if (std::ssize(players) - std::ssize(queue.real) >= wanted) break;
+        // No made-up player takes the name of a real one at the table, so that every seat reads as someone else.
+        const auto sameName = [&](const OneMessage::Player& real) { return real.name() == madeUp.name(); };
+        if (std::ranges::none_of(queue.real, sameName)) players.push_back(madeUp);
+    }
     for (int idx = 0; OneMessage::Player & player : players) player.set_idx(idx++);
     return players;
 }

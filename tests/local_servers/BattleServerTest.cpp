@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 
 #include "data/ItemID.h"
@@ -66,6 +68,19 @@ TEST_F(BattleServerTest, ThoseWhoQueueTogetherShareARoomAndHearEachOthersValidLi
     EXPECT_EQ(Join(stranger, room.players(0).guid()).result(), OneMessage::RESULT_ALREADY_PROCESSED);
     EXPECT_EQ(Join(stranger, room.players(3).guid()).result(), OneMessage::RESULT_PLAYTIMEOUT);
     EXPECT_NE(client->Ask(OneMessage::MATCHINGCANCEL).result(), 0);
+}
+
+TEST_F(BattleServerTest, NoMadeUpPlayerSharesTheNameOfARealOne) {
+    client->SignIn();
+    ASSERT_EQ(client->Ask(OneMessage::NAMECREATE, "name: 'Mitten'").result(), 0);
+    ASSERT_EQ(client->Ask(OneMessage::MATCHINGJOIN, "type: P20_MODE").result(), 0);
+    Pass(5);
+    const auto players = client->Take(OneMessage::MATCHINGCOMPLETION).value().matchingcompletion().players();
+    ASSERT_EQ(players.size(), 20);
+    std::set<std::string> names;
+    for (const OneMessage::Player& player : players) names.insert(player.name());
+    EXPECT_EQ(names.size(), 20u);
+    EXPECT_TRUE(names.contains("Mitten"));
 }
 
 TEST_F(BattleServerTest, LeavingADuelHandsItToTheOther) {
