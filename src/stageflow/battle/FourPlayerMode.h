@@ -13,4 +13,11 @@ private:
     const char* CardsTemplate() const override { return "battle/CardsOfFour"; }
     void PlaceBlocks() override;
     std::string Verdict(int place) const override;
+    void OnRivalFinished(int player) override;
+
+    // The bottom bar names the best place still open: first until a rival has finished, and so on.
+    void ShowGoal();
+    Routine ShowGoalAfterNews();
+
+    Subscription goalShown;
 };

@@ -56,8 +56,10 @@ void RaceMode::OnPlayData(const OneMessage::PlayData& play) {
     if (player < 0 || player >= std::ssize(GamePlayInfo::FrameDatas)) return;
     if (player == GamePlayInfo::MyPlayerIndex()) return;  // counted when it was drawn
     if (play.clearnum() < 0 || play.clearnum() >= GamePlayInfo::FrameDatas[player].AllLineCount()) return;
+    const bool wasClear = bars.topUI_Common->IsClear(player);
     CountLine(player, play.clearnum());
     OnRivalLine(play.clearnum());
+    if (!wasClear && bars.topUI_Common->IsClear(player) && !decided) OnRivalFinished(player);
 }
 
 void RaceMode::CountLine(int player, int line) {

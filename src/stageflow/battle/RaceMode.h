@@ -21,6 +21,8 @@ protected:
     virtual void PlaceBlocks() = 0;
     // Another player has completed that line of their picture.
     virtual void OnRivalLine(int /*line*/) {}
+    // Another player has completed the whole of their picture.
+    virtual void OnRivalFinished(int /*player*/) {}
     // How the player came out of it, from their place in the ranking (1 first).
     virtual std::string Verdict(int place) const = 0;
 
