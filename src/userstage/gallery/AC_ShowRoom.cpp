@@ -1,5 +1,6 @@
 #include "userstage/gallery/AC_ShowRoom.h"
 
+#include "data/DataMgr.h"
 #include "data/Define.h"
 #include "engine/time/Time.h"
 #include "meta/ads/AdMgr.h"
@@ -83,7 +84,9 @@ Routine AC_ShowRoom::CountDown() {
     while (true) {
         const int64_t secondsLeft = (refreshAbleTime - Time::UnixMs()) / Define::secondToMs;
         txtRefeshTime->SetActive(secondsLeft > 0);
-        if (secondsLeft > 0) txtRefeshTime->SetText(std::to_string(secondsLeft));
+        // Written as every other wait of the game is, so that it reads as the seconds until the next refresh.
+        if (secondsLeft > 0)
+            txtRefeshTime->SetText(DataMgr::GetMilliSecondToTimeString(secondsLeft * Define::secondToMs));
         co_await Seconds(kCountDownStep);
     }
 }
