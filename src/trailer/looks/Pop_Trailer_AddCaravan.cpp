@@ -1,9 +1,9 @@
 #include "trailer/looks/Pop_Trailer_AddCaravan.h"
 
-#include "data/DataMgr.h"
 #include "data/Define.h"
 #include "engine/text/Format.h"
 #include "state/UserInfo.h"
+#include "ui/system/PayPopup.h"
 
 REGISTER_COMPONENT(Pop_Trailer_AddCaravan);
 
@@ -20,8 +20,7 @@ void Pop_Trailer_AddCaravan::OnLoad() {
 void Pop_Trailer_AddCaravan::OnOpen() {
     const int caravans = UserInfo::userTrailerSystemData.TrailerCount() - 1;
     priceText->SetText(FormatValue(Define::Trailer_AddCaravan_Cost.at(caravans), "#,0"));
-    currentGemText->SetText(
-        fmt::format("{} {}", DataMgr::GetString("_current_count"), UserInfo::GetHavePoint(ItemID::Beads)));
+    currentGemText->SetText(PayPopup::HoldingsText(UserInfo::GetHavePoint(ItemID::Beads)));
     SelectColor(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/trailer/TrailerRules.h"
+#include "engine/text/Format.h"
 #include "meta/shop/ItemTexts.h"
 #include "meta/shop/popups/Pop_ShopItemInfo.h"
 #include "ui/IconMgr.h"
@@ -49,7 +50,7 @@ void UI_Node_TrailerShopItem::ShowPrice(const ShopData& entry, Offer offer) {
     if (hasIcon) {
         priceIcon->SetSprite(IconMgr::GetSmallIcon(entry.moneyID));
         priceText->SetText(entry.moneyID == ItemID::AD2 ? DataMgr::GetString("_common_ad")
-                                                        : std::to_string(entry.price));
+                                                        : FormatValue(entry.price, "#,0"));
     } else if (offer == Offer::Open) {
         plainPriceText->SetKey("_common_free");
     } else {

@@ -58,15 +58,18 @@ void PayPopup::SetExpandButton(const ExpandButton& expand) {
     btnExpand->onClick.Set(this, [this, callback = expand.callback] { Respond(callback); });
 }
 
+std::string PayPopup::HoldingsText(int64_t amount) {
+    return Format("{0} {1:#,0}", DataMgr::GetString("_current_count", "보유량"), amount);
+}
+
 void PayPopup::Price::Show(bool shown, int id, int count) const {
     goItem->SetActive(shown);
     if (!shown) return;
     const int held = UserInfo::GetItemCnt(id);
     imgItem->SetSprite(IconMgr::GetSmallIcon(id));
     imgItemCnt->SetSprite(imgItem->GetSprite());
-    txtItem->SetText(Format("X{0}", count));
-    txtItemCnt->SetText(
-        Format("{0} {1}", DataMgr::GetString("_current_count", "보유량"), std::max(held, UserInfo::GetHavePoint(id))));
+    txtItem->SetText(Format("X{0:#,0}", count));
+    txtItemCnt->SetText(HoldingsText(std::max(held, UserInfo::GetHavePoint(id))));
 
     const bool affordable = held >= count || UserInfo::CheckHavePoint(id, count, false);
     btnItem->SetInteractable(affordable);

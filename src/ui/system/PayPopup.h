@@ -9,6 +9,8 @@ class PayPopup : public SystemPopup {
 public:
     void SetConsume(const ConsumeSetting& consume, ConsumeCallback callback, AnswerCallback closeCallback,
                     Action passCallback);
+    // "You have 20,220": what the player holds of a currency, beside a price.
+    static std::string HoldingsText(int64_t amount);
 
 private:
     // One price: its button, and what the player holds of that item.

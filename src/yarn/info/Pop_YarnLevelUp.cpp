@@ -5,6 +5,7 @@
 #include "engine/text/Format.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
+#include "ui/system/PayPopup.h"
 #include "yarn/YarnDisplay.h"
 
 REGISTER_COMPONENT(Pop_YarnLevelUp);
@@ -28,9 +29,8 @@ void Pop_YarnLevelUp::Open(int yarnId, const std::vector<ItemContent>& applyPoti
         candyCountTexts[i]->SetText(YarnDisplay::Count(potion.number()));
     }
 
-    haveVoravaPointText->SetText(
-        Format("{0} {1}", DataMgr::GetString("_current_count", "보유량"), UserInfo::GetHavePoint(ItemID::Vorava)));
-    needVoravaPointText->SetText(YarnDisplay::Count(needVorava));
+    haveVoravaPointText->SetText(PayPopup::HoldingsText(UserInfo::GetHavePoint(ItemID::Vorava)));
+    needVoravaPointText->SetText(Format("x{0:#,0}", needVorava));
     YarnDisplay::SetAvailable(*applyBtn, UserInfo::CheckHavePoint(ItemID::Vorava, needVorava, false));
 }
 
