@@ -41,7 +41,7 @@ Sprite YarnDisplay::RateStars(YarnRate rate) {
 
 void YarnDisplay::SetAvailable(Button& button, bool available) {
     button.SetInteractable(available);
-    button.node->Get<Image>()->material = Material::GreyIf(!available);
+    button.ShowGrey(!available);
 }
 
 YarnAvatar* YarnDisplay::PlaceFigure(int yarnId, Node* pivot, float scale) {

@@ -1,6 +1,8 @@
 #include "engine/widgets/Button.h"
 
 #include "engine/scene/Attributes.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Label.h"
 
 REGISTER_COMPONENT(Button);
 
@@ -32,6 +34,12 @@ void Button::SetInteractable(bool value) {
 
 void Button::ShowInteractable() {
     if (disabledAlpha != 1) node->alpha = interactable ? 1 : disabledAlpha;
+}
+
+void Button::ShowGrey(bool grey) const {
+    const Material material = Material::GreyIf(grey);
+    if (auto* picture = node->Get<Graphic>()) picture->material = material;
+    for (Label* label : node->GetAllInChildren<Label>()) label->material = material;
 }
 
 void Button::Click() {

@@ -18,6 +18,9 @@ public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
     bool Pressed() const { return pressed; }
+    // Draws its picture and its labels without hues, as a button that cannot do its job now: an outline in the
+    // ground's tone must not stay on a grey button.
+    void ShowGrey(bool grey) const;
 
     // Clicks it from code, unless it is inactive or not interactable.
     virtual void Click();

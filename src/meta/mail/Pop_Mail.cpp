@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "data/DataMgr.h"
-#include "engine/graphics/Material.h"
-#include "engine/widgets/Image.h"
 #include "meta/reward/Pop_Reward.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -45,7 +43,7 @@ void Pop_Mail::Refresh() {
     emptyNote->SetActive(UserInfo::userMailDataList.empty());
     // Greyed while there is nothing it could take; a press still says so.
     const bool anyToTake = std::ranges::any_of(UserInfo::userMailDataList, ComesInBulk);
-    reciveAllBtn->node->Get<Image>()->material = Material::GreyIf(!anyToTake);
+    reciveAllBtn->ShowGrey(!anyToTake);
 }
 
 void Pop_Mail::GetMailReward(const UserMailData& mail) {

@@ -3,7 +3,6 @@
 #include "data/DataMgr.h"
 #include "engine/device/Device.h"
 #include "engine/device/SignInService.h"
-#include "engine/widgets/Image.h"
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
@@ -30,7 +29,7 @@ void Pop_AccountLink::OnLoad() {
 void Pop_AccountLink::Setting() {
     const bool isLinked = UserInfo::IsConnectAccount(OneMessage::LOGIN_GOOGLE);
     btn_googleLogin->SetInteractable(!isLinked);
-    btn_googleLogin->node->Get<Image>()->material = Material::GreyIf(isLinked);
+    btn_googleLogin->ShowGrey(isLinked);
     btn_logOut->SetActive(isLinked);
     testIdentityNote->SetActive(Device::GetSignIn().IsTestIdentity());
 }

@@ -3,7 +3,6 @@
 #include "data/DataMgr.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
-#include "engine/widgets/Image.h"
 #include "meta/account/Pop_NameChange.h"
 #include "meta/account/WebPages.h"
 #include "meta/settings/Pop_AccountLink.h"
@@ -72,7 +71,7 @@ void Pop_Setting::Setting() {
     text_Ver->SetText("Ver : " + Device::Info().appVersion);
     const bool mayRename = UserInfo::seasonInfo().ownedpass() && !UserInfo::seasonInfo().changenameuse();
     btn_change_name->SetInteractable(mayRename);
-    btn_change_name->node->Get<Image>()->material = Material::GreyIf(!mayRename);
+    btn_change_name->ShowGrey(!mayRename);
 }
 
 // Also when the game ends while the popup is open.

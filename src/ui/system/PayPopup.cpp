@@ -73,5 +73,6 @@ void PayPopup::Price::Show(bool shown, int id, int count) const {
 
     const bool affordable = held >= count || UserInfo::CheckHavePoint(id, count, false);
     btnItem->SetInteractable(affordable);
-    btnItem->node->Get<Image>()->material = imgItemCnt->material = Material::GreyIf(!affordable);
+    btnItem->ShowGrey(!affordable);
+    imgItemCnt->material = Material::GreyIf(!affordable);
 }

@@ -83,7 +83,7 @@ bool StageMaker::StageNameCheck() {
     const char* fault = StageTitle::FaultOf(stageTitleField->Text());
     stageTitleMsg->SetText(fault ? DataMgr::GetString(fault) : "");
     makeBtn->SetInteractable(!fault);
-    makeBtn->node->Get<Image>()->material = Material::GreyIf(fault);
+    makeBtn->ShowGrey(fault);
     return !fault;
 }
 
