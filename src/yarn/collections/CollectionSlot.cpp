@@ -31,6 +31,7 @@ void CollectionSlot::RefreshGauge() {
     const AbilityData* ability = collectionData ? collectionData->GetAbility() : nullptr;
     const bool makes = YarnGrowth::MakesItems(ability);
     abilityComplete = makes && TimeLeftMs() <= 0;
+    abilityTrough->SetActive(makes);
     abilityGauge->fillAmount =
         makes ? std::min(1.f, 1 - static_cast<float>(TimeLeftMs()) / static_cast<float>(ability->timeMs)) : 0;
     gaugeFullPs->SetActive(abilityComplete);

@@ -28,6 +28,7 @@ private:
     void OnClickEvent() const;
     int64_t TimeLeftMs() const;
 
+    Child<Node> abilityTrough{this, "abilityTrough"};  // shown only where the slot makes something
     Child<Image> abilityGauge{this, "abilityGauge"};
     Child<Label> collectionName{this, "collectionName"};
     Child<Button> collectionBtn{this, "."};
