@@ -256,13 +256,20 @@ Bitmap Gpu::DrawOffscreen(const DrawList& list) {
 
 // Read from the kept picture where the window shows it. What lies under the canvas is opaque, whatever the window
 // keeps of its alpha.
+//
+// The software renderer waits for a frame's drawing before a read only from the framebuffer that it draws into, which
+// by now is the window's again: read at once, the kept picture can still show some of the frame before in the parts
+// drawn again.
 Bitmap Gpu::ReadWindow(const Rect& pixels) {
     const Vec2i corner(pixels.min);
     const Vec2i size = Vec2i(pixels.max) - corner;
     Bitmap picture(size.x, size.y);
     GLint window = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &window);
-    if (kept.current) glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+    if (kept.current) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+        glFinish();
+    }
     glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(window));
     for (Color32& pixel : picture.Pixels()) pixel.a = 255;
