@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "engine/core/Random.h"
+#include "engine/text/Format.h"
 #include "foundation/SoundMgr.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -326,7 +327,7 @@ void Panel_Trailer::TrailerChange(int index, int count, int lastScore, int curre
     friendTrailerMenu->SetTrailerName(TrailerName(index));
     trailerNumberText->SetText(std::to_string(index + 1));
     trailerNameText->SetText(DataMgr::GetString(index == 0 ? "_camper" : "_caravan"));
-    pointText->SetText(std::to_string(lastScore));
+    pointText->SetText(FormatValue(lastScore, "#,0"));
     placeMenu->placeYarnScore = currentScore;
 }
 

@@ -241,7 +241,7 @@ TEST_F(UserStageScreensTest, TheReadyPopupOfAMissingPictureKeepsNothingOfTheStag
     const auto picture = [this] { return session.See("Pop_UserStageReady/imgStageIcon").Get<RawImage>(); };
     Play("run 1\ntap stage");
     EXPECT_EQ(picture()->color, Color::White());
-    EXPECT_THAT(session.See("txtTargetScore").Get<Label>()->Text(), testing::MatchesRegex("[0-9]{4,}"));
+    EXPECT_THAT(session.See("txtTargetScore").Get<Label>()->Text(), testing::MatchesRegex("[0-9]+,[0-9]{3}"));
     Play("tap btnIcon\nsee Pop_PhotoInfo\nback\ntap Pop_UserStageReady/btnClose");
     Play("tap stage[1]\nsee txtTimeLimit -\ntap btnIcon\nrun 1");
     EXPECT_EQ(picture()->color, kWaitingTint);

@@ -1,5 +1,6 @@
 #include "stageflow/bars/TKBottomUI_Basic.h"
 
+#include "engine/text/Format.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
 
@@ -24,7 +25,7 @@ void TKBottomUI_Basic::SetStageName(std::string caption, std::string name) {
 
 void TKBottomUI_Basic::SetScore(int value) {
     if (std::exchange(score, value) == value) return;
-    txtScore->SetText(std::to_string(score));
+    txtScore->SetText(FormatValue(score, "#,0"));
     if (score == 0) return;
     pulse.Cancel();
     pulse = Start(Bubble());

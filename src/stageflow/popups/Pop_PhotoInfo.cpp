@@ -2,6 +2,7 @@
 
 #include "board/StagePreview.h"
 #include "data/DataMgr.h"
+#include "engine/text/Format.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "stageflow/StageLabels.h"
@@ -89,7 +90,7 @@ void Pop_PhotoInfo::FetchScore(int stageId) {
             const auto& list = reply.stagefrienddata().frienddata();
             const auto entries = StageFriendData::ParseAll(std::vector<std::string>(list.begin(), list.end()));
             const auto own = std::ranges::find(entries, UserInfo::Uuid(), &StageFriendData::uuid);
-            if (own != entries.end()) scoreText->SetText(std::to_string(own->score));
+            if (own != entries.end()) scoreText->SetText(FormatValue(own->score, "#,0"));
             scoreBar->SetActive(true);
             if (!StageLibrary::IsBigStage(stageId)) ShowMedals(UserInfo::GetStageMedal(stageId));
         }));

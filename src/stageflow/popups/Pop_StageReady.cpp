@@ -68,7 +68,7 @@ void Pop_StageReady::ShowGoals(const FrameData& picture, bool lineWorld) {
     txtTime->SetText(lineWorld ? DataMgr::GetString("_unlimited")
                                : Format("{0:D2}:{1:D2}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
     txtSize->SetText(SizeText(picture));
-    txtTargetScore->SetText(std::to_string(DataMgr::RuleData.GetFinalTargetScore(picture)));
+    txtTargetScore->SetText(FormatValue(DataMgr::RuleData.GetFinalTargetScore(picture), "#,0"));
 }
 
 RefillableItem Pop_StageReady::OwnItem() const {

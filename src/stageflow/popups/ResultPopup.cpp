@@ -63,7 +63,7 @@ void ResultPopup::ShowVerdict(bool cleared) {
 void ResultPopup::ShowGoals(const StageOutcome& outcome) {
     txtRemainTime->SetText(outcome.TimeMedal() ? Format("{0}s", Truncate(outcome.remainingTime))
                                                : DataMgr::GetString("_timeout_fail"));
-    txtGetPoint->SetText(Format("{0} / {1}", outcome.finalPoint, outcome.maxPoint));
+    txtGetPoint->SetText(Format("{0:#,0} / {1:#,0}", outcome.finalPoint, outcome.maxPoint));
     for (int i = 0; i < imgHartCoins.size(); ++i) {
         imgHartCoins[i]->SetActive(i < outcome.obtainHartCoin);
         if (i < outcome.obtainHartCoin) parHartCoins[i]->Play();

@@ -2,6 +2,7 @@
 
 #include "data/trailer/TrailerRules.h"
 #include "data/trailer/TrailerUtility.h"
+#include "engine/text/Format.h"
 #include "foundation/SoundMgr.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -56,7 +57,7 @@ void Pop_Trailer_Extends::SelectTrailer(int index) {
     rightTrailerBtn->SetInteractable(index < trailers.TrailerCount() - 1);
     trailerImg->SetSprite(index == 0 ? "trailer/camper" : "trailer/caravan");
     trailerNameText->SetText(TrailerName(index));
-    lastPointText->SetText(std::to_string(trailerData->lastScore));
+    lastPointText->SetText(FormatValue(trailerData->lastScore, "#,0"));
     scrollView->Setup(Define::Trailer_Max_Extend_Count);
     scrollView->ScrollTo(trailerData->extendCount);
 

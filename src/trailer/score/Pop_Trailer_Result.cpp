@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "state/UserInfo.h"
 #include "trailer/TrailerNames.h"
@@ -25,8 +26,8 @@ void Pop_Trailer_Result::SetContent() {
         lockIcons[index]->SetActive(trailer == nullptr);
         if (!trailer) continue;
         trailerNameTexts[index]->SetText(TrailerName(index));
-        trailerPointTexts[index]->SetText(std::to_string(trailer->lastScore));
+        trailerPointTexts[index]->SetText(FormatValue(trailer->lastScore, "#,0"));
         total += trailer->lastScore;
     }
-    totalPointText->SetText(std::to_string(total));
+    totalPointText->SetText(FormatValue(total, "#,0"));
 }

@@ -1,5 +1,6 @@
 #include "trailer/score/Pop_Trailer_Result_ReadMore.h"
 
+#include "engine/text/Format.h"
 #include "foundation/SoundMgr.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
@@ -20,7 +21,7 @@ void Pop_Trailer_Result_ReadMore::SetContent(const CalculateTrailerScore& calcSc
     yarnImage->SetActive(yarnId != 0);
     if (yarnId != 0) yarnImage->SetSprite(IconMgr::GetYarnIcon(yarnId));
     const auto trailer = UserInfo::userTrailerSystemData.GetTrailerdata(carIndex);
-    totalPointText->SetText(std::to_string(trailer ? trailer->lastScore : 0));
+    totalPointText->SetText(FormatValue(trailer ? trailer->lastScore : 0, "#,0"));
 
     scoreList = calcScore.GetCalcScoreList();
     nothingScored->SetActive(scoreList.empty());

@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/trailer/TrailerRules.h"
+#include "engine/text/Format.h"
 #include "foundation/SoundMgr.h"
 #include "meta/ads/AdMgr.h"
 #include "meta/reward/Pop_Reward.h"
@@ -109,7 +110,7 @@ void Pop_Trailer_Result_Shop::ShowGauge() {
     const auto& thresholds = Define::Trailer_Rate_NeedPoint;
     const auto shareOf = [&](int score) { return static_cast<float>(score) / static_cast<float>(thresholds.back()); };
     const int totalScore = UserInfo::userTrailerSystemData.totalScore;
-    currentPointText->SetText(std::to_string(totalScore));
+    currentPointText->SetText(FormatValue(totalScore, "#,0"));
     pointGauge->fillAmount = std::min(shareOf(totalScore), 1.0f);
     for (int rate = 0; rate < std::ssize(thresholds); ++rate) {
         pointTexts[rate]->SetText(std::to_string(thresholds[rate]));

@@ -6,6 +6,7 @@
 #include "data/UserStageRules.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Attributes.h"
+#include "engine/text/Format.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "stageflow/popups/Pop_PhotoInfo.h"
@@ -176,7 +177,7 @@ void Pop_UserStageReady::ShowPicture() {
     }
     const auto seconds = static_cast<int>(DataMgr::RuleData.GetPuzzleWorldGameTime(*frameData));
     txtTimeLimit->SetText(Format("{0:D2}:{1:D2}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
-    txtTargetScore->SetText(std::to_string(DataMgr::RuleData.GetFinalTargetScore(*frameData)));
+    txtTargetScore->SetText(FormatValue(DataMgr::RuleData.GetFinalTargetScore(*frameData), "#,0"));
 }
 
 void Pop_UserStageReady::ShowStanding(bool isBest) {
