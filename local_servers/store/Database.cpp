@@ -7,42 +7,93 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "engine/core/Log.h"
 #include "engine/storage/FileDescriptor.h"
 #include "engine/storage/Files.h"
 
 namespace servers {
 
+namespace fs = std::filesystem;
+
 namespace {
 
+/// Long enough for another connection's transaction, short enough to tell a stuck one.
+constexpr int kBusyTimeoutMs = 5000;
+
 /// The records are the players' own. SQLite gives its log and shared-memory files the database's permissions.
-void MakeOwnerOnly(const std::filesystem::path& file) {
+void MakeOwnerOnly(const fs::path& file) {
     const FileDescriptor made(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kOwnerOnly));
     if (!made || fchmod(made.Get(), Files::kOwnerOnly) != 0) {
         throw std::runtime_error(fmt::format("The servers' database {} can't be kept private", file.string()));
     }
 }
 
+/// The write-ahead log and the shared memory that go with a database file.
+std::vector<fs::path> CompanionsOf(const fs::path& file) {
+    return {file.string() + "-wal", file.string() + "-shm"};
+}
+
+/// What keeps a database from being a sound realm; none when it is one. Reads it only, and throws when it can't be
+/// read for another cause than damage, such as a lock that another program holds for long.
+std::optional<std::string> FaultOf(sqlite3* connection) {
+    std::vector<std::string> rows;
+    const auto collect = [](void* into, int, char** columns, char**) {
+        static_cast<std::vector<std::string>*>(into)->emplace_back(columns[0] ? columns[0] : "");
+        return 0;
+    };
+    if (sqlite3_exec(connection, "PRAGMA quick_check", collect, &rows, nullptr) != SQLITE_OK) {
+        const int error = sqlite3_errcode(connection);
+        if (error == SQLITE_CORRUPT || error == SQLITE_NOTADB) return sqlite3_errmsg(connection);
+        throw std::runtime_error(fmt::format("The servers' database can't be checked: {}", sqlite3_errmsg(connection)));
+    }
+    if (rows != std::vector<std::string>{"ok"}) return rows.empty() ? "it can't be checked" : rows.front();
+    rows.clear();
+    sqlite3_exec(connection, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'records'", collect, &rows,
+                 nullptr);
+    if (rows.empty()) return "it holds no records";
+    return std::nullopt;
+}
+
+bool IsSoundCopy(const fs::path& copy) {
+    if (!fs::exists(copy)) return false;
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    try {
+        return status == SQLITE_OK && !FaultOf(connection.get());
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+void SyncFile(const fs::path& file) {
+    const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (descriptor) fsync(descriptor.Get());
+}
+
+/// Sets a damaged file aside, or else refuses to start over it.
+std::string Aside(const fs::path& file) {
+    const std::optional<fs::path> aside = Files::SetAside(file);
+    if (!aside) {
+        throw std::runtime_error(fmt::format("The servers' damaged database {} can't be set aside", file.string()));
+    }
+    return aside->filename().string();
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
-    std::filesystem::create_directories(file.parent_path());
-    const bool existed = std::filesystem::exists(file);
-    MakeOwnerOnly(file);
-    sqlite3* opened = nullptr;
-    const int status = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
-    if (status != SQLITE_OK) Fail();
-
+Database::Database(const fs::path& file) : connection(nullptr, sqlite3_close) {
+    fs::create_directories(file.parent_path());
+    const bool missing = !fs::exists(file);
+    Open(file);
+    if (const std::optional<std::string> fault = FaultOf(connection.get())) {
+        Recover(file, missing, *fault);
+    } else {
+        KeepCopy(file);
+    }
     // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
-    if (existed) {
-        const std::filesystem::path previous = PreviousCopy(file);
-        std::filesystem::remove(previous);
-        MakeOwnerOnly(previous);
-        // Unlike a copy of the file, this takes in what the write-ahead log holds. It may fill an empty file.
-        Run("VACUUM INTO ?", {previous.string()});
-    }
     Run("CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, body TEXT NOT NULL, "
         "version INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (owner, name))");
     if (Run("SELECT COUNT(*) FROM pragma_table_info('records') WHERE name = 'version'")->front() == "0") {
@@ -50,8 +101,77 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     }
 }
 
-std::filesystem::path Database::PreviousCopy(const std::filesystem::path& file) {
-    return std::filesystem::path(file).replace_filename(file.stem().string() + ".previous" + file.extension().string());
+void Database::Open(const fs::path& file) {
+    MakeOwnerOnly(file);
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    connection.reset(opened);
+    if (status != SQLITE_OK) Fail();
+    sqlite3_busy_timeout(connection.get(), kBusyTimeoutMs);
+}
+
+void Database::Recover(const fs::path& file, bool missing, const std::string& fault) {
+    int generation = 1;
+    while (generation <= kCopies && !IsSoundCopy(CopyOf(file, generation))) ++generation;
+    const bool hasCopy = generation <= kCopies;
+    const bool empty = missing || (fs::file_size(file) == 0 && !fs::exists(CompanionsOf(file)[0]));
+    if (empty && !hasCopy) return;  // a new realm, or one whose first start ended before it had any records
+
+    connection.reset();
+    if (!hasCopy) {
+        Log::Error(
+            "The servers' records in {} are damaged ({}) and no sound copy of them was found: they are kept in "
+            "{}, and the servers start with no accounts.",
+            file.string(), fault, Aside(file));
+        Open(file);
+        return;
+    }
+
+    const std::string kept = empty ? "" : fmt::format(", and the damaged file is kept in {}", Aside(file));
+    for (const fs::path& companion : CompanionsOf(file)) fs::remove(companion);
+    const fs::path copy = CopyOf(file, generation);
+    const fs::path restoring = fs::path(file).replace_extension(".restoring" + file.extension().string());
+    fs::copy_file(copy, restoring, fs::copy_options::overwrite_existing);
+    fs::permissions(restoring, fs::perms::owner_read | fs::perms::owner_write);
+    SyncFile(restoring);
+    fs::rename(restoring, file);
+    SyncFile(file.parent_path());
+    const std::string found = missing ? "missing" : empty ? "empty" : fmt::format("damaged ({})", fault);
+    Log::Error("The servers' records in {} are {}: they start from {}, the copy of an earlier start{}.", file.string(),
+               found, copy.filename().string(), kept);
+    Open(file);
+    if (const std::optional<std::string> stillFaulty = FaultOf(connection.get())) {
+        throw std::runtime_error(
+            fmt::format("The servers' database {} can't be restored: {}", file.string(), *stillFaulty));
+    }
+}
+
+void Database::KeepCopy(const fs::path& file) {
+    // The copy is whole before it takes the place of the newest, and the oldest makes way only then.
+    const fs::path partial = fs::path(file).replace_extension(".copying" + file.extension().string());
+    try {
+        fs::remove(partial);
+        MakeOwnerOnly(partial);
+        // Unlike a copy of the file, this takes in what the write-ahead log holds. It fills an empty file.
+        Run("VACUUM INTO ?", {partial.string()});
+        SyncFile(partial);
+        for (int generation = kCopies - 1; generation >= 1; --generation) {
+            const fs::path older = CopyOf(file, generation);
+            if (fs::exists(older)) fs::rename(older, CopyOf(file, generation + 1));
+        }
+        fs::rename(partial, CopyOf(file));
+        SyncFile(file.parent_path());
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        Log::Error("The servers kept no copy of {} at this start: {}", file.string(), error.what());
+    }
+}
+
+fs::path Database::CopyOf(const fs::path& file, int generation) {
+    const std::string tag = generation == 1 ? "previous" : fmt::format("previous-{}", generation);
+    return fs::path(file).replace_filename(
+        fmt::format("{}.{}{}", file.stem().string(), tag, file.extension().string()));
 }
 
 void Database::Begin() {

@@ -1,8 +1,9 @@
 // The servers' SQLite file: named records, each a text of a version that belongs to an owner. Failures throw
 // std::runtime_error.
 //
-// Opening a file that exists first copies it whole beside it, under PreviousCopy's name, in place of the last copy: a
-// start that spoils the records leaves those of the start before.
+// Each opening of a sound file first keeps a copy of it beside it, under CopyOf's names, the newest first: a start
+// that spoils the records leaves those of the starts before. A file that is missing, empty or damaged while a sound
+// copy is there is set aside under a name of its own and replaced by the newest sound copy, and the log says so.
 #pragma once
 
 #include <filesystem>
@@ -19,10 +20,12 @@ namespace servers {
 
 class Database {
 public:
+    static constexpr int kCopies = 3;
+
     explicit Database(const std::filesystem::path& file);
 
-    /// realm.sqlite's is realm.previous.sqlite.
-    static std::filesystem::path PreviousCopy(const std::filesystem::path& file);
+    /// realm.sqlite's newest copy is realm.previous.sqlite, the next realm.previous-2.sqlite, up to kCopies.
+    static std::filesystem::path CopyOf(const std::filesystem::path& file, int generation = 1);
 
     void Begin();
     void Commit();
@@ -38,6 +41,12 @@ public:
     void EraseAllOf(std::string_view owner);
 
 private:
+    void Open(const std::filesystem::path& file);
+    /// Replaces the open file, which was missing or is not a sound realm for `fault`, by its newest sound copy, if it
+    /// has one.
+    void Recover(const std::filesystem::path& file, bool missing, const std::string& fault);
+    void KeepCopy(const std::filesystem::path& file);
+
     /// Returns the columns of the first row, if there is one.
     std::optional<std::vector<std::string>> Run(const char* sql,
                                                 std::initializer_list<std::string_view> arguments = {});

@@ -5,6 +5,7 @@
 #include "engine/storage/ProtectedStore.h"
 #include "engine/storage/SeekableFile.h"
 #include "engine/storage/Storage.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/PlatformTest.h"
 
 namespace fs = std::filesystem;
@@ -39,14 +40,19 @@ TEST_F(StorageTest, AKilledProcessKeepsWhatItFlushed) {
     EXPECT_FALSE(KeyValueStore::HasKey("gone"));
 }
 
-TEST_F(StorageTest, ADamagedStoreStartsEmpty) {
+TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndStartsEmpty) {
     const fs::path file = Storage::DataFolder() / "settings.db";
     platform.reset();
     Files::WriteText(file, std::string(4096, 'x'));
     Restart();
+    const std::vector<std::string> errors = TakeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0],
+                testing::HasSubstr("are damaged (file is not a database): they are kept in settings.damaged-"));
     KeyValueStore::SetInt("count", 1);
     Restart();
     EXPECT_EQ(KeyValueStore::GetInt("count"), 1);
+    EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, OnlyItsOwnerCanReadTheSettingsOrASecret) {

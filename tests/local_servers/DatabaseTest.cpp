@@ -1,14 +1,20 @@
+#include <fstream>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "engine/storage/Files.h"
 #include "local_servers/store/Database.h"
 #include "local_servers/store/Stored.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
 
 using servers::Database;
 using servers::Transaction;
+using testing::HasSubstr;
 
 struct Streak {
     int days = 0;
@@ -32,24 +38,152 @@ T& Open(Transaction& transaction) {
         .value;
 }
 
+// Reads a file as it is, where a Database would keep a copy of it first.
+std::string CountIn(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    std::string count = "none";
+    sqlite3_exec(
+        connection.get(), "SELECT body FROM records WHERE owner = 'realm' AND name = 'Count'",
+        [](void* into, int, char** columns, char**) { return *static_cast<std::string*>(into) = columns[0], 0; },
+        &count, nullptr);
+    return count;
+}
+
 TEST(Database, EachOpeningKeepsACopyOfTheRecordsAsTheyWere) {
     const TemporaryFolder folder;
     const auto file = folder.path / "realm.sqlite";
-    const auto previous = folder.path / "realm.previous.sqlite";
-    EXPECT_EQ(Database::PreviousCopy(file), previous);
+    EXPECT_EQ(Database::CopyOf(file), folder.path / "realm.previous.sqlite");
+    EXPECT_EQ(Database::CopyOf(file, 2), folder.path / "realm.previous-2.sqlite");
 
     Database(file).Write("realm", "Count", "1", 0);
-    EXPECT_FALSE(std::filesystem::exists(previous));  // a new file has nothing to keep
+    EXPECT_FALSE(std::filesystem::exists(Database::CopyOf(file)));  // a new file has nothing to keep
+
+    for (const char* count : {"2", "3", "4", "5"}) Database(file).Write("realm", "Count", count, 0);
+    EXPECT_EQ(std::filesystem::status(Database::CopyOf(file)).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // The newest copy holds what was written before the last opening, the older ones what came before.
+    EXPECT_EQ(CountIn(Database::CopyOf(file)), "4");
+    EXPECT_EQ(CountIn(Database::CopyOf(file, 2)), "3");
+    EXPECT_EQ(CountIn(Database::CopyOf(file, 3)), "2");
+    EXPECT_EQ(CountIn(file), "5");
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        copies += entry.path().filename().string().starts_with("realm.previous");
+        EXPECT_FALSE(entry.path().filename().string().starts_with("realm.copying")) << entry.path();
+    }
+    EXPECT_EQ(copies, Database::kCopies);
+}
+
+TEST(Database, ACopyThatCanNotBeMadeLeavesTheOlderOnesAsTheyWere) {
+    const TemporaryFolder folder;
+    const auto file = folder.path / "realm.sqlite";
+    for (const char* count : {"1", "2"}) Database(file).Write("realm", "Count", count, 0);
+    std::filesystem::create_directories(folder.path / "realm.copying.sqlite/taken");  // as a full disk would
+
+    Database(file).Write("realm", "Count", "3", 0);
+    const std::vector<std::string> errors = TakeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], HasSubstr("The servers kept no copy of"));
+    EXPECT_EQ(CountIn(Database::CopyOf(file)), "1");
+    EXPECT_FALSE(std::filesystem::exists(Database::CopyOf(file, 2)));
+
+    std::filesystem::remove_all(folder.path / "realm.copying.sqlite");
+    Database(file).Write("realm", "Count", "4", 0);
+    EXPECT_EQ(CountIn(Database::CopyOf(file)), "3");
+    EXPECT_EQ(CountIn(Database::CopyOf(file, 2)), "1");
+}
+
+void Overwrite(const std::filesystem::path& file, std::streamoff offset, size_t length) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(offset);
+    stream << std::string(length, 'Z');
+}
+
+struct Damage {
+    const char* name;
+    void (*strike)(const std::filesystem::path& file);
+    const char* told;  // in the line that says what the servers did
+};
+
+const Damage kDamages[] = {
+    {"empty", [](const auto& file) { std::filesystem::resize_file(file, 0); }, "are empty"},
+    {"missing", [](const auto& file) { std::filesystem::remove(file); }, "are missing"},
+    {"pages overwritten", [](const auto& file) { Overwrite(file, 4096, 3 * 4096); }, "are damaged"},
+    {"truncated", [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
+     "are damaged"},
+    {"header overwritten", [](const auto& file) { Overwrite(file, 0, 100); }, "are damaged"},
+};
+
+// Players' accounts: enough of them to fill several pages of the file.
+void WriteAccounts(const std::filesystem::path& file, const std::string& count) {
+    Database database(file);
+    for (int account = 0; account < 200; ++account) {
+        database.Write(fmt::format("account-{}", account), "Profile", std::string(100, 'p'), 0);
+    }
+    database.Write("realm", "Count", count, 0);
+}
+
+TEST(Database, ADamagedFileIsSetAsideAndTheNewestSoundCopyTakesItsPlace) {
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        const TemporaryFolder folder;
+        const auto file = folder.path / "realm.sqlite";
+        WriteAccounts(file, "1");
+        WriteAccounts(file, "2");  // the copy holds the first
+        damage.strike(file);
+
+        for (int start = 1; start <= 2; ++start) {
+            Database started(file);
+            EXPECT_EQ(CountIn(file), "1") << start;
+            EXPECT_EQ(started.Read("account-199", "Profile")->body, std::string(100, 'p')) << start;
+        }
+        const std::vector<std::string> errors = TakeLoggedErrors();
+        ASSERT_EQ(errors.size(), 1U);  // the second start finds a sound file, and copies it
+        EXPECT_THAT(errors[0], HasSubstr(damage.told));
+        EXPECT_THAT(errors[0], HasSubstr("they start from realm.previous.sqlite"));
+        EXPECT_EQ(CountIn(Database::CopyOf(file)), "1");
+
+        // A damaged file is kept for whoever can mend it; there is nothing to keep of an empty or missing one.
+        const bool hasContent = damage.told == std::string("are damaged");
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            if (entry.path().filename().string().starts_with("realm.damaged-")) kept.push_back(entry.path());
+        }
+        ASSERT_EQ(kept.size(), hasContent ? 1U : 0U);
+        if (hasContent) EXPECT_THAT(errors[0], HasSubstr("the damaged file is kept in " + kept[0].filename().string()));
+    }
+}
+
+TEST(Database, ADamagedCopyIsPassedOverForAnOlderSoundOne) {
+    const TemporaryFolder folder;
+    const auto file = folder.path / "realm.sqlite";
+    for (const char* count : {"1", "2", "3"}) WriteAccounts(file, count);
+    Overwrite(file, 0, 100);
+    Overwrite(Database::CopyOf(file), 0, 100);
+
+    const Database started(file);
+    EXPECT_EQ(CountIn(file), "1");
+    const std::vector<std::string> errors = TakeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], HasSubstr("they start from realm.previous-2.sqlite"));
+}
+
+TEST(Database, ADamagedFileWithoutASoundCopyIsKeptAndTheRealmStartsAnew) {
+    const TemporaryFolder folder;
+    const auto file = folder.path / "realm.sqlite";
+    WriteAccounts(file, "1");
+    Overwrite(file, 0, 100);
+    const std::optional<Bytes> damaged = Files::Read(file);
 
     Database(file).Write("realm", "Count", "2", 0);
-    EXPECT_EQ(std::filesystem::status(previous).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(Database(previous).Read("realm", "Count")->body, "1");
-
-    // The copy of the last opening makes way for the next, and holds what was written before it.
-    Database(file).Write("realm", "Count", "3", 0);
-    EXPECT_EQ(Database(previous).Read("realm", "Count")->body, "2");
-    EXPECT_EQ(Database(file).Read("realm", "Count")->body, "3");
+    const std::vector<std::string> errors = TakeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], HasSubstr("no sound copy of them was found: they are kept in realm.damaged-"));
+    const std::string aside = errors[0].substr(errors[0].find("realm.damaged-")).substr(0, 36);
+    EXPECT_EQ(Files::Read(folder.path / aside), damaged) << aside;  // as it was, for whoever can mend it
+    EXPECT_EQ(CountIn(file), "2");
 }
 
 TEST(Database, ARecordInAnOlderFormIsUpgradedOnceAndKeepsItsNewVersion) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include "engine/storage/FileDescriptor.h"
 
@@ -75,6 +78,31 @@ bool Files::Exists(const fs::path& file) {
 
 bool Files::Delete(const fs::path& file) {
     return unlink(file.c_str()) == 0;
+}
+
+std::optional<fs::path> Files::SetAside(const fs::path& file) {
+    const std::string time = fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::chrono::system_clock::now()));
+    const std::string name = file.filename().string();
+    fs::path aside;
+    for (int attempt = 1; aside.empty() || fs::exists(aside); ++attempt) {
+        const std::string tag = attempt == 1 ? time : fmt::format("{}-{}", time, attempt);
+        aside = fs::path(file).replace_filename(
+            fmt::format("{}.damaged-{}{}", file.stem().string(), tag, file.extension().string()));
+    }
+
+    std::error_code error;
+    std::vector<fs::path> companions;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string other = entry->path().filename().string();
+        if (other.size() > name.size() && other.starts_with(name)) companions.push_back(entry->path());
+    }
+    fs::rename(file, aside, error);
+    if (error) return std::nullopt;
+    for (const fs::path& companion : companions) {
+        fs::rename(companion, aside.string() + companion.filename().string().substr(name.size()), error);
+    }
+    SyncFolder(file.parent_path());
+    return aside;
 }
 
 std::vector<fs::path> Files::Below(const fs::path& folder) {

@@ -27,6 +27,10 @@ public:
     static bool Exists(const std::filesystem::path& file);
     // False when there was no such file.
     static bool Delete(const std::filesystem::path& file);
+    // Moves a damaged file, with the files whose names begin with its name (a database's log), to a name of its own
+    // beside it, "settings.damaged-20260314-120000.db", where nothing reads or replaces it. None when it could not be
+    // moved.
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
     // The files in a folder and its sub-folders, sorted; none when the folder is missing.
     static std::vector<std::filesystem::path> Below(const std::filesystem::path& folder);
 

@@ -85,9 +85,14 @@ bool Store(const std::string& key) {
 void KeyValueStore::Open(const std::filesystem::path& file) {
     if (Load(file)) return;
     if (IsDamaged()) {
+        const std::string fault = sqlite3_errmsg(database.get());
         database.reset();
-        Files::Delete(file);
-        if (Load(file)) return;
+        const std::optional<std::filesystem::path> aside = Files::SetAside(file);
+        if (aside && Load(file)) {
+            Log::Error("The settings in {} are damaged ({}): they are kept in {}, and the game starts without them.",
+                       file.string(), fault, aside->filename().string());
+            return;
+        }
     }
     throw std::runtime_error(fmt::format("Can't open {}: {}", file.string(), sqlite3_errmsg(database.get())));
 }
