@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/core/Resources.h"
+#include "engine/storage/FolderLock.h"
 #include "foundation/TavikConverter.h"
 #include "local_servers/GameServer.h"
 #include "local_servers/LoginServer.h"
@@ -27,6 +30,15 @@ int64_t SystemTimeMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+FolderLock LockHome(const LocalServers::Options& options) {
+    std::filesystem::create_directories(options.home);
+    return FolderLock(options.home, !options.inUseMessage.empty()
+                                        ? options.inUseMessage
+                                        : fmt::format("Other servers are already using {}. Stop them, or start these "
+                                                      "with --home DIR.",
+                                                      options.home.string()));
+}
+
 std::chrono::milliseconds SteadyTime() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
@@ -36,7 +48,8 @@ std::chrono::milliseconds SteadyTime() {
 
 struct LocalServers::Parts {
     explicit Parts(const Options& options)
-        : content(options.home),
+        : lock(LockHome(options)),
+          content(options.home),
           pages(options.packed / "resources" / "pages"),
           backend(options.home / "realm.sqlite", FolderReader(options.packed / "resources"), deployment.tablePassPhrase,
                   content, options.clock, *options.seed),
@@ -48,6 +61,7 @@ struct LocalServers::Parts {
         battle.Tick();
     }
 
+    FolderLock lock;  // first, so that nothing touches the home before it is ours
     Deployment deployment = Deployment::Development();
     ContentServer content;
     PageServer pages;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "foundation/Deployment.h"
 
@@ -22,8 +23,10 @@ class Matchmaker;
 class LocalServers {
 public:
     struct Options {
-        /// Gets the database, the certificate and the published pictures.
+        /// Gets the database, the certificate and the published pictures, and is theirs alone while they run.
         std::filesystem::path home;
+        /// What is thrown as FolderLock::Held when other servers hold `home`; the servers' own words when empty.
+        std::string inUseMessage;
         /// Holds the packer's resources/ and cdn/; the program's own folder when empty.
         std::filesystem::path packed;
         /// Milliseconds since the epoch; the system's clock when empty.
@@ -35,7 +38,7 @@ public:
     };
 
     /// Listens from here on, but only the content server answers by itself: call Start() once or Pump() every frame.
-    /// Throws std::runtime_error when the servers can't be set up.
+    /// Throws FolderLock::Held when other servers use the home, std::runtime_error when they can't be set up.
     explicit LocalServers(Options options);
     ~LocalServers();
 

@@ -17,8 +17,11 @@ std::unique_ptr<servers::LocalServers> Deploy(const Game::Options& options) {
         Deployment::SetCurrent(Deployment::Load(options.deployment));
         return nullptr;
     }
-    auto localServers = std::make_unique<servers::LocalServers>(servers::LocalServers::Options{
-        .home = Storage::DataFolderOf(options.home) / "servers", .clock = Time::UnixMs, .seed = options.seed});
+    auto localServers = std::make_unique<servers::LocalServers>(
+        servers::LocalServers::Options{.home = Storage::DataFolderOf(options.home) / "servers",
+                                       .inUseMessage = Storage::InUseMessage(options.home),
+                                       .clock = Time::UnixMs,
+                                       .seed = options.seed});
     Deployment::SetCurrent(localServers->GetDeployment());
     if (options.windowed) localServers->Start();
     return localServers;

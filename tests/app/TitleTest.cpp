@@ -18,6 +18,7 @@
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/LoggedErrors.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/ServerStep.h"
 #include "ui/SystemUI.h"
@@ -181,16 +182,62 @@ protected:
     std::optional<drive::Session> session{std::in_place, drive::Session::Options{.home = home.path}};
 };
 
-TEST_F(DamagedHomeTest, DamagedSettingsLeaveTheAccountAsItWas) {
+// What was set aside in the folder, by the name it begins with.
+std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder, std::string_view prefix) {
+    std::vector<std::filesystem::path> kept;
+    for (const std::filesystem::path& file : Files::Below(folder)) {
+        if (file.parent_path() == folder && file.filename().string().starts_with(prefix)) kept.push_back(file);
+    }
+    return kept;
+}
+
+TEST_F(DamagedHomeTest, DamagedSettingsAreKeptAsideAndLeaveTheAccountAsItWas) {
     Play("lobby");
     const std::string account = UserInfo::Uuid();
+    const std::filesystem::path data = Storage::DataFolderOf(home.path);
     RestartAfter([](const std::filesystem::path& data) {
         Files::WriteText(data / "settings.db", std::string(4096, 'x'));
         Files::Delete(data / "settings.db-wal");
     });
+    session->ExpectError("The settings in ");
+    const std::vector<std::string> errors = TakeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], testing::HasSubstr("The settings in " + (data / "settings.db").string() + " are damaged"));
+    const std::vector<std::filesystem::path> kept = SetAside(data, "settings.damaged-");
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_THAT(errors[0], testing::HasSubstr("they are kept in " + kept[0].filename().string()));
+    EXPECT_EQ(Files::ReadText(kept[0]), std::string(4096, 'x'));
+
     Play("lobby");  // the device forgot the terms, and asks again
     EXPECT_EQ(UserInfo::Uuid(), account);
     EXPECT_EQ(UserInfo::Name(), "Mitten");
+    PlayOn();
+}
+
+TEST_F(DamagedHomeTest, EmptiedRecordsOfTheServersComeBackFromTheirCopy) {
+    Play("lobby");
+    const std::string account = UserInfo::Uuid();
+    RestartAfter([](const std::filesystem::path&) {});  // which keeps a copy
+    RestartAfter(
+        [](const std::filesystem::path& data) { std::filesystem::resize_file(data / "servers/realm.sqlite", 0); });
+    session->ExpectError("The servers' records in ");
+    const std::vector<std::string> errors = TakeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], testing::HasSubstr("realm.sqlite are empty: they start from realm.previous.sqlite"));
+
+    Play("lobby");
+    EXPECT_EQ(UserInfo::Uuid(), account);
+    EXPECT_EQ(UserInfo::Name(), "Mitten");
+    PlayOn();
+}
+
+TEST_F(DamagedHomeTest, ASecondGameOnTheHomeIsRefusedBeforeItTouchesIt) {
+    Play("lobby");
+    const std::filesystem::path copy = Storage::DataFolderOf(home.path) / "servers/realm.previous.sqlite";
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_THAT([&] { drive::Session second(drive::Session::Options{.home = home.path}); },
+                testing::ThrowsMessage<Storage::InUse>(testing::HasSubstr("Another game is already using")));
+    EXPECT_FALSE(std::filesystem::exists(copy));  // the second left the servers' records alone
     PlayOn();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/GameCalendar.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "local_servers/GameServer.h"
 #include "local_servers/account/Credentials.h"
 #include "local_servers/books/Inventory.h"
@@ -63,6 +64,16 @@ TEST_F(ServersSignIn, TheAccountOutlastsTheServersInFilesOfItsOwnerWithoutItsKey
             EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write) << file;
         }
     }
+}
+
+TEST_F(ServersSignIn, OtherServersOnTheSameHomeAreRefused) {
+    EXPECT_THAT([&] { servers::LocalServers second({.home = home.path}); },
+                testing::ThrowsMessage<FolderLock::Held>(testing::HasSubstr(
+                    fmt::format("Other servers are already using {}. Stop them", home.path.string()))));
+    client->SignIn();
+    EXPECT_EQ(client->Ask(OneMessage::PING).result(), OneMessage::RESULT_SUCCESS);
+    localServers.reset();
+    EXPECT_NO_THROW(servers::LocalServers({.home = home.path}));
 }
 
 TEST_F(ServersSignIn, WrongCredentialsAndRequestsBeforeSignInAreRefused) {

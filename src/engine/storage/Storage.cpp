@@ -4,11 +4,8 @@
 #include <optional>
 #include <sstream>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 
-#include "engine/storage/FileDescriptor.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -22,7 +19,7 @@ struct OpenFolders {
     fs::path data;
     fs::path cache;
     fs::path pictures;
-    FileDescriptor lock;
+    FolderLock lock;
 };
 
 std::optional<OpenFolders> folders;
@@ -66,24 +63,13 @@ OpenFolders ChooseFolders(const fs::path& home) {
     return {root / "data", root / "cache", root / "pictures"};
 }
 
-// The system releases the lock however the process ends, so a crash leaves no stale one behind.
-FileDescriptor Lock(const fs::path& folder) {
-    FileDescriptor lock(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kOwnerOnly));
-    if (!lock) throw std::runtime_error(fmt::format("Can't write to {}.", folder.string()));
-    if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-        throw Storage::InUse(fmt::format(
-            "Another game is already using {}. Close it, or start this one with --home DIR.", folder.string()));
-    }
-    return lock;
-}
-
 }  // namespace
 
 void Storage::Open(const fs::path& home) {
     OpenFolders chosen = ChooseFolders(home);
     fs::create_directories(chosen.data);
     fs::create_directories(chosen.cache);
-    chosen.lock = Lock(chosen.data);
+    chosen.lock = FolderLock(chosen.data, InUseMessage(home));
     KeyValueStore::Open(chosen.data / "settings.db");
     folders = std::move(chosen);
 }
@@ -95,6 +81,11 @@ void Storage::Close() {
 
 bool Storage::IsOpen() {
     return folders.has_value();
+}
+
+std::string Storage::InUseMessage(const fs::path& home) {
+    return fmt::format("Another game is already using {}. Close it, or start this one with --home DIR.",
+                       DataFolderOf(home).string());
 }
 
 fs::path Storage::DataFolderOf(const fs::path& home) {

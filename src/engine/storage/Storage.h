@@ -2,20 +2,22 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
+#include <string>
+
+#include "engine/storage/FolderLock.h"
 
 class Storage {
 public:
     // Another running game holds the folders. The message is fit to show to the player.
-    struct InUse : std::runtime_error {
-        using runtime_error::runtime_error;
-    };
+    using InUse = FolderLock::Held;
 
     // Makes and locks the folders, all below `home` or, when that is empty, below the user's XDG folders, and opens
     // the KeyValueStore. Throws InUse, or std::runtime_error when the folders can't be made.
     static void Open(const std::filesystem::path& home = {});
     static void Close();
     static bool IsOpen();
+    // What Open throws as InUse: the local servers of a game that starts second on a home find their folder held first.
+    static std::string InUseMessage(const std::filesystem::path& home);
     // What DataFolder() will be once `home` is opened.
     static std::filesystem::path DataFolderOf(const std::filesystem::path& home);
 
