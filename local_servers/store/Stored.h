@@ -14,11 +14,17 @@
 //     static constexpr int kRecordVersion = 1;
 //     void Upgrade(int version) { if (version < 1) days *= 7; }  // weeks before
 //
+// A record in a form newer than the struct's, written by a later build, is refused rather than read without the members
+// that this one does not know, which its next write would lose.
+//
 // The references hold until the request ends; what was changed through them is saved then.
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "foundation/Json.h"
 #include "foundation/Record.h"
@@ -47,6 +53,11 @@ struct Typed final : Transaction::Record {
     static std::unique_ptr<Transaction::Record> Decode(const std::optional<std::string>& text, int version) {
         auto record = std::make_unique<Typed>();
         if (!text) return record;
+        if (version > VersionOf<T>()) {
+            throw std::runtime_error(
+                fmt::format("The record {} is in form {}, newer than the {} that these servers know", T::kRecordName,
+                            version, VersionOf<T>()));
+        }
         record->value = Json::Parse<T>(*text);
         if constexpr (requires { record->value.Upgrade(version); }) {
             if (version < VersionOf<T>()) record->value.Upgrade(version);

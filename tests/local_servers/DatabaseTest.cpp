@@ -24,8 +24,10 @@ struct Streak {
 // The same record once its days have become weeks.
 struct WeeklyStreak {
     static constexpr int kRecordVersion = 1;
+    static inline int upgrades = 0;
     int days = 0;
     void Upgrade(int version) {
+        ++upgrades;
         if (version < 1) days *= 7;
     }
     RECORD("Streak", days)
@@ -196,13 +198,29 @@ TEST(Database, ARecordInAnOlderFormIsUpgradedOnceAndKeepsItsNewVersion) {
     }
     EXPECT_EQ(database.Read("owner", "Streak")->version, 0);
 
+    WeeklyStreak::upgrades = 0;
     for (const int expected : {21, 21}) {
         Transaction transaction(database);
         EXPECT_EQ(Open<WeeklyStreak>(transaction).days, expected);
         transaction.Commit();
     }
+    EXPECT_EQ(WeeklyStreak::upgrades, 1);  // a record in the current form is left as it is
     EXPECT_EQ(database.Read("owner", "Streak")->version, 1);
     EXPECT_EQ(database.Read("owner", "Streak")->body, R"({"days":21})");
+}
+
+TEST(Database, ARecordInANewerFormIsRefusedAndKeptAsItWas) {
+    const TemporaryFolder folder;
+    Database database(folder.path / "realm.sqlite");
+    const std::string later = R"({"days":3,"holidays":[1,2]})";
+    database.Write("owner", "Streak", later, 2);
+    {
+        Transaction transaction(database);
+        EXPECT_THAT([&] { Open<WeeklyStreak>(transaction); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("Streak is in form 2")));
+    }
+    EXPECT_EQ(database.Read("owner", "Streak")->body, later);
+    EXPECT_EQ(database.Read("owner", "Streak")->version, 2);
 }
 
 TEST(Database, AFileFromBeforeVersionsGainsTheColumnAndKeepsItsRecords) {
