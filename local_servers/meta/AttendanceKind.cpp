@@ -31,7 +31,8 @@ void CheckIn(const Account& account, const OneMessage::AttendanceCheck&, OneMess
     const std::vector<AttendData>& patterns = account.realm.tables.attendPatternData.patternDatas;
     OneMessage::Attendance& attendance = Stored<CheckIns>(account).attendance;
     Require(!patterns.empty(), OneMessage::RESULT_ERROR_FUNCTION);
-    Require(attendance.lastcheckday() != account.realm.today, OneMessage::RESULT_ALREADY_PROCESSED);
+    // A clock put back finds the day counted already, until it has passed the last day that was.
+    Require(attendance.lastcheckday() < account.realm.today, OneMessage::RESULT_ALREADY_PROCESSED);
 
     if (attendance.checkcount() >= std::ssize(patterns.at(attendance.pattenidx()).attendReward)) {
         attendance.set_pattenidx((attendance.pattenidx() + 1) % static_cast<int>(patterns.size()));

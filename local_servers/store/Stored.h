@@ -97,11 +97,12 @@ T& Stored(Realm& realm) {
     return stored::Open<T>(realm, "realm");
 }
 
-/// A record of one account that is as new whenever `period` (a week's number, say) differs from last time.
+/// A record of one account that is as new whenever `period` (a week's number, say) is later than last time. A clock put
+/// back to an earlier period finds the record of the latest one, so that nothing is granted twice.
 template <class T>
 T& StoredFor(int period, const Account& account) {
     auto& record = Stored<stored::Dated<T>>(account);
-    if (record.period != period) record = {period, T{}};
+    if (period > record.period) record = {period, T{}};
     return record.value;
 }
 

@@ -48,6 +48,26 @@ TEST_F(ServersBooks, AdsHaveDailyAndStockLimits) {
     EXPECT_EQ(watch(20001).result(), OneMessage::RESULT_SUCCESS);
 }
 
+TEST_F(ServersBooks, AClockPutBackGrantsNothingUntilTheDayAfterTheLastOneCounted) {
+    client->SignIn();
+    const auto checkIn = [&] { return client->Ask(OneMessage::ATTENDANCECHECK).result(); };
+    const auto watch = [&] { return client->Ask(OneMessage::ADVIEWREWARD, "id: 20001").result(); };
+    nowMs += Define::dayToMs;
+    EXPECT_EQ(checkIn(), OneMessage::RESULT_SUCCESS);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(watch(), OneMessage::RESULT_SUCCESS);
+
+    for (const int64_t step : {-Define::dayToMs, -Define::dayToMs, 2 * Define::dayToMs}) {
+        nowMs += step;  // the day before, two days before, and the day that counted again
+        EXPECT_EQ(checkIn(), OneMessage::RESULT_ALREADY_PROCESSED) << nowMs;
+        EXPECT_EQ(watch(), OneMessage::RESULT_ERROR_MAX) << nowMs;
+    }
+    nowMs += Define::dayToMs;
+    EXPECT_EQ(checkIn(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(watch(), OneMessage::RESULT_SUCCESS);
+    client->SignIn();
+    EXPECT_EQ(client->account2.attendance().checkcount(), 2);
+}
+
 void EmptyMailbox(const Account& account) {
     Mailbox(account).Mails().clear();
 }

@@ -98,7 +98,7 @@ void LobbyNotices::CheckAttendanceAndNotice() {
     if (IsPlayerBusy()) return;
 
     bannerDatas = DataMgr::GetEventBannerDatas();
-    if (ServerClock::nowDay() != attendance.lastcheckday()) {
+    if (ServerClock::nowDay() > attendance.lastcheckday()) {  // a clock put back has had its day
         PlayerRequests::Current().AttendanceCheck(TakeAttendance);
     } else if (!noticeCheck) {
         ShowSameDayNotices();
