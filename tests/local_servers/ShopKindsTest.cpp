@@ -48,6 +48,26 @@ TEST_F(ShopKindsTest, LimitedEntriesAreNotSoldTwice) {
     }
 }
 
+TEST_F(ShopKindsTest, TheFurnitureOfTheWeekIsSoldOnceAWeek) {
+    // "firstDay,lastDay|furniture,money,timesBought"
+    const auto offered = [&] {
+        const std::string& schedule = client->refresh.furnituresellschedule();
+        return std::stoi(schedule.substr(schedule.find('|') + 1));
+    };
+    const int piece = offered();
+    EXPECT_EQ(Buy(piece), OneMessage::RESULT_SUCCESS);
+    const int64_t beads = Count(ItemID::Beads);
+    EXPECT_EQ(Buy(piece), OneMessage::RESULT_ALREADY_PROCESSED);
+    EXPECT_EQ(Count(ItemID::Beads), beads);
+    client->SignIn();
+    EXPECT_THAT(client->refresh.furnituresellschedule(), testing::EndsWith(",1"));
+
+    ComeBackIn(7);
+    ASSERT_NE(offered(), piece);
+    EXPECT_EQ(Buy(piece), OneMessage::RESULT_EXPIRED_DATA);
+    EXPECT_EQ(Buy(offered()), OneMessage::RESULT_SUCCESS);
+}
+
 TEST_F(ShopKindsTest, WhatIsNotOnOfferIsRefused) {
     for (int id = 53001; id <= 53012; ++id) {
         const bool offered = client->refresh.dailyshop().find(std::to_string(id)) != std::string::npos;
