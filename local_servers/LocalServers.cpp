@@ -36,7 +36,7 @@ FolderLock LockHome(const LocalServers::Options& options) {
                                         ? options.inUseMessage
                                         : fmt::format("Other servers are already using {}. Stop them, or start these "
                                                       "with --home DIR.",
-                                                      options.home.string()));
+                                                      std::filesystem::absolute(options.home).string()));
 }
 
 std::chrono::milliseconds SteadyTime() {

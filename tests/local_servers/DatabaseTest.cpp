@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -76,6 +77,23 @@ TEST(Database, EachOpeningKeepsACopyOfTheRecordsAsTheyWere) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("realm.copying")) << entry.path();
     }
     EXPECT_EQ(copies, Database::kCopies);
+}
+
+TEST(Database, AWriteWaitsForAnotherConnectionsTransaction) {
+    const TemporaryFolder folder;
+    const auto file = folder.path / "realm.sqlite";
+    Database database(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread ending([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_NO_THROW(database.Write("realm", "Count", "1", 0));
+    ending.join();
+    sqlite3_close(other);
+    EXPECT_EQ(CountIn(file), "1");
 }
 
 TEST(Database, ACopyThatCanNotBeMadeLeavesTheOlderOnesAsTheyWere) {
