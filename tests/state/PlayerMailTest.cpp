@@ -61,6 +61,11 @@ TEST_F(PlayerMailTest, TheSameDaysNoticesShowOnceAndNotDuringTheFirstTutorials) 
     EnterLobby(kLineWorldDone, UserInfo::nowDay());
     UserInfo::CheckAttendanceAndNotice();
     EXPECT_EQ(screens.Take(), "grandprix notice");
+
+    // A clock put back before the last check-in asks for none, as on that day.
+    EnterLobby(kLineWorldDone, UserInfo::nowDay() + 1);
+    EXPECT_TRUE(server.waiting.empty());
+    EXPECT_EQ(screens.Take(), "grandprix notice");
 }
 
 TEST_F(PlayerMailTest, ANewDayChecksAttendanceAndShowsEverythingAgain) {
