@@ -42,7 +42,7 @@ void AddToStock(int id, int number) {
 void AddRedFuzzet(int number) {
     PlayPoint* stored = PlayerWallet::PlayPoint1();
     if (!stored) return;
-    stored->set_point(stored->point() + number);
+    PlayPoints::Add(*stored, number, ServerClock::nowServerMs(), PlayerYarns::buffEffect.RedWoolAddSpeed);
     PlayerWallet::onRedFuzzetAdded.Raise();
 }
 
