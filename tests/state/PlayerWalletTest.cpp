@@ -65,6 +65,19 @@ TEST_F(PlayerWalletTest, RedPointsGivenAtAFullRechargeComeOnTopOfIt) {
     EXPECT_EQ(UserInfo::GetRealPoint(kRed), 10);
 }
 
+TEST_F(PlayerWalletTest, BalancesBeyondTheRangeOfAnIntAreKeptWhole) {
+    constexpr int64_t kBillions = 3'000'000'000;
+    Login(fmt::format("gold: {0} cash: {0}", kBillions));
+    EXPECT_EQ(UserInfo::GetHavePoint(ItemID::Vorava), kBillions);
+    EXPECT_EQ(UserInfo::GetHavePoint(ItemID::Beads), kBillions);
+
+    UserInfo::AddItem(MakeItem(ItemID::Vorava, -500));
+    UserInfo::AddBeads(kBillions);
+    EXPECT_EQ(UserInfo::GetHavePoint(ItemID::Vorava), kBillions - 500);
+    EXPECT_EQ(UserInfo::GetHavePoint(ItemID::Beads), 2 * kBillions);
+    EXPECT_TRUE(UserInfo::CheckHavePoint(ItemID::Beads, 2'000'000'000, false));
+}
+
 TEST_F(PlayerWalletTest, WithoutARedPointRecordNothingChanges) {
     Login("playPoint {id: 20005 point: 4}");
     UserInfo::AddItem(MakeItem(kRed, 3));
