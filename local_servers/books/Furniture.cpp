@@ -13,6 +13,7 @@ namespace servers {
 namespace {
 
 constexpr std::array kBoxWeights{45, 28, 16, 8, 3};
+constexpr int kPlaysPerBox = Define::FurnitureBox_Need_ClearCount;
 
 void FillAccount(const Account& account, OneMessage::AccountCheckExtend& record) {
     const Furniture::Record& owned = Furniture(account).record;
@@ -48,8 +49,11 @@ FurnitureBox Furniture::AddBox(int id) const {
     return record.boxes[box.uuid()] = box;
 }
 
+bool Furniture::TakesPlays(int plays) const {
+    return HasRoomForBox() || Inventory(account).Count(ItemID::FurnitureBoxCount) + plays <= kPlaysPerBox;
+}
+
 Furniture::Plays Furniture::CountPlays(int plays) const {
-    constexpr int kPlaysPerBox = Define::FurnitureBox_Need_ClearCount;
     const Inventory inventory(account);
     const auto before = static_cast<int>(inventory.Count(ItemID::FurnitureBoxCount));
 

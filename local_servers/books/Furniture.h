@@ -38,6 +38,8 @@ public:
 
     /// Every fifth play earns a box. Without room for it, the counter waits at five.
     Plays CountPlays(int plays) const;
+    /// Whether all of those plays would count: a grant of plays that can't is refused before it is paid for.
+    bool TakesPlays(int plays) const;
 
     Record& record;
 

@@ -47,7 +47,7 @@ int RedPoints::Count() const {
 }
 
 void RedPoints::Add(int count) const {
-    stored.set_point(stored.point() + count);
+    PlayPoints::Add(stored, count, account.realm.now, Acceleration(account));
 }
 
 void RedPoints::Reset(int count) const {

@@ -37,6 +37,7 @@ void RewardAd(const Account& account, const OneMessage::AdViewReward& request, O
         ads.Watch(id, kRedPointAdsPerDay);
         item = Inventory(account).Give(id, kRedPointsPerAd).item;
     } else if (id == ItemID::FurnitureBoxCount) {
+        Require(Furniture(account).TakesPlays(Define::FurnitureBox_AdViewReward), OneMessage::RESULT_ERROR_MAX);
         ads.Watch(id, Define::FurnitureBox_AdViewMaxCount);
         const Furniture::Plays plays = Furniture(account).CountPlays(Define::FurnitureBox_AdViewReward);
         item = plays.counterChange;

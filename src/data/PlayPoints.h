@@ -24,4 +24,9 @@ public:
     // Spending from a full count restarts the recharge. Otherwise the stored count may well go below zero, since the
     // points recharged so far are not part of it.
     static void Spend(OneMessage::PlayPoint& stored, int amount, int64_t nowMs, float acceleration);
+
+    // A gift (or, negative, a price) on top of what has recharged so far. The points recharged by now become part of
+    // the stored count first, so that the cap of the recharge never swallows a gift: 8 recharged points and a gift
+    // of 3 make 11.
+    static void Add(OneMessage::PlayPoint& stored, int amount, int64_t nowMs, float acceleration);
 };

@@ -73,6 +73,26 @@ TEST_F(DeviceTest, TheDesktopOpensOnlyWebPagesAndTheGamesOwnFiles) {
     EXPECT_FALSE(Files::Exists(home.path / "escaped.png"));
 }
 
+TEST_F(DeviceTest, APictureSavedUnderANameThatIsTakenKeepsTheOneBeforeIt) {
+    std::vector<std::string> saved;
+    for (const std::string content : {"first", "second", "second", "third"}) {
+        Device::GetPhotos().SaveToAlbum(AsBytes(content), "Album", "screen_12-00-00.png",
+                                        [&](bool isSaved, const std::filesystem::path& file) {
+                                            EXPECT_TRUE(isSaved);
+                                            saved.push_back(file.filename().string());
+                                        });
+    }
+    Step();
+    // The same picture twice (saved, then shared) is kept once.
+    EXPECT_THAT(saved, ElementsAre("screen_12-00-00.png", "screen_12-00-00-2.png", "screen_12-00-00-2.png",
+                                   "screen_12-00-00-3.png"));
+    const std::filesystem::path album = home.path / "pictures/Album";
+    EXPECT_EQ(Files::ReadText(album / "screen_12-00-00.png"), "first");
+    EXPECT_EQ(Files::ReadText(album / "screen_12-00-00-2.png"), "second");
+    EXPECT_EQ(Files::ReadText(album / "screen_12-00-00-3.png"), "third");
+    EXPECT_THAT(Files::Below(album), testing::SizeIs(3));
+}
+
 TEST(Device, TheLanguageFollowsTheLocale) {
     EXPECT_EQ(LanguageOfLocale("ko_KR.UTF-8"), SystemLanguage::Korean);
     EXPECT_EQ(LanguageOfLocale("zh_TW:en"), SystemLanguage::ChineseTraditional);

@@ -89,6 +89,29 @@ TEST_F(ServersBooks, BoxesWithoutRoomBecomeMailThatLastsFifteenDays) {
     EXPECT_EQ(mails().size(), 1);
 }
 
+TEST_F(ServersBooks, AnAdForPlaysThatCouldNotAllCountIsRefusedBeforeItIsCounted) {
+    client->SignIn();
+    Arrange([](const Account& account) {
+        Inventory(account).Give(40101, Furniture::kMostBoxes);
+        Inventory(account).SetCount(ItemID::FurnitureBoxCount, 1);
+    });
+    const auto watch = [&] { return client->Ask(OneMessage::ADVIEWREWARD, "id: 20011"); };
+    EXPECT_EQ(watch().result(), OneMessage::RESULT_ERROR_MAX);
+    EXPECT_EQ(Count(ItemID::FurnitureBoxCount), 1);
+
+    // With room for one box, both of the day's ads still count in full.
+    Arrange([](const Account& account) {
+        Furniture::Record& owned = Furniture(account).record;
+        owned.boxes.erase(owned.boxes.begin());
+    });
+    EXPECT_TRUE(watch().adviewreward().has_furniturebox());
+    EXPECT_EQ(Count(ItemID::FurnitureBoxCount), 1);
+    EXPECT_EQ(watch().result(), OneMessage::RESULT_ERROR_MAX);
+    Arrange([](const Account& account) { Inventory(account).SetCount(ItemID::FurnitureBoxCount, 0); });
+    EXPECT_THAT(watch().adviewreward().itemcontent(), IsItem(ItemID::FurnitureBoxCount, 5));
+    EXPECT_EQ(Count(ItemID::FurnitureBoxCount), 5);
+}
+
 TEST_F(ServersBooks, ThePassAllowsOneNewNameAndEndsWithTheMonth) {
     client->SignIn();
     const int season = client->account.seasonpassinfo().seasonid();

@@ -1,3 +1,4 @@
+#include "data/PlayPoints.h"
 #include "local_servers/books/Inventory.h"
 #include "local_servers/books/Mailbox.h"
 #include "tests/support/ServersTest.h"
@@ -74,6 +75,22 @@ TEST_F(ShopKindsTest, WhatIsNotOnOfferIsRefused) {
         EXPECT_EQ(Buy(id) == OneMessage::RESULT_SUCCESS, offered) << id;
     }
     for (const int id : {0, 52001, 139999}) EXPECT_NE(Buy(id), OneMessage::RESULT_SUCCESS) << id;
+}
+
+TEST_F(ShopKindsTest, RedPointsBoughtAtAFullRechargeComeOnTopOfIt) {
+    constexpr int kRedPointsOfTheDay = 53006;  // three for 500 Vorava
+    while (client->refresh.dailyshop().find(std::to_string(kRedPointsOfTheDay)) == std::string::npos) ComeBackIn(1);
+    // Three stages played, and the three points recharged since: the counter reads 8, full, again.
+    for (int start = 0; start < 3; ++start) {
+        EXPECT_EQ(client->Ask(OneMessage::STAGESTART, "stageId: 0").result(), OneMessage::RESULT_SUCCESS);
+    }
+    nowMs += 3 * PlayPoints::kRedChargingMs;
+    ASSERT_EQ(Count(ItemID::RedFuzzet), 8);
+
+    const OneMessage reply = client->Ask(OneMessage::SHOPBUY, fmt::format("id: {}", kRedPointsOfTheDay));
+    ASSERT_EQ(reply.result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_THAT(reply.shopbuy().buyitem(), testing::ElementsAre(IsItem(ItemID::RedFuzzet, 3)));
+    EXPECT_EQ(Count(ItemID::RedFuzzet), 11);
 }
 
 TEST_F(ShopKindsTest, OnlyTheFirstBeadsComeWithABonus) {

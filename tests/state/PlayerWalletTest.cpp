@@ -1,3 +1,4 @@
+#include "data/PlayPoints.h"
 #include "tests/state/PlayerTest.h"
 
 namespace {
@@ -50,6 +51,31 @@ TEST_F(PlayerWalletTest, PlayPointsRechargeSoonerWithTheMainYarnAndAreFreeWhileU
     EXPECT_TRUE(UserInfo::CheckUseUnlimitedItem(kRed));
     Time::Skip(1);
     EXPECT_FALSE(UserInfo::CheckUseUnlimitedItem(kRed));
+}
+
+TEST_F(PlayerWalletTest, RedPointsGivenAtAFullRechargeComeOnTopOfIt) {
+    Login(RedPoints(8));
+    UserInfo::ConsumeRedFuzzet(1);
+    Time::Skip(PlayPoints::kRedChargingMs);
+    ASSERT_EQ(UserInfo::GetRealPoint(kRed), 8);
+
+    UserInfo::AddItem(MakeItem(kRed, 3));
+    EXPECT_EQ(UserInfo::GetRealPoint(kRed), 11);
+    UserInfo::ConsumeRedFuzzet(1);
+    EXPECT_EQ(UserInfo::GetRealPoint(kRed), 10);
+}
+
+TEST_F(PlayerWalletTest, BalancesBeyondTheRangeOfAnIntAreKeptWhole) {
+    constexpr int64_t kBillions = 3'000'000'000;
+    Login(fmt::format("gold: {0} cash: {0}", kBillions));
+    EXPECT_EQ(UserInfo::GetHavePoint(ItemID::Vorava), kBillions);
+    EXPECT_EQ(UserInfo::GetHavePoint(ItemID::Beads), kBillions);
+
+    UserInfo::AddItem(MakeItem(ItemID::Vorava, -500));
+    UserInfo::AddBeads(kBillions);
+    EXPECT_EQ(UserInfo::GetHavePoint(ItemID::Vorava), kBillions - 500);
+    EXPECT_EQ(UserInfo::GetHavePoint(ItemID::Beads), 2 * kBillions);
+    EXPECT_TRUE(UserInfo::CheckHavePoint(ItemID::Beads, 2'000'000'000, false));
 }
 
 TEST_F(PlayerWalletTest, WithoutARedPointRecordNothingChanges) {

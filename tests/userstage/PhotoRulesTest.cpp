@@ -57,11 +57,13 @@ TEST(PhotoReductionTest, CellsKeepTheirPlacesAndTransparentOnesAreEmpty) {
     constexpr Color32 kGreen{0, 160, 0, 255};
     Bitmap crop(100, 100, {90, 90, 90, 0});
     crop.Fill({0, 0, 50, 25}, kGreen);
+    crop.Fill({50, 50, 50, 50}, {255, 0, 0, 40});  // the faint edge of a drawing on a transparent ground
     const Bitmap cells = PhotoReduction::ToCells(crop, 16, 4);
     EXPECT_EQ(cells.Size(), Vec2i(16));
     EXPECT_EQ(cells.At(7, 3), kGreen);
     EXPECT_EQ(cells.At(9, 3), Color32());
     EXPECT_EQ(cells.At(7, 5), Color32());
+    EXPECT_EQ(cells.At(12, 12), (Color32{255, 0, 0, 255}));
 }
 
 }  // namespace

@@ -154,6 +154,19 @@ TEST_F(UserStageScreensTest, APhotographBecomesARecognisableCanvasAndAPlayableSt
     Play("solve\ntap Pop_PhotoInfo/closeBtn\nsee stageTitleField Meadow");
 }
 
+TEST_F(UserStageScreensTest, ADrawingOnATransparentGroundMakesTheOpaqueCanvasThatWasShown) {
+    // A logo's solid strokes, its faint anti-aliased edges, and nothing around them.
+    Bitmap logo(96, 96, Color32{});
+    logo.Fill({0, 0, 48, 96}, kGrass);
+    logo.Fill({60, 0, 36, 96}, Color32{255, 0, 0, 40});
+    Play("tap Tab_Add/btnMyStage");
+    ChoosePhoto(logo.EncodePng());
+    Play("tap btnConfirm\nsee txtResultMapSize 16 X 16\ntap btnConfirm\ngone Pop_Maker");
+    EXPECT_EQ(Cells().At(2, 8), kGrass);
+    EXPECT_EQ(Cells().At(14, 8), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Cells().At(9, 8).a, 0);
+}
+
 TEST_F(UserStageScreensTest, AnUnusableCanvasFileLeadsToANewPictureAndIsLeftAlone) {
     const CanvasFile file(UserInfo::Uuid());
     for (const Bitmap& cells : {Bitmap(8, 8), Bitmap(64, 64), Bitmap(16, 20)}) {

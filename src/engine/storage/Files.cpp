@@ -67,6 +67,17 @@ bool Files::Write(const fs::path& file, ByteView content, unsigned mode) {
     return false;
 }
 
+bool Files::WriteNew(const fs::path& file, ByteView content, unsigned mode) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const fs::path temporary = file.string() + ".part";
+    Delete(temporary);
+    // A second name for the written file, which unlike a rename refuses a name that is taken.
+    const bool linked = WriteAndSync(temporary, content, mode) && link(temporary.c_str(), file.c_str()) == 0;
+    Delete(temporary);
+    return linked && SyncFolder(file.parent_path());
+}
+
 bool Files::WriteText(const fs::path& file, std::string_view content, unsigned mode) {
     return Write(file, AsBytes(content), mode);
 }

@@ -23,6 +23,8 @@ public:
     // it could not be written.
     static bool Write(const std::filesystem::path& file, ByteView content, unsigned mode = kEveryone);
     static bool WriteText(const std::filesystem::path& file, std::string_view content, unsigned mode = kEveryone);
+    // As Write, for a file that must not be there yet: false, and the file that is there left as it was, when it is.
+    static bool WriteNew(const std::filesystem::path& file, ByteView content, unsigned mode = kEveryone);
 
     static bool Exists(const std::filesystem::path& file);
     // False when there was no such file.

@@ -8,6 +8,8 @@
 #include "net/Request.h"
 #include "stageflow/Panel_Game.h"
 #include "stageflow/bars/PlayBars.h"
+#include "ui/LobbyPage.h"
+#include "ui/Navigation.h"
 #include "ui/SystemUI.h"
 
 void BattleMode::Ready() {
@@ -53,6 +55,18 @@ void BattleMode::ShowSurvivalBars() {
 void BattleMode::Tick(float seconds) {
     bars.comboCountChecker->ComboTimePasse(seconds);
     bars.comboCountChecker->ComboTimePasse_Quest(seconds);
+}
+
+void BattleMode::OnLateUpdate() {
+    if (!decided && GamePlayInfo::P20_RemainEndMS() < -kLongestSilenceMs) GiveUpSilentBattle();
+}
+
+void BattleMode::GiveUpSilentBattle() {
+    decided = true;
+    panel.SetPlaying(false);
+    SystemUI::ShowToast(DataMgr::GetString("_versus_stalled"));
+    Navigation::Current().ShowPage(LobbyPage::WorldMap);
+    GiveUp();
 }
 
 void BattleMode::OnButtonExit() {

@@ -33,14 +33,21 @@ protected:
     void ShowSurvivalBars();
 
     void Tick(float seconds) override;
+    // Gives up a battle whose server has gone silent: see `kLongestSilenceMs`.
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     // The result has come, so that leaving costs nothing.
     bool decided = false;
 
 private:
+    // After the end of a round or race the server always has something to say: the next round, or the result. When
+    // that much time has passed without a word, the battle can't go on for this player.
+    static constexpr int64_t kLongestSilenceMs = 30'000;
+
     void OnButtonExit();
     void GiveUp();
+    void GiveUpSilentBattle();
 
     std::vector<OneMessage::Type> heardKinds;
 };

@@ -78,6 +78,7 @@ void SurvivalMode::SetUpBattle() {
 }
 
 void SurvivalMode::OnLateUpdate() {
+    BattleMode::OnLateUpdate();
     if (decided) return;
     const int64_t toStart = GamePlayInfo::P20_RemainStartMS();
     if (RoundClock::IsCountingDown(toStart)) {

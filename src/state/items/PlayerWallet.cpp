@@ -42,7 +42,7 @@ void AddToStock(int id, int number) {
 void AddRedFuzzet(int number) {
     PlayPoint* stored = PlayerWallet::PlayPoint1();
     if (!stored) return;
-    stored->set_point(stored->point() + number);
+    PlayPoints::Add(*stored, number, ServerClock::nowServerMs(), PlayerYarns::buffEffect.RedWoolAddSpeed);
     PlayerWallet::onRedFuzzetAdded.Raise();
 }
 
@@ -56,7 +56,7 @@ void PlayerWallet::SetVorAva(int64_t value) {
     account.set_gold(value);
 }
 
-void PlayerWallet::AddVorava(int count) {
+void PlayerWallet::AddVorava(int64_t count) {
     const int64_t before = VorAva();
     SetVorAva(before + count);
     onVoravaAdded.Raise(before);
@@ -70,7 +70,7 @@ void PlayerWallet::SetBeads(int64_t value) {
     account.set_cash(value);
 }
 
-void PlayerWallet::AddBeads(int count) {
+void PlayerWallet::AddBeads(int64_t count) {
     const int64_t before = Beads();
     SetBeads(before + count);
     onBeadsAdded.Raise(before);
@@ -138,9 +138,9 @@ int PlayerWallet::GetRealPoint(int id, int& remainTimeMS) {
     return charge.realPoint;
 }
 
-int PlayerWallet::GetHavePoint(int id) {
-    if (id == ItemID::Vorava) return static_cast<int>(VorAva());
-    if (id == ItemID::Beads) return static_cast<int>(Beads());
+int64_t PlayerWallet::GetHavePoint(int id) {
+    if (id == ItemID::Vorava) return VorAva();
+    if (id == ItemID::Beads) return Beads();
     return GetRealPoint(id);
 }
 

@@ -13,7 +13,8 @@
 #include "state/items/IngameItemAvailable.h"
 
 // The two currencies, the play points and the stock of every other item. Grants and costs are applied exactly as the
-// server sends them: a negative number takes away.
+// server sends them: a negative number takes away. Balances of the currencies are 64-bit wherever they go, as the
+// servers keep them.
 class PlayerWallet {
 public:
     static constexpr int kPlayPointKinds = 3;
@@ -34,10 +35,10 @@ public:
 
     static int64_t VorAva();
     static void SetVorAva(int64_t value);
-    static void AddVorava(int count);
+    static void AddVorava(int64_t count);
     static int64_t Beads();
     static void SetBeads(int64_t value);
-    static void AddBeads(int count);
+    static void AddBeads(int64_t count);
 
     // Null for an item that was never owned.
     static ItemContent* GetItem(int id);
@@ -60,7 +61,7 @@ public:
     static int GetRealPoint(int id);
     static int GetRealPoint(int id, int& remainTimeMS);
     // A currency or a play point; 0 for anything else.
-    static int GetHavePoint(int id);
+    static int64_t GetHavePoint(int id);
     // Spends nothing while the red point is unlimited.
     static void ConsumeRedFuzzet(int amount);
     static void SetPlayPoint(int id, const PlayPoint& playPoint);

@@ -146,6 +146,12 @@ void UI_Trailer_Shop::OfferAd() {
     if (UserInfo::adViewFurnitureBox >= Define::FurnitureBox_AdViewMaxCount) {
         return SystemUI::ShowToast(DataMgr::GetString("_info_ad_overview"));
     }
+    // Plays that would find the counter full and no room for its box would be lost: the ad waits for room.
+    const bool hasRoom = std::ssize(UserInfo::userFurnitureBoxDatas) < kMaxBoxCount;
+    if (!hasRoom && UserInfo::GetItemCnt(ItemID::FurnitureBoxCount) + Define::FurnitureBox_AdViewReward >
+                        Define::FurnitureBox_Need_ClearCount) {
+        return SystemUI::ShowToast(DataMgr::GetString("_furniture_box_full"));
+    }
     const Action claim = WhileAlive(this, [this] { ClaimAdPlays(); });
     SystemUI::Confirm(Format(DataMgr::GetString("ad_msg_furniture_box"), UserInfo::adViewFurnitureBox,
                              Define::FurnitureBox_AdViewMaxCount),

@@ -69,7 +69,7 @@ void PayPopup::Price::Show(bool shown, int id, int count) const {
     imgItem->SetSprite(IconMgr::GetSmallIcon(id));
     imgItemCnt->SetSprite(imgItem->GetSprite());
     txtItem->SetText(Format("X{0:#,0}", count));
-    txtItemCnt->SetText(HoldingsText(std::max(held, UserInfo::GetHavePoint(id))));
+    txtItemCnt->SetText(HoldingsText(std::max<int64_t>(held, UserInfo::GetHavePoint(id))));
 
     const bool affordable = held >= count || UserInfo::CheckHavePoint(id, count, false);
     btnItem->SetInteractable(affordable);

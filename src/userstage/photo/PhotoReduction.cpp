@@ -38,8 +38,10 @@ Bitmap PhotoReduction::ToCells(const Bitmap& crop, int mapSize, int colorCount) 
     Bitmap cells(mapSize, mapSize);
     for (int y = 0; y < mapSize; ++y) {
         for (int x = 0; x < mapSize; ++x) {
+            // A stage's cells are opaque, and so are those that the player is shown to approve: a half-transparent
+            // pixel makes a cell of its full colour, and only a fully transparent one an empty cell.
             const Color32 color = palette[indices.at(pixelOfCell[y] * crop.Width() + pixelOfCell[x])];
-            if (color.a != 0) cells.At(x, y) = color;
+            if (color.a != 0) cells.At(x, y) = Color32{color.r, color.g, color.b, 255};
         }
     }
     return cells;

@@ -1,4 +1,6 @@
 // Steps for player-made stages: what the file chooser answers, what the canvas shows and what the gallery holds.
+#include <fmt/format.h>
+
 #include "engine/device/RecordingDesktop.h"
 #include "local_servers/userstage/MadeUpStages.h"
 #include "tools/drive/ServerStep.h"
@@ -17,7 +19,11 @@ void CheckCell(Session& session, Arguments& arguments) {
     const Bitmap& cells = session.See("AC_Editor").Get<AC_Editor>()->Cells();
     const Vec2i cell(arguments.Point());
     const std::string wanted = arguments.Word();
-    const std::string found = cells.Contains(cell.x, cell.y) ? cells.At(cell.x, cell.y).ToColor().ToHex() : "nothing";
+    std::string found = "nothing";
+    if (cells.Contains(cell.x, cell.y)) {
+        const Color32 color = cells.At(cell.x, cell.y);
+        found = fmt::format("{}{:02x}", color.ToColor().ToHex(), color.a);  // a faded cell is not the colour
+    }
     if (Color::Parse(found) != Color::Parse("#" + wanted)) throw Failure("the cell holds " + found);
 }
 const Step canvasCell("canvas-cell", CheckCell);
