@@ -23,6 +23,7 @@ namespace {
 constexpr float kGrace = 2;             // units on each axis that letters may share with their neighbours
 constexpr float kOpaque = 0.85f;        // the least alpha of a picture that hides what lies under it
 constexpr float kFaint = 0.3f;          // the alpha under which a text or a button hardly shows
+constexpr float kUpright = 1e-3f;       // of the turn of a picture, in the terms of its transform
 constexpr float kCard = 0.6f;           // the least alpha of a label's own card that sets it off what lies beneath
 constexpr float kBackdropShare = 0.8f;  // of the screen, in each direction, that a button behind a popup covers
 
@@ -100,6 +101,9 @@ private:
         const Sprite& sprite = image.GetSprite();
         if (!sprite && !image.solid) return;
         if (image.fill != Image::Fill::None && image.fillAmount < 1) return;
+        // Where a turned picture paints is not its rectangle, as the painter knows too.
+        const Affine world = node.ToWorld();
+        if (std::abs(world.x.y) > kUpright || std::abs(world.y.x) > kUpright) return;
         const Rect bounds = Clipped(node.WorldRect(), clip);
         Rect rect = node.WorldRect();
         bool shaped = false;
