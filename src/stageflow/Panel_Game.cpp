@@ -124,7 +124,7 @@ void Panel_Game::Celebrate() {
     bars->topUI_Basic->SetTimeGauge(clock.remainingTime, clock.basePlayTime);
     PlayClosingEffects();
     CameraShots::Closing(*mode, *board);
-    mode->PlayEffect("effect/singleClear");
+    mode->PlayBanner("effect/singleClear");
     mode->ClearRoutine();
 }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
 
 namespace {
 
@@ -47,7 +49,16 @@ struct Layout {
     int leastDecimals = 0;
     int mostDecimals = 0;
     bool grouped = false;
+    bool localized = false;  // with the separators of the player's language
 };
+
+struct Separators {
+    std::string group = ",";
+    std::string decimal = ".";
+};
+
+const Separators kInvariant;
+Separators local;
 
 std::optional<int> ParseCount(std::string_view text) {
     int count = 0;
@@ -70,16 +81,17 @@ Decimal ToDecimal(double number, int precision) {
 }
 
 std::string Write(Decimal number, const Layout& layout) {
+    const Separators& separators = layout.localized ? local : kInvariant;
     number.RoundTo(layout.mostDecimals);
     std::string text = number.negative && !number.IsZero() ? "-" : "";
     const int wholeDigits = std::max(number.IsZero() ? 0 : number.point, layout.leastWholeDigits);
     for (int left = wholeDigits; left > 0; --left) {
         text += number.DigitAt(number.point - left);
-        if (layout.grouped && left > 1 && left % 3 == 1) text += ',';
+        if (layout.grouped && left > 1 && left % 3 == 1) text += separators.group;
     }
     int decimals = layout.mostDecimals;
     while (decimals > layout.leastDecimals && number.DigitAt(number.point + decimals - 1) == '0') --decimals;
-    if (decimals > 0) text += '.';
+    if (decimals > 0) text += separators.decimal;
     for (int i = 0; i < decimals; ++i) text += number.DigitAt(number.point + i);
     return text;
 }
@@ -103,7 +115,8 @@ std::string WritePattern(const Decimal& number, std::string_view style) {
     const Layout layout{.leastWholeDigits = static_cast<int>(std::ranges::count(whole, '0')),
                         .leastDecimals = static_cast<int>(std::ranges::count(decimals, '0')),
                         .mostDecimals = static_cast<int>(decimals.size()),
-                        .grouped = whole.find(',') != std::string_view::npos};
+                        .grouped = whole.find(',') != std::string_view::npos,
+                        .localized = true};
     return fmt::format("{}{}{}", style.substr(0, first), Write(number, layout), style.substr(end));
 }
 
@@ -116,8 +129,8 @@ std::optional<std::string> WriteNumber(const Decimal& number, const int64_t* int
     const int decimals = count.value_or(kDefaultDecimals);
     switch (std::toupper(style[0])) {
         case 'G': return WriteGeneral(number);
-        case 'F': return Write(number, {1, decimals, decimals, false});
-        case 'N': return Write(number, {1, decimals, decimals, true});
+        case 'F': return Write(number, {1, decimals, decimals, false, true});
+        case 'N': return Write(number, {1, decimals, decimals, true, true});
         case 'D':
             if (!integer) return std::nullopt;
             return Write(number, {.leastWholeDigits = std::max(count.value_or(1), 1)});
@@ -126,6 +139,11 @@ std::optional<std::string> WriteNumber(const Decimal& number, const int64_t* int
             return fmt::format(fmt::runtime(style[0] == 'X' ? "{:0{}X}" : "{:0{}x}"), *integer, count.value_or(1));
         default: return std::nullopt;
     }
+}
+
+std::string Utf8(const icu::DecimalFormatSymbols& symbols, icu::DecimalFormatSymbols::ENumberFormatSymbol symbol) {
+    std::string text;
+    return symbols.getConstSymbol(symbol).toUTF8String(text);
 }
 
 std::optional<std::string> WriteValue(const FormatArg& argument, std::string_view style) {
@@ -192,4 +210,15 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> valu
 std::string FormatValue(FormatArg value, std::string_view style) {
     if (auto text = WriteValue(value, style)) return std::move(*text);
     throw std::invalid_argument(fmt::format("Cannot format a value in the style \"{}\"", style));
+}
+
+void SetNumberLanguage(std::string_view code) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(icu::Locale(std::string(code).c_str()), status);
+    if (U_FAILURE(status)) {
+        local = kInvariant;
+        return;
+    }
+    local = {Utf8(symbols, icu::DecimalFormatSymbols::kGroupingSeparatorSymbol),
+             Utf8(symbols, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)};
 }

@@ -3,6 +3,9 @@
 // A placeholder is {index[,width][:style]}; "{{" and "}}" stand for braces. The styles of numbers are Dn (at least n
 // digits), Fn (n decimals), Nn (the same with thousands separators), Xn (hexadecimal) and patterns of '0', '#', ','
 // and '.', such as "#,0" or "0.0". A float counts 7 significant digits and a double 15; halves round away from zero.
+//
+// The styles F, N and the patterns write their separators as the player's language does ("12,480" in English,
+// "12.480" in Vietnamese); a plain {0} and D and X write the same in every language, for keys, paths and records.
 #pragma once
 
 #include <concepts>
@@ -48,3 +51,7 @@ std::string Format(std::string_view pattern, const Values&... values) {
 
 // One value in one style: FormatValue(12480, "#,0") is "12,480", and FormatValue(0.1f) is "0.1".
 std::string FormatValue(FormatArg value, std::string_view style = {});
+
+// The language whose separators the styles of numbers write: "ko", "en", "zh", "ja", "vi" or any other locale name.
+// Until it is set, and for a language that is not known, they are those of English.
+void SetNumberLanguage(std::string_view code);

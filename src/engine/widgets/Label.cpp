@@ -3,6 +3,7 @@
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/Format.h"
 
 REGISTER_COMPONENT(Label);
 
@@ -25,6 +26,7 @@ void Label::SetTranslator(Translator translator) {
 
 void Label::SetLanguage(const std::string& code) {
     TextLayout::SetLanguage(code);
+    SetNumberLanguage(code);
     Templates::ForgetPrebuilt();  // their labels hold the texts of the language before
     for (Label* label : Scenes::Root().GetAllInChildren<Label>()) {
         if (!label->key.empty()) label->SetKey(label->key);

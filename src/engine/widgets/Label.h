@@ -23,7 +23,8 @@ public:
 
     // Without a translator a key shows as itself.
     static void SetTranslator(Translator translator);
-    // "ko", "en", "zh", "ja" or "vi". Every label is laid out again, and those with a key look it up again.
+    // "ko", "en", "zh", "ja" or "vi". Every label is laid out again, and those with a key look it up again; numbers
+    // formatted from now on take the language's separators.
     static void SetLanguage(const std::string& code);
 
     VerticalAlign verticalAlign = VerticalAlign::Middle;

@@ -87,12 +87,14 @@ void ChapterLock::ShowNothing() {
 
 void ChapterLock::ShowOpen() {
     PartClouds(1);
+    ShowCard(true);
     groupLockCloud->SetActive(false);
     objLockGround->SetActive(false);
 }
 
 void ChapterLock::ShowLocked() {
     PartClouds(0);
+    ShowCard(false);
     groupLockCloud->SetActive(true);
     objLockGround->SetActive(true);
     objLockGround->alpha = 1;
@@ -133,6 +135,7 @@ Routine ChapterLock::Open(Ref<Node> firstSight) {
     co_await Seconds(kBreakSeconds);
 
     Map()->ScrollSnap(firstSight, kScrollSeconds);
+    ShowCard(true);
     co_await Animate(kSlideSeconds, [this](float progress) { PartClouds(progress * progress); });
     ShowOpen();
 }
@@ -151,6 +154,13 @@ void ChapterLock::PartClouds(float progress) {
     groupCloud->alpha = progress;
     lockCloudLeft->SetX(-kSlideDistance * progress);
     lockCloudRight->SetX(kSlideDistance * progress);
+}
+
+// The chapter's name card, in the art of each world, shows once the clouds part; until then they would hide it.
+void ChapterLock::ShowCard(bool shown) {
+    node->Parent()->Visit([shown](Node& part) {
+        if (part.name == "card") part.SetActive(shown);
+    });
 }
 
 std::string ChapterLock::Requirement() const {

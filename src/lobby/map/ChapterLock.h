@@ -31,6 +31,7 @@ private:
     void DecideByMedals();
     void DecideByPurchase();
     void PartClouds(float progress);
+    void ShowCard(bool shown);
     std::string Requirement() const;
     int LastStageBefore() const;
     WorldmapScroll* Map() const;

@@ -19,6 +19,7 @@ namespace {
 constexpr int kArtCount = 15;  // the scenery and the clouds repeat after so many chapters
 constexpr int kStepsPerBend = 5;
 constexpr Vec2 kFriendAside(52, -14);
+constexpr float kNameStep = 12;                      // in world units, between the places tried for a friend's name
 constexpr float kShortcutColumnReach = 12 + 64 + 6;  // from either side of the map, with a little room
 
 // A curve through all the points but the first and the last, which only give its ends their direction.
@@ -129,27 +130,63 @@ void MapGroup::PlaceFriends(int index, int stageTotalIndex) {
 
     WorldmapCharacter* character = worldmapScroll->characterPool.GetObject(worldmapScroll->characters, false);
     character->SetActive(true);
-    character->node->SetWorldPosition(FriendPlace(index));
     character->node->SetAsFirstSibling();
     character->SetCharacter(friends.back());
-    KeepNameInLane(*character);
+    PlaceFriend(*character, index);
     character->SetCompany({friends.rbegin() + 1, friends.rend()});
     yarnOverlapDic[index] = character;
 }
 
-// On the side away from the next stage, whose button the friend's name would otherwise cover.
-Vec2 MapGroup::FriendPlace(int index) const {
+Vec2 MapGroup::FriendPlace(int index, bool awayFromNext) const {
     const Vec2 here = qfSceneButtons[index]->node->WorldPosition();
     const Node* next = index + 1 < ButtonCount() ? qfSceneButtons[index + 1]->node : node;
-    return here + Vec2(std::copysign(kFriendAside.x, here.x - next->WorldPosition().x), kFriendAside.y);
+    const float away = std::copysign(kFriendAside.x, here.x - next->WorldPosition().x);
+    return here + Vec2(awayFromNext ? away : -away, kFriendAside.y);
+}
+
+// Beside the stage, on the side where the friend's name covers no other stage's button: most often away from the next
+// stage, but where the path turns back, away from the one before. Where the path is crowded on both sides, the name
+// slides along its lane to the nearest gap between the buttons.
+void MapGroup::PlaceFriend(const WorldmapCharacter& character, int index) const {
+    const auto coversAStage = [&] {
+        const Rect name = character.yarn->BubbleRect();
+        return std::ranges::any_of(qfSceneButtons, [&](const QFSceneButton* button) {
+            return button != qfSceneButtons[index] && button->node->ActiveInHierarchy() &&
+                   !name.Intersection(button->node->WorldRect()).Empty();
+        });
+    };
+    for (const bool awayFromNext : {true, false}) {
+        character.node->SetWorldPosition(FriendPlace(index, awayFromNext));
+        KeepNameInLane(character);
+        if (!coversAStage()) return;
+    }
+    character.node->SetWorldPosition(FriendPlace(index, true));
+    KeepNameInLane(character);
+    const auto [laneLeft, laneRight] = NameLane();
+    const Rect home = character.yarn->BubbleRect();
+    std::vector<float> lefts;
+    for (float left = laneLeft; left + home.Width() <= laneRight; left += kNameStep) lefts.push_back(left);
+    std::ranges::sort(lefts, {}, [&](float left) { return std::abs(left - home.min.x); });
+    for (const float left : lefts) {
+        character.yarn->KeepBubbleWithin(left, left + home.Width());
+        if (!coversAStage()) return;
+    }
+    // Nowhere clear: the name is left out, and the figure still opens the friend's profile.
+    KeepNameInLane(character);
+    character.yarn->SetBubble(YarnAvatar::NONE, "");
 }
 
 // The shortcut columns stand over both sides of the map; a friend's name stays between them, where it can be read
 // and tapped, while the figure keeps beside its stage.
-void MapGroup::KeepNameInLane(const WorldmapCharacter& character) const {
+std::pair<float, float> MapGroup::NameLane() const {
     const Rect map = worldmapScroll->node->WorldRect();
     const float column = kShortcutColumnReach * glm::length(worldmapScroll->node->ToWorld().x);
-    character.yarn->KeepBubbleWithin(map.min.x + column, map.max.x - column);
+    return {map.min.x + column, map.max.x - column};
+}
+
+void MapGroup::KeepNameInLane(const WorldmapCharacter& character) const {
+    const auto [left, right] = NameLane();
+    character.yarn->KeepBubbleWithin(left, right);
 }
 
 void MapGroup::ReleaseFriends() {

@@ -40,7 +40,9 @@ private:
     void SetButton(int index, int stageTotalIndex);
     void SetSpButton(int stageStartIndex);
     void PlaceFriends(int index, int stageTotalIndex);
-    Vec2 FriendPlace(int index) const;
+    Vec2 FriendPlace(int index, bool awayFromNext) const;
+    void PlaceFriend(const WorldmapCharacter& character, int index) const;
+    std::pair<float, float> NameLane() const;  // the world x between which a friend's name stands
     void KeepNameInLane(const WorldmapCharacter& character) const;
     void ReleaseFriends();
     void PlaceClouds();

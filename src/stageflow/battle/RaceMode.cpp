@@ -48,7 +48,7 @@ void RaceMode::BReady() {
 
 Routine RaceMode::AnnounceStart() {
     co_await Until([] { return !UIMgr::Instance->matchingWaite.IsActive(); });
-    PlayEffect("effect/singleStart");
+    PlayBanner("effect/singleStart");
 }
 
 void RaceMode::OnPlayData(const OneMessage::PlayData& play) {

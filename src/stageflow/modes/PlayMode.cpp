@@ -39,6 +39,12 @@ void PlayMode::PlayEffect(std::string_view templatePath) {
     Templates::Instantiate<EffectAmtCtrl>(templatePath, node)->SetEffect(board.gameImage->WorldRect().Center());
 }
 
+void PlayMode::PlayBanner(std::string_view templatePath) {
+    if (banner) banner->node->Destroy();
+    banner = Templates::Instantiate<EffectAmtCtrl>(templatePath, node);
+    banner->SetEffect(board.gameImage->WorldRect().Center());
+}
+
 void PlayMode::OnUpdate() {
     if (panel.IsPlaying()) Tick(Time::Delta());
 }

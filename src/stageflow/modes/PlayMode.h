@@ -7,6 +7,7 @@
 #include "board/BoardHost.h"
 #include "engine/scene/Component.h"
 #include "protocol/Protocol.h"
+#include "ui/effects/EffectAmtCtrl.h"
 
 class Board;
 class Panel_Game;
@@ -41,6 +42,9 @@ public:
 
     // In the middle of the board, above the bars.
     void PlayEffect(std::string_view templatePath);
+    // The same, for the stage's start and clear banners: one replaces the other, which a quick last line would
+    // otherwise leave beneath it.
+    void PlayBanner(std::string_view templatePath);
 
 protected:
     // Every frame while play is on.
@@ -52,4 +56,6 @@ protected:
 
 private:
     void OnUpdate() override;
+
+    Ref<EffectAmtCtrl> banner;
 };

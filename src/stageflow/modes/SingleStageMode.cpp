@@ -37,7 +37,7 @@ Routine SingleStageMode::Opening() {
         bars.topUI_Basic->YarnBonus();
     }
     if (clearFlow) co_return;
-    PlayEffect("effect/singleStart");
+    PlayBanner("effect/singleStart");
     if (!HasLesson()) panel.SetPlaying(true);
 }
 

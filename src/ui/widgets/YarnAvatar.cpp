@@ -45,12 +45,18 @@ Routine YarnAvatar::SetBubbleDelayRoutine(int bubbleStatus, std::string text, fl
 }
 
 void YarnAvatar::KeepBubbleWithin(float left, float right) {
-    // At its full size, though it may still be popping up.
+    Node& bubble = *imgBubble->node;
+    bubble.SetLocalPosition({skeleton->node->Position().x, bubble.LocalPosition().y});
+    const Rect shown = BubbleRect();
+    const float shift = std::max(0.f, left - shown.min.x) - std::max(0.f, shown.max.x - right);
+    bubble.SetLocalPosition(bubble.LocalPosition() + Vec2(shift / glm::length(node->ToWorld().x), 0));
+}
+
+Rect YarnAvatar::BubbleRect() const {
     const float scale = glm::length(node->ToWorld().x);
-    const float half = imgBubble->node->Size().x * 0.5f * scale;
-    const float middle = imgBubble->node->WorldPosition().x;
-    const float shift = std::max(0.f, left - (middle - half)) - std::max(0.f, middle + half - right);
-    imgBubble->node->SetLocalPosition(imgBubble->node->LocalPosition() + Vec2(shift / scale, 0));
+    const Vec2 size = imgBubble->node->Size() * scale;
+    const Vec2 foot = imgBubble->node->WorldPosition();  // its pivot is the middle of its bottom edge
+    return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
 }
 
 void YarnAvatar::SetClick(Action callback) {

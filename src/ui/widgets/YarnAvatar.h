@@ -21,8 +21,11 @@ public:
 
     // Makes the bubble clickable.
     void SetClick(Action callback);
-    // Slides the bubble sideways, as little as it can, to lie between two world x, or as near as it fits.
+    // Slides the bubble sideways from above the head, as little as it can, to lie between two world x, or as near as
+    // it fits.
     void KeepBubbleWithin(float left, float right);
+    // Where the bubble stands at its full size, though it may still be popping up; in world space.
+    Rect BubbleRect() const;
 
     // From now on, hiding the avatar destroys it.
     void Reg_Disble_After_Destroy() { destroyWhenDisable = true; }

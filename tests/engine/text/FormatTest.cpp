@@ -31,6 +31,24 @@ TEST(Format, WritesNumbersInEveryStyle) {
     for (const auto& [value, style, expected] : cases) EXPECT_EQ(FormatValue(value, style), expected);
 }
 
+TEST(Format, SeparatesDigitsAsThePlayersLanguageDoes) {
+    struct Case {
+        const char* language;
+        const char* grouped;  // "{0:#,0} / {1:N2} / {2:F1} / {0}"
+    };
+    const Case cases[] = {
+        {"en", "X12,480 / 1,234.50 / 0.3 / 12480"}, {"ko", "X12,480 / 1,234.50 / 0.3 / 12480"},
+        {"zh", "X12,480 / 1,234.50 / 0.3 / 12480"}, {"ja", "X12,480 / 1,234.50 / 0.3 / 12480"},
+        {"vi", "X12.480 / 1.234,50 / 0,3 / 12480"},
+    };
+    for (const Case& test : cases) {
+        SetNumberLanguage(test.language);
+        EXPECT_EQ(Format("X{0:#,0} / {1:N2} / {2:F1} / {0}", 12480, 1234.5, 0.25f), test.grouped) << test.language;
+        EXPECT_EQ(FormatValue(7, "D2"), "07") << test.language;
+    }
+    SetNumberLanguage("en");
+}
+
 TEST(Format, FillsPlaceholdersInAnyOrder) {
     EXPECT_EQ(Format("{1}: {0:D2}/{0,3} {{x}}", 5, std::string("양")), "양: 05/  5 {x}");
     EXPECT_EQ(Format("plain"), "plain");

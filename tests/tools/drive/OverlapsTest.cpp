@@ -1,4 +1,5 @@
 #include "engine/scene/Templates.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/support/EngineTest.h"
 #include "tools/drive/Overlaps.h"
 
@@ -43,6 +44,22 @@ TEST_F(OverlapsTest, FindsTextsOverOtherTextsAndOverButtonsThatTheyDoNotBelongTo
         {"over the backdrop",
          {},
          R"(<Image name="dim" with="Button" color="#000000@0.5" anchor="fill"/><Label name="a" text="Tap"/>)"},
+        {"across another thing's picture",
+         {"a over plate"},
+         R"(<Node><Image name="plate" color="#ffffff" size="60 30" pos="40 0"/><Label text="Purl" pos="0 200"/></Node><Label name="a"
+                text="Wool yarn"/>)"},
+        {"under another thing's picture",
+         {"a over tag"},
+         R"(<Label name="a" text="Wool"/><Node><Image name="tag" color="#ffffff" size="40 60" pos="20 0"/><Label text="Purl" pos="0 200"/></Node>)"},
+        {"on a card",
+         {},
+         R"(<Node><Image color="#ffffff" size="300 100"/><Label pos="0 200"/></Node><Label name="a" text="Wool"/>)"},
+        {"over a bare ground",
+         {},
+         R"(<Node><Image color="#ffffff" size="60 30" pos="40 0"/></Node><Label name="a" text="Wool yarn"/>)"},
+        {"beside its own icon",
+         {},
+         R"(<Node><Image color="#ffffff" size="30" pos="20 0"/><Label name="a" text="Wool"/></Node>)"},
         {"clipped away",
          {},
          R"(<Node clips="true" size="100" pos="0 300"><Label name="a" text="Wool" pos="0 -300"/></Node><Label
@@ -58,6 +75,33 @@ TEST_F(OverlapsTest, FindsTextsOverOtherTextsAndOverButtonsThatTheyDoNotBelongTo
         EXPECT_EQ(found, test.overlaps) << test.what;
         root->Destroy();
     }
+}
+
+// A list scrolls its rows under a bar of its screen; the player scrolls them out again, unless the list is at its end.
+TEST_F(OverlapsTest, TakesWhatAListScrollsUnderABarOnlyWhereItCanMoveNoFurther) {
+    Node* root = Templates::FromText(R"(<Node anchor="fill">
+        <ScrollView name="list" movement="clamped" anchor="fill">
+          <Node name="content" anchor="fill-top" size="0 2400">
+            <Label name="first" text="Wool" anchor="top" pos="0 -10" size="200 40"/>
+            <Label name="later" text="Yarn" anchor="top" pos="0 -420" size="200 40"/>
+          </Node>
+        </ScrollView>
+        <Node anchor="fill"><Image name="bar" color="#ffffff" anchor="fill-top" size="0 60"/><Label text="Bar" pos="0 -300"/></Node>
+      </Node>)");
+    Step();
+    const auto found = [&] {
+        std::vector<std::string> names;
+        for (const drive::Overlap& overlap : drive::FindOverlaps(*root)) {
+            names.push_back(overlap.label->name + " over " + overlap.other->name);
+        }
+        return names;
+    };
+    EXPECT_EQ(found(), std::vector<std::string>{"first over bar"}) << "at the top end";
+    Node* content = root->Find("content");
+    content->SetY(content->Position().y + 410);
+    Step();
+    EXPECT_EQ(found(), std::vector<std::string>{}) << "with room to scroll it down again";
+    root->Destroy();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(TKMatchUserItem);
 
 namespace {
 
-constexpr float kAvatarScale = 0.75f;
+constexpr float kAvatarScale = 0.68f;  // small enough that a name stays clear of the row above
 
 }  // namespace
 

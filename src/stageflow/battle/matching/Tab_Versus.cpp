@@ -32,14 +32,15 @@ void Tab_Versus::OnLoad() {
 
 void Tab_Versus::OnVisible() {
     const bool unlocked = UserInfo::IsClearStage(kStageBeforeSurvival);
+    // Until the survival opens, its condition stands in the place of the button.
     p20Condition->SetActive(!unlocked);
-    btnP20->SetInteractable(unlocked);
+    btnP20->SetActive(unlocked);
     Lobby_TabPanel::OnVisible();
 }
 
 void Tab_Versus::Waite(bool waite) {
     Navigation::Current().SlideLobbyBars(!waite);
-    btnP20->SetActive(!waite);
+    btnP20->SetActive(!waite && UserInfo::IsClearStage(kStageBeforeSurvival));
 }
 
 void Tab_Versus::MatchingJoin(GameMode gameMode) {
