@@ -1,5 +1,7 @@
 #include "local_servers/store/Database.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -23,7 +25,8 @@ constexpr int kBusyTimeoutMs = 5000;
 /// The records are the players' own. SQLite gives its log and shared-memory files the database's permissions.
 void MakeOwnerOnly(const fs::path& file) {
     const FileDescriptor made(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kOwnerOnly));
-    if (!made || fchmod(made.Get(), Files::kOwnerOnly) != 0) {
+    if (!made) throw Files::Unwritable(file.parent_path(), std::strerror(errno));
+    if (fchmod(made.Get(), Files::kOwnerOnly) != 0) {
         throw std::runtime_error(fmt::format("The servers' database {} can't be kept private", file.string()));
     }
 }
@@ -83,7 +86,7 @@ std::string Aside(const fs::path& file) {
 }  // namespace
 
 Database::Database(const fs::path& file) : connection(nullptr, sqlite3_close) {
-    fs::create_directories(file.parent_path());
+    Files::MakeFolder(file.parent_path());
     const bool missing = !fs::exists(file);
     Open(file);
     if (const std::optional<std::string> fault = FaultOf(connection.get())) {
@@ -224,6 +227,7 @@ std::optional<std::vector<std::string>> Database::Run(const char* sql,
 }
 
 void Database::Fail() const {
+    if (sqlite3_errcode(connection.get()) == SQLITE_FULL) throw Full(sqlite3_errmsg(connection.get()));
     throw std::runtime_error(fmt::format("The servers' database: {}", sqlite3_errmsg(connection.get())));
 }
 

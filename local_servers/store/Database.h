@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ class Database {
 public:
     static constexpr int kCopies = 3;
 
+    /// The disk has no room for a write. Nothing of the transaction is kept.
+    struct Full : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    /// Throws Files::Unwritable when the file's folder can't be written.
     explicit Database(const std::filesystem::path& file);
 
     /// realm.sqlite's newest copy is realm.previous.sqlite, the next realm.previous-2.sqlite, up to kCopies.

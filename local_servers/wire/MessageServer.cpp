@@ -7,6 +7,7 @@
 #include "foundation/TavikConverter.h"
 #include "local_servers/realm/Backend.h"
 #include "local_servers/realm/Handler.h"
+#include "local_servers/store/Database.h"
 #include "local_servers/wire/Faults.h"
 
 namespace servers {
@@ -72,6 +73,10 @@ void MessageServer::Receive(ConnectionId connection, const Frame& frame) {
         Dispatch({connection, *message, frame.enciphered});
     } catch (const Refusal& refusal) {
         Send(connection, Echo(*message, refusal.result));
+    } catch (const Database::Full& error) {
+        // The servers share the player's disk: the game tells them what to free.
+        Log::Warning("The servers could not book {}: {}", OneMessage::Type_Name(message->type()), error.what());
+        Send(connection, Echo(*message, OneMessage::RESULT_DB_ERROR));
     } catch (const std::exception& error) {
         Log::Error("The servers failed at {}: {}", OneMessage::Type_Name(message->type()), error.what());
         Send(connection, Echo(*message, OneMessage::RESULT_MAIN_PROCESS));

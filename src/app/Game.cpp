@@ -2,9 +2,12 @@
 
 #include <chrono>
 
+#include "data/DataMgr.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
+#include "engine/text/Format.h"
 #include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
 #include "local_servers/LocalServers.h"
@@ -13,6 +16,9 @@ namespace {
 
 // Sets the deployment, and returns the local servers if it leads to them.
 std::unique_ptr<servers::LocalServers> Deploy(const Game::Options& options) {
+    // Everything that the game and its servers keep lies below this folder: one that can't be written is named
+    // before anything else fails on it.
+    Files::MakeFolder(Storage::DataFolderOf(options.home));
     if (!options.deployment.empty()) {
         Deployment::SetCurrent(Deployment::Load(options.deployment));
         return nullptr;
@@ -39,6 +45,16 @@ Game::Game(const Options& options)
 }
 
 Game::~Game() = default;
+
+std::string Game::Explain(const std::exception& error, const std::filesystem::path& home) {
+    if (const auto* unwritable = dynamic_cast<const Files::Unwritable*>(&error)) {
+        return Format(DataMgr::BuiltInString("_folder_unwritable"), unwritable->folder.string());
+    }
+    if (dynamic_cast<const Storage::InUse*>(&error)) {
+        return Format(DataMgr::BuiltInString("_home_in_use"), Storage::DataFolderOf(home).string());
+    }
+    return error.what();
+}
 
 void Game::Step(double seconds) {
     using Clock = std::chrono::steady_clock;

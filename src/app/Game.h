@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/Wiring.h"
 #include "engine/Engine.h"
@@ -26,6 +27,9 @@ public:
 
     // Throws std::runtime_error with a message for the player.
     explicit Game(const Options& options);
+    // What stopped a game from starting, in the words and the language of the player, who has nothing of the game's
+    // own to read yet.
+    static std::string Explain(const std::exception& error, const std::filesystem::path& home);
     ~Game();
 
     void Step(double seconds);

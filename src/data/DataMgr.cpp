@@ -305,6 +305,20 @@ std::optional<std::string> DataMgr::FindString(std::string_view key) {
     return found->second;
 }
 
+std::string DataMgr::BuiltInString(std::string_view key) {
+    try {
+        const std::optional<Bytes> file = Resources::Read(Language::kCommonFile);
+        if (!file) return std::string(key);
+        const int language = FirstLanguage(LanguageOfLocale(SystemLocale()));
+        for (auto& [name, text] : ReadLanguageFile(AsText(*file), language)) {
+            if (name == key) return std::move(text);
+        }
+    } catch (const std::exception&) {
+        // The key stands in, as it would for any missing text.
+    }
+    return std::string(key);
+}
+
 std::string DataMgr::GetStageName(int stageId) {
     return GetString(Format("_stage_name_{0}", stageId));
 }

@@ -124,6 +124,9 @@ public:
     static std::string GetString(std::string_view key, std::string_view valuse);
     static std::optional<std::string> FindString(std::string_view key);
     static std::string GetStageName(int stageId);
+    // A text of the built-in tables in the system's language, for when the game could not start far enough to load
+    // its own; the key itself when even those can't be read.
+    static std::string BuiltInString(std::string_view key);
     // "1d 2h", "2h 3m", "3m 4s", "4s"; "-" when no time is left.
     static std::string GetMilliSecondToTimeString(double time);
 

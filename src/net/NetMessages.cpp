@@ -34,5 +34,8 @@ std::string NetMessages::ServerUnreachable() {
 }
 
 std::string NetMessages::LoginFailed(ResultCode result) {
-    return Format(DataMgr::GetString("_failed_login"), PascalCaseName(result));
+    // The servers no longer know this device's guest account: their records were lost or replaced.
+    const bool unknownAccount = result == OneMessage::RESULT_MISMATCH_ID;
+    return Format(DataMgr::GetString("_failed_login"),
+                  unknownAccount ? DataMgr::GetString("_failed_login_unknown_account") : PascalCaseName(result));
 }

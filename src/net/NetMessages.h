@@ -13,6 +13,6 @@ public:
     // The texts of two keys, one below the other.
     static std::string TwoLines(std::string_view firstKey, std::string_view secondKey);
     static std::string ServerUnreachable();
-    // Names the result, as in "ResultInvalidPacket".
+    // Names the result, as in "ResultInvalidPacket", or says it in words where the player can't act on its name.
     static std::string LoginFailed(ResultCode result);
 };

@@ -1,6 +1,7 @@
 #include "net/Request.h"
 
 #include "data/DataMgr.h"
+#include "foundation/Deployment.h"
 #include "net/NWMgr.h"
 #include "net/PendingReplies.h"
 #include "net/upkeep/ServerWideResults.h"
@@ -54,15 +55,16 @@ void Request::Then(ReplyHandler onSuccess) {
     });
 }
 
-void Request::ShowError() {
-    SystemUI::ShowToast(DataMgr::GetString("_request_error"));
+void Request::ShowError(ResultCode result) {
+    const bool diskFull = result == OneMessage::RESULT_DB_ERROR && Deployment::Current().isLocal;
+    SystemUI::ShowToast(DataMgr::GetString(diskFull ? "_disk_full" : "_request_error"));
 }
 
 void Request::Refused(const OneMessage& reply) const {
     if (onRefused) {
         onRefused(reply);
     } else if (!inBackground && !quietWhenRefused) {
-        ShowError();
+        ShowError(reply.result());
     }
     Call(onFailure, reply.result());
 }

@@ -45,8 +45,9 @@ public:
     // Starts the wait. The indicator is off again by the time that any callback runs.
     void Then(ReplyHandler onSuccess);
 
-    // The toast of a failed request, for an OnRefused that knows only some of the results.
-    static void ShowError();
+    // The toast of a failed request, for an OnRefused that knows only some of the results. A full disk under the local
+    // servers is named as such.
+    static void ShowError(ResultCode result = OneMessage::RESULT_ERROR);
 
 private:
     static constexpr float kUsualPatience = 10;

@@ -11,6 +11,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/AppStore.h"
 #include "engine/device/DeepLinks.h"
+#include "engine/device/LinkInbox.h"
 #include "engine/device/Photos.h"
 #include "engine/device/PushService.h"
 #include "engine/device/RecordingDesktop.h"
@@ -36,6 +37,7 @@ struct Services {
     ShareSheet shareSheet;
     SignInService signIn;
     Vibrator vibrator;
+    std::unique_ptr<LinkInbox> linkInbox;  // links that a second start of the game passes on
     std::vector<std::function<void()>> completions;
 };
 
@@ -62,12 +64,26 @@ std::string Model() {
     return uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.machine) : "Desktop";
 }
 
-std::string Locale() {
+}  // namespace
+
+std::string SystemLocale() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value && *value) return value;
     }
     return {};
+}
+
+namespace {
+
+// A game that can't listen still takes the link that it was started with.
+void ListenForLinks(Services& opened) {
+    try {
+        opened.linkInbox = std::make_unique<LinkInbox>(
+            Storage::RuntimeFolder(), [&opened](const std::string& link) { opened.deepLinks.Deliver(link); });
+    } catch (const std::exception& error) {
+        Log::Warning("Links opened while the game runs will not reach it. {}", error.what());
+    }
 }
 
 }  // namespace
@@ -87,8 +103,9 @@ void Device::Open(const Options& options) {
     services = std::make_unique<Services>();
     services->info = {.appVersion = APP_VERSION, .buildId = APP_BUILD_ID, .uniqueId = UniqueId(), .model = Model()};
     if (options.hasDesktop) {
-        services->info.language = LanguageOfLocale(Locale());
+        services->info.language = LanguageOfLocale(SystemLocale());
         services->desktop = std::make_unique<SystemDesktop>();
+        ListenForLinks(*services);
     } else {
         services->desktop = std::make_unique<RecordingDesktop>();
     }
@@ -103,6 +120,7 @@ void Device::Close() {
 void Device::Update() {
     if (!services) return;
     services->desktop->Update();
+    if (services->linkInbox) services->linkInbox->Update();
     services->analytics.Update();
     for (const auto& completion : std::exchange(services->completions, {})) Guarded(completion);
 }

@@ -64,5 +64,7 @@ public:
     static Vibrator& GetVibrator();
 };
 
+// The locale that the environment names for messages, such as "zh_TW.UTF-8"; empty when none is named.
+std::string SystemLocale();
 // The language of a locale name such as "zh_TW.UTF-8".
 SystemLanguage LanguageOfLocale(const std::string& locale);

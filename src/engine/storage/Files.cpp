@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 
 #include <fcntl.h>
@@ -80,6 +81,13 @@ bool Files::WriteNew(const fs::path& file, ByteView content, unsigned mode) {
 
 bool Files::WriteText(const fs::path& file, std::string_view content, unsigned mode) {
     return Write(file, AsBytes(content), mode);
+}
+
+void Files::MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw Unwritable(folder, error.message());
+    if (access(folder.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder, std::strerror(errno));
 }
 
 bool Files::Exists(const fs::path& file) {

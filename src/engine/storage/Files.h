@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,15 @@
 
 class Files {
 public:
+    // A folder that the game needs to write in can't be written. The message is fit for a log.
+    struct Unwritable : std::runtime_error {
+        Unwritable(const std::filesystem::path& folder, const std::string& why)
+            : runtime_error("Can't write to " + folder.string() + ": " + why), folder(folder) {}
+        std::filesystem::path folder;
+    };
+    // Makes the folder and what leads to it. Throws Unwritable.
+    static void MakeFolder(const std::filesystem::path& folder);
+
     static constexpr unsigned kEveryone = 0666;  // as far as the umask allows
     static constexpr unsigned kOwnerOnly = 0600;
 

@@ -1,6 +1,8 @@
 #include "engine/storage/Storage.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <sstream>
 
@@ -19,6 +21,7 @@ struct OpenFolders {
     fs::path data;
     fs::path cache;
     fs::path pictures;
+    fs::path runtime;
     FolderLock lock;
 };
 
@@ -54,21 +57,27 @@ fs::path XdgPicturesFolder() {
     return UserHome() / "Pictures";
 }
 
+// The session's runtime folder is private and short-lived; without one the data folder stands in.
+fs::path XdgRuntimeFolder(const fs::path& data) {
+    const char* value = std::getenv("XDG_RUNTIME_DIR");
+    return value && *value == '/' ? fs::path(value) / kAppFolder : data / "runtime";
+}
+
 OpenFolders ChooseFolders(const fs::path& home) {
     if (home.empty()) {
-        return {XdgFolder("XDG_DATA_HOME", ".local/share") / kAppFolder,
-                XdgFolder("XDG_CACHE_HOME", ".cache") / kAppFolder, XdgPicturesFolder()};
+        const fs::path data = XdgFolder("XDG_DATA_HOME", ".local/share") / kAppFolder;
+        return {data, XdgFolder("XDG_CACHE_HOME", ".cache") / kAppFolder, XdgPicturesFolder(), XdgRuntimeFolder(data)};
     }
     const fs::path root = fs::absolute(home);
-    return {root / "data", root / "cache", root / "pictures"};
+    return {root / "data", root / "cache", root / "pictures", root / "runtime"};
 }
 
 }  // namespace
 
 void Storage::Open(const fs::path& home) {
     OpenFolders chosen = ChooseFolders(home);
-    fs::create_directories(chosen.data);
-    fs::create_directories(chosen.cache);
+    Files::MakeFolder(chosen.data);
+    Files::MakeFolder(chosen.cache);
     chosen.lock = FolderLock(chosen.data, InUseMessage(home));
     KeyValueStore::Open(chosen.data / "settings.db");
     folders = std::move(chosen);
@@ -102,4 +111,12 @@ const fs::path& Storage::CacheFolder() {
 
 const fs::path& Storage::PicturesFolder() {
     return Current().pictures;
+}
+
+fs::path Storage::RuntimeFolderOf(const fs::path& home) {
+    return ChooseFolders(home).runtime;
+}
+
+const fs::path& Storage::RuntimeFolder() {
+    return Current().runtime;
 }

@@ -20,8 +20,11 @@ public:
     static std::string InUseMessage(const std::filesystem::path& home);
     // What DataFolder() will be once `home` is opened.
     static std::filesystem::path DataFolderOf(const std::filesystem::path& home);
+    // Where the game that has `home` open can be reached while it runs: a folder that only the user may enter.
+    static std::filesystem::path RuntimeFolderOf(const std::filesystem::path& home);
 
     static const std::filesystem::path& DataFolder();      // kept until the player deletes it
     static const std::filesystem::path& CacheFolder();     // may be emptied between runs
     static const std::filesystem::path& PicturesFolder();  // holds the photo albums; made when first written to
+    static const std::filesystem::path& RuntimeFolder();   // made by whoever listens there
 };

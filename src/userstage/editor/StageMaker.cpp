@@ -154,6 +154,6 @@ void StageMaker::ShowRefusal(int result) {
         case OneMessage::RESULT_MISMATCH_CASH: StageTexts::Toast("_info_lackBeads"); break;
         case OneMessage::RESULT_MISMATCH: StageTexts::Toast("_info_lackItem"); break;
         case OneMessage::RESULT_RANKING_AGGREGATION: StageTexts::Toast("_info_ranking_aggregation"); break;
-        default: Request::ShowError();
+        default: Request::ShowError(static_cast<ResultCode>(result));
     }
 }

@@ -75,7 +75,7 @@ void ExplainRefusedVote(const OneMessage& reply) {
     if (const char* key = isOver ? "_info_grandprix_completed" : RefusalKey(reply.result())) {
         StageTexts::Popup(key);
     } else {
-        Request::ShowError();
+        Request::ShowError(reply.result());
     }
 }
 

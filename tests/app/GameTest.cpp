@@ -1,0 +1,57 @@
+#include <cstdlib>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "app/Game.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Storage.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+// What the player reads when the game can't start, in the language that the system names.
+std::string ExplainedStart(const std::filesystem::path& home, const char* locale) {
+    setenv("LANGUAGE", locale, 1);
+    std::string explained;
+    try {
+        Game game({.home = home});
+        ADD_FAILURE() << "The game started on " << home;
+    } catch (const std::exception& error) {
+        explained = Game::Explain(error, home);
+    }
+    unsetenv("LANGUAGE");
+    return explained;
+}
+
+TEST(GameTest, AHomeThatCantBeWrittenIsNamedInThePlayersWords) {
+    const TemporaryFolder folder;
+    const std::filesystem::path blocker = folder.path / "home";
+    std::ofstream(blocker) << "a file where the game wants a folder";
+    const std::filesystem::path home = blocker / "tasselkin";
+
+    const std::string english = ExplainedStart(home, "en_GB");
+    EXPECT_THAT(english, HasSubstr("The game can't write in this folder"));
+    EXPECT_THAT(english, HasSubstr(home.string()));
+    EXPECT_THAT(english, testing::Not(HasSubstr("private")));
+    EXPECT_THAT(ExplainedStart(home, "ko_KR.UTF-8"), HasSubstr("폴더에 쓸 수 없어"));
+}
+
+TEST(GameTest, ASecondGameOnOneHomeIsToldWhichFolderIsInUse) {
+    const TemporaryFolder home;
+    Storage::Open(home.path);
+    try {
+        Storage::Open(home.path);
+        ADD_FAILURE() << "A second game opened the same folders";
+    } catch (const Storage::InUse& error) {
+        setenv("LANGUAGE", "zh_TW", 1);
+        EXPECT_THAT(Game::Explain(error, home.path), HasSubstr("另一個遊戲正在使用此資料夾"));
+        EXPECT_THAT(Game::Explain(error, home.path), HasSubstr(Storage::DataFolder().string()));
+        unsetenv("LANGUAGE");
+    }
+    Storage::Close();
+}
+
+}  // namespace
