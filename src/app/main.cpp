@@ -4,7 +4,10 @@
 #include "app/Game.h"
 #include "engine/Window.h"
 #include "engine/device/DeepLinks.h"
+#include "engine/device/LinkInbox.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/storage/Storage.h"
 
 int main(int argc, char** argv) {
     Game::Options options{.windowed = true};
@@ -18,15 +21,23 @@ int main(int argc, char** argv) {
     arguments.add_option("link", link, "An invitation or a coupon link");
     CLI11_PARSE(arguments, argc, argv);
 
+    // A link opened while the game runs goes to that game, as a desktop's link handlers expect.
+    if (!link.empty() && LinkInbox::Pass(Storage::RuntimeFolderOf(options.home), link)) return 0;
+
+    std::optional<Window> window;
     try {
-        Window window("Tasselkin");
-        window.SetIcon(Sprite::Get("ui/ball_coral").Pixels());
+        window.emplace("Tasselkin", Storage::DataFolderOf(options.home) / "window");
+        window->SetIcon(Sprite::Get("ui/ball_coral").Pixels());
+        // A window wider or taller than the portrait canvas shows knitting beside it.
+        Renderer::SetSurround(
+            {.ground = Color::Rgb(0xD9C4A3), .tile = Sprite::Get("ui/stitch"), .tint = Color::Rgb(0xEBD9BC)});
         Game game(options);
         if (!link.empty()) Device::GetDeepLinks().Deliver(link);
-        window.Run([&](double seconds) { game.Step(seconds); });
+        window->Run([&](double seconds) { game.Step(seconds); });
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        if (window) window->Tell(Game::Explain(error));
         return 1;
     }
 }

@@ -24,6 +24,7 @@ constexpr int kKeptFreeTop = 32 << 20;
 constexpr int kHeaps = 1;
 
 bool quitRequested = false;
+std::function<bool()> closeGuard;
 
 }  // namespace
 
@@ -40,6 +41,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+    closeGuard = nullptr;
     Quitting().Raise();
     Input::Reset();
     Templates::ForgetPrebuilt();
@@ -69,6 +71,14 @@ void Engine::Quit() {
 
 void Engine::CancelQuit() {
     quitRequested = false;
+}
+
+void Engine::RequestClose() {
+    if (!closeGuard || !closeGuard()) Quit();
+}
+
+void Engine::GuardClose(std::function<bool()> asksFirst) {
+    closeGuard = std::move(asksFirst);
 }
 
 bool Engine::QuitRequested() {

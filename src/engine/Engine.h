@@ -1,6 +1,8 @@
 // The frame loop without a window: one exists at a time, and everything scheduled or in the tree ends with it.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Event.h"
 
 class Engine {
@@ -21,6 +23,10 @@ public:
     static void Quit();
     static void CancelQuit();
     static bool QuitRequested();
+    // The window manager closes the window: Quit, unless the guard answers that the game asks the player first and
+    // quits itself if they agree. Without a guard it always quits.
+    static void RequestClose();
+    static void GuardClose(std::function<bool()> asksFirst);
 
     static Event<bool>& FocusChanged();
     static Event<>& Quitting();  // as the engine ends, while everything still stands

@@ -1,10 +1,14 @@
 #include "engine/Window.h"
 
 #include <chrono>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/graphics/Renderer.h"
@@ -12,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 
 namespace {
 
@@ -64,6 +69,28 @@ TouchPhase PhaseOf(const SDL_TouchFingerEvent& event) {
                                         : TouchPhase::Moved;
 }
 
+// A kept place is taken only where enough of it lies on a display as it is connected now.
+bool OnSomeDisplay(const Rect& bounds) {
+    constexpr float kVisible = 64;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(display, &area) != 0) continue;
+        const Rect shown = bounds.Intersection({Vec2(area.x, area.y), Vec2(area.x + area.w, area.y + area.h)});
+        if (shown.Width() >= kVisible && shown.Height() >= kVisible) return true;
+    }
+    return false;
+}
+
+// "x y width height full-screen maximised", as KeepPlace writes it.
+std::optional<Rect> KeptBounds(const std::string& text, bool& fullScreen, bool& maximised) {
+    std::istringstream fields(text);
+    Vec2i corner, size;
+    if (!(fields >> corner.x >> corner.y >> size.x >> size.y >> fullScreen >> maximised)) return std::nullopt;
+    if (size.x < kSmallestWindow.x || size.y < kSmallestWindow.y) return std::nullopt;
+    const Rect bounds{Vec2(corner), Vec2(corner + size)};
+    return OnSomeDisplay(bounds) ? std::optional(bounds) : std::nullopt;
+}
+
 [[noreturn]] void FailToOpen() {
     const std::string reason = SDL_GetError();
     SDL_Quit();
@@ -72,7 +99,7 @@ TouchPhase PhaseOf(const SDL_TouchFingerEvent& event) {
 
 }  // namespace
 
-Window::Window(const std::string& title) {
+Window::Window(const std::string& title, std::filesystem::path placeFile) : placeFile(std::move(placeFile)) {
     Engine::ConfigureHeap();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -92,15 +119,25 @@ Window::Window(const std::string& title) {
     // Nothing is drawn with a depth or stencil test, and the software renderer draws more quickly without their buffer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    const Vec2i size = FirstSize();
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Place kept;
+    const std::optional<Rect> keptBounds =
+        this->placeFile.empty()
+            ? std::nullopt
+            : KeptBounds(Files::ReadText(this->placeFile).value_or(""), kept.fullScreen, kept.maximised);
+    const Vec2i size = keptBounds ? Vec2i(keptBounds->Size()) : FirstSize();
+    const Vec2i corner = keptBounds ? Vec2i(keptBounds->min) : Vec2i(SDL_WINDOWPOS_CENTERED);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (keptBounds && kept.maximised ? SDL_WINDOW_MAXIMIZED : 0);
+    window = SDL_CreateWindow(title.c_str(), corner.x, corner.y, size.x, size.y, flags);
+    if (window && keptBounds && kept.fullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) FailToOpen();
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     parts = std::make_unique<WindowParts>(window);
+    place.bounds = keptBounds.value_or(Rect{});
+    NotePlace();
 }
 
 Window::~Window() {
@@ -120,6 +157,24 @@ void Window::SetIcon(Bitmap icon) {
     SDL_FreeSurface(surface);
 }
 
+// The desktop's own dialog draws every script in the desktop's fonts; SDL's box on X11 knows only Latin ones, so it
+// is there for a desktop without the dialog.
+void Window::Tell(const std::string& message) const {
+    std::string text;
+    for (const char c : message) {
+        if (c != '\r') text += c;
+    }
+    const std::string title = std::string("--title=") + SDL_GetWindowTitle(window);
+    const std::string said = "--text=" + text;
+    const char* arguments[] = {"zenity", "--error", "--no-markup", title.c_str(), said.c_str(), nullptr};
+    pid_t dialog = 0;
+    if (posix_spawnp(&dialog, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0) {
+        int status = 0;
+        if (waitpid(dialog, &status, 0) == dialog && WIFEXITED(status) && WEXITSTATUS(status) != 127) return;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), text.c_str(), window);
+}
+
 void Window::Run(const std::function<void(double)>& step, double seconds) {
     using Clock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<double>;
@@ -136,6 +191,38 @@ void Window::Run(const std::function<void(double)>& step, double seconds) {
         constexpr double kSlack = 0.0003;
         std::this_thread::sleep_until(start + Duration(FrameSeconds() - kSlack));
     }
+    KeepPlace();
+}
+
+void Window::ToggleFullScreen() {
+    const bool fullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    NotePlace();
+    Renderer::Invalidate();
+}
+
+// The bounds are those of the window as the player sized it, which it takes again when it leaves full screen.
+void Window::NotePlace() {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    place.fullScreen = flags & SDL_WINDOW_FULLSCREEN;
+    place.maximised = flags & SDL_WINDOW_MAXIMIZED;
+    if (place.fullScreen || place.maximised) return;
+    Vec2i corner, size, frame;
+    SDL_GetWindowPosition(window, &corner.x, &corner.y);
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    // A window manager places the frame where a new window asks to be, so the frame's corner is what comes back.
+    if (SDL_GetWindowBordersSize(window, &frame.y, &frame.x, nullptr, nullptr) == 0) corner -= frame;
+    place.bounds = {Vec2(corner), Vec2(corner + size)};
+}
+
+void Window::KeepPlace() const {
+    if (placeFile.empty() || place.bounds.Empty()) return;
+    const Vec2i corner(place.bounds.min);
+    const Vec2i size(place.bounds.Size());
+    const std::string text = std::to_string(corner.x) + ' ' + std::to_string(corner.y) + ' ' + std::to_string(size.x) +
+                             ' ' + std::to_string(size.y) + ' ' + (place.fullScreen ? '1' : '0') + ' ' +
+                             (place.maximised ? '1' : '0') + '\n';
+    Files::WriteText(placeFile, text);
 }
 
 bool Window::PollEvents() {
@@ -167,10 +254,12 @@ double Window::FrameSeconds() const {
 
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: Engine::Quit(); break;
+        case SDL_QUIT: Engine::RequestClose(); break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: PostKey(event.key); break;
+        case SDL_KEYUP:
+            if (!HandleWindowKey(event.key)) PostKey(event.key);
+            break;
         case SDL_TEXTINPUT: Input::Post(Input::TextEvent{event.text.text, false}); break;
         case SDL_TEXTEDITING: Input::Post(Input::TextEvent{event.edit.text, true}); break;
         case SDL_FINGERDOWN:
@@ -203,13 +292,27 @@ void Window::HandleMouse(const SDL_Event& event) {
     }
 }
 
+// F11 and Alt+Enter belong to the window: they toggle full screen, and the game sees neither.
+bool Window::HandleWindowKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT);
+    if (key != SDLK_F11 && !altEnter) return false;
+    if (event.type == SDL_KEYDOWN && !event.repeat) ToggleFullScreen();
+    return true;
+}
+
 void Window::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_MAXIMIZED: NotePlace(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::FocusChanged().Raise(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Engine::FocusChanged().Raise(false); break;
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Renderer::Invalidate(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            NotePlace();
+            Renderer::Invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: Renderer::Invalidate(); break;
         default: break;
     }
 }

@@ -1,6 +1,7 @@
 // The desktop window: it turns mouse, touch and keys into Input's events, and shows the scene tree.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,15 +14,20 @@ class Bitmap;
 class WindowParts;
 struct SDL_Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 class Window {
 public:
-    // Throws std::runtime_error, with a message for the player, when there is no display to draw on.
-    explicit Window(const std::string& title);
+    // Throws std::runtime_error, with a message for the player, when there is no display to draw on. The window takes
+    // the size, place and full-screen state kept in `placeFile` where there is one that still fits a display, and
+    // keeps them there as Run ends.
+    explicit Window(const std::string& title, std::filesystem::path placeFile = {});
     Window(const Window&) = delete;
     ~Window();
 
     void SetIcon(Bitmap icon);
+    // Shows a message over the window and waits until the player has read it.
+    void Tell(const std::string& message) const;
 
     // Calls step once a frame with the time since the last, until the window is closed or Engine::Quit is called, or
     // the given seconds have passed.
@@ -39,6 +45,10 @@ private:
     void Handle(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
+    bool HandleWindowKey(const SDL_KeyboardEvent& event);
+    void ToggleFullScreen();
+    void NotePlace();
+    void KeepPlace() const;
     void FollowTextInput();
     double FrameSeconds() const;
 
@@ -47,7 +57,16 @@ private:
     Vec2 ToCanvas(Vec2 windowPoint) const;
     Vec2 ToWindow(Vec2 canvasPoint) const;
 
+    // Where the window was last neither full screen nor maximised, and what it is now.
+    struct Place {
+        Rect bounds;
+        bool fullScreen = false;
+        bool maximised = false;
+    };
+
     SDL_Window* window = nullptr;
+    std::filesystem::path placeFile;
+    Place place;
     void* context = nullptr;
     std::unique_ptr<WindowParts> parts;  // where a frame that changed in a few places is shown there alone
     std::vector<Rect> changed;

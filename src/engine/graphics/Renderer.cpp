@@ -33,6 +33,7 @@ Device* device = nullptr;
 DrawList shown;
 DrawList next;
 Vec2i canvasPixels(Screen::kCanvasSize);
+Renderer::Surround surround{.ground = kBesideTheCanvas};
 bool pictureWanted = false;
 double offscreenSeconds = 0;
 std::optional<Bitmap> pictureTaken;
@@ -47,9 +48,34 @@ Affine Mapping(const Rect& from, const Rect& to) {
     return Affine::From(to.min - from.min * scale, 0, scale);
 }
 
+// Tiles the strips beside the canvas, which the canvas's own tiles would continue.
+void PaintSurround(Painter& painter, const Affine& toPixels, Vec2i windowPixels) {
+    if (!surround.tile) return;
+    const Affine toCanvas = toPixels.Inverse();
+    const Vec2 a = toCanvas(Vec2(0));
+    const Vec2 b = toCanvas(Vec2(windowPixels));
+    const Rect window{glm::min(a, b), glm::max(a, b)};
+    const Rect canvas = Screen::Canvas();
+    const Vec2 tile = surround.tile.Size();
+    // Tiles are laid from a strip's top left corner, which goes on the canvas's grid of tiles so that the rows run on
+    // across the canvas's edge.
+    const auto strip = [&](Rect rect) {
+        if (rect.Empty()) return;
+        rect.min.x = canvas.min.x + std::floor((rect.min.x - canvas.min.x) / tile.x) * tile.x;
+        rect.max.y = canvas.max.y + std::ceil((rect.max.y - canvas.max.y) / tile.y) * tile.y;
+        painter.DrawTiled(surround.tile, rect, surround.tint, tile);
+    };
+    strip({window.min, {canvas.min.x, window.max.y}});
+    strip({{canvas.max.x, window.min.y}, window.max});
+    strip({{canvas.min.x, window.min.y}, {canvas.max.x, canvas.min.y}});
+    strip({{canvas.min.x, canvas.max.y}, {canvas.max.x, window.max.y}});
+}
+
 void BuildFrame(DrawList& list, Node& root, Vec2i windowPixels) {
-    list.Reset(windowPixels, kBesideTheCanvas);
-    Painter painter(list, Mapping(Screen::Canvas(), Renderer::CanvasArea(windowPixels)), false);
+    list.Reset(windowPixels, surround.ground);
+    const Affine toPixels = Mapping(Screen::Canvas(), Renderer::CanvasArea(windowPixels));
+    Painter painter(list, toPixels, false);
+    PaintSurround(painter, toPixels, windowPixels);
     painter.ClipTo(Screen::Canvas());
     PaintTree(root, painter);
     TextAtlas::Finish();
@@ -165,6 +191,11 @@ bool Renderer::DrawFrame(Node& root, Vec2i windowPixels, std::vector<Rect>* part
     }
     if (std::exchange(pictureWanted, false)) pictureTaken = GetGpu().ReadWindow(area);
     return true;
+}
+
+void Renderer::SetSurround(Surround given) {
+    surround = std::move(given);
+    Invalidate();
 }
 
 void Renderer::Invalidate() {

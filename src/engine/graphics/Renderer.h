@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 
 class Node;
@@ -23,6 +24,14 @@ public:
     // its back buffer passes `parts`: where they are given, only those parts were drawn, and it must show them alone;
     // where they are left empty, it shows the whole.
     static bool DrawFrame(Node& root, Vec2i windowPixels, std::vector<Rect>* parts = nullptr);
+    // What a window shows beside the canvas where its shape is not the canvas's: a colour, and a sprite tiled over it
+    // at the canvas's scale, if one is given.
+    struct Surround {
+        Color ground;
+        Sprite tile;
+        Color tint = Color::White();
+    };
+    static void SetSurround(Surround surround);
     static void Invalidate();                    // the window has lost its picture
     static Rect CanvasArea(Vec2i windowPixels);  // where in the window the canvas lies
     static float PixelsPerUnit();                // of the canvas, as the window last showed it
