@@ -8,6 +8,7 @@
 #include "foundation/SoundMgr.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
+#include "ui/input/EnterKey.h"
 
 namespace {
 
@@ -37,6 +38,11 @@ void PopupBase::Configure(Attributes& attributes) {
     attributes.Read("notOCSound", notOCSound);
     attributes.Read("isInstancePopup", isInstancePopup);
     attributes.Read("music", music);
+    attributes.Read("defaultButton", defaultButton);
+}
+
+Button* PopupBase::DefaultButton() const {
+    return EnterKey::ButtonOf(*node, defaultButton);
 }
 
 void PopupBase::CreatePopup(std::string templateName, std::function<void(PopupBase*)> instanceCall) {

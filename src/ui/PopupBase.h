@@ -2,7 +2,7 @@
 // is built on demand ("prefab_ui/<name>", by Create) is opened once and destroyed as it closes.
 //
 // Attributes: opens and closes (bubble, fade, at-once), backButtonClose, notOCSound, isInstancePopup, music (played
-// while it is open). A child named btnClose calls OnButtonClose.
+// while it is open), defaultButton (the child that Enter presses). A child named btnClose calls OnButtonClose.
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ public:
 
     bool backButtonClose = true;
     std::string music;
+    std::string defaultButton;
 
     // Builds the popup from "prefab_ui/<templateName>" a little later, opens it and hands it to the callback. When it
     // cannot be built, or has closed itself on opening, the fault is logged and the callback is handed null.
@@ -46,6 +47,8 @@ public:
     bool Close_Bubble(bool esc) { return CloseWith(Motion::Bubble, esc); }
     bool Close_Fade(bool esc) { return CloseWith(Motion::Fade, esc); }
     virtual void OnButtonClose() { Close(false); }
+    // What Enter presses while the popup is in front: attribute "defaultButton" names it, or the usual rule finds it.
+    virtual Button* DefaultButton() const;
 
     // A popup hides while a child that it opened is in use: it stays open, but is neither seen nor in front.
     void Hide();

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/SystemUI.h"
+#include "ui/input/EnterKey.h"
 
 REGISTER_COMPONENT(SystemPopup);
 
@@ -87,6 +88,13 @@ void SystemPopup::SetButton(Button& button, const ButtonLook& look) const {
 void SystemPopup::Respond(const Action& response) {
     Guarded(response);
     if (setting.immediatelyClose) Close(false);
+}
+
+Button* SystemPopup::DefaultButton() const {
+    for (Button* button : {btnOk.Get(), btnStart.Get(), btnAction.Get()}) {
+        if (button->node->ActiveInHierarchy() && button->AcceptsPress()) return button;
+    }
+    return EnterKey::ButtonOf(*node);
 }
 
 void SystemPopup::BackGroundClose() {

@@ -81,6 +81,8 @@ public:
     const PopupSetting& Setting() const { return setting; }
 
     void BackGroundClose();
+    // What Enter presses: OK, Start or the action, whichever shows; a pay popup's one price, if it has only one.
+    Button* DefaultButton() const;
     void Close(bool immediately = true);
 
 protected:

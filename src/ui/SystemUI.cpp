@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/SoundMgr.h"
 #include "state/UserInfo.h"
+#include "ui/PopupBase.h"
 #include "ui/TalkBox.h"
 #include "ui/UIMgr.h"
 #include "ui/developer/DeveloperOverlay.h"
@@ -62,6 +63,21 @@ bool SystemUI::DebugOn() {
 
 void SystemUI::OnUpdate() {
     if (Input::KeyUp(Key::Back) && !BanBackButton) OnBackButton();
+    // A text field that is being typed in keeps Enter for itself.
+    if (Input::KeyUp(Key::Enter) && !Input::KeyTyped(Key::Enter) && !IsLoading()) OnEnterKey();
+}
+
+void SystemUI::OnEnterKey() {
+    if (TalkBox::isInstance()) return;
+    Button* button = nullptr;
+    if (HasPopup()) {
+        button = Instance()->popups.back()->DefaultButton();
+    } else if (UIMgr::Instance) {
+        if (const auto* popup = dynamic_cast<const PopupBase*>(UIMgr::Instance->FrontUI())) {
+            button = popup->DefaultButton();
+        }
+    }
+    if (button) button->Click();
 }
 
 void SystemUI::OnBackButton() {

@@ -58,6 +58,8 @@ public:
     static bool HasPopup();
 
     static void OnBackButton();
+    // Presses the default button of the popup in front, if it has one.
+    static void OnEnterKey();
 
     // The effect that answers every tap, while a screen has switched it on.
     Child<TouchFX> touchFX{this, "touchFX"};

@@ -19,6 +19,7 @@ struct State {
     float wheel = 0;
     std::optional<Vec2> pan;
     Keys down, held, up;
+    Keys typed;  // pressed last while a text field was being edited
     bool multiTouch = true;
     std::optional<Rect> textArea;
 } state;
@@ -54,6 +55,7 @@ bool Track(const Input::FingerEvent& event) {
 void Apply(const Input::KeyEvent& event) {
     const auto key = static_cast<size_t>(event.key);
     const bool repeated = event.down && state.held[key];
+    if (event.down && !repeated) state.typed[key] = state.textArea.has_value();
     if (event.down != state.held[key]) (event.down ? state.down : state.up).set(key);
     state.held[key] = event.down;
     if (event.down && !(repeated && event.key == Key::Back)) Input::KeyPressed().Raise(event.key);
@@ -144,6 +146,9 @@ bool Input::KeyHeld(Key key) {
 }
 bool Input::KeyUp(Key key) {
     return state.up[static_cast<size_t>(key)];
+}
+bool Input::KeyTyped(Key key) {
+    return state.typed[static_cast<size_t>(key)];
 }
 void Input::SetTextInputArea(std::optional<Rect> canvasRect) {
     state.textArea = canvasRect;

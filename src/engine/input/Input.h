@@ -93,6 +93,8 @@ public:
     static bool KeyDown(Key key);
     static bool KeyHeld(Key key);
     static bool KeyUp(Key key);
+    // Whether the key's last press went to a text field that was being edited, which may have ended on it.
+    static bool KeyTyped(Key key);
     static Event<Key>& KeyPressed();  // repeats while held, but for the back key
 
     // While a text field is being edited it names its rectangle, for the input method's window.
