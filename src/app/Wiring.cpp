@@ -3,8 +3,28 @@
 #include "assets/AssetManager.h"
 #include "board/GamePlayInfo.h"
 #include "data/DataMgr.h"
+#include "engine/Engine.h"
 #include "net/NWMgr.h"
+#include "stageflow/Panel_Game.h"
 #include "state/UserInfo.h"
+#include "ui/SystemUI.h"
+#include "ui/UIMgr.h"
+
+namespace {
+
+Ref<SystemPopup> closeQuestion;
+
+// Leaving a battle before its result loses its reward, so a close of the window asks first there, as the battle's own
+// exit does. Elsewhere it quits at once: a stage resumes at the next start, and a purchase is shown then if it was
+// booked.
+bool AskBeforeLeavingBattle() {
+    const auto* panel = UIMgr::Instance ? dynamic_cast<const Panel_Game*>(UIMgr::Instance->FrontPanel()) : nullptr;
+    if (!panel || !panel->CostsToLeave()) return false;
+    if (!closeQuestion) closeQuestion = SystemUI::Confirm(DataMgr::GetString("_common_quest_leave_pvp"), Engine::Quit);
+    return true;
+}
+
+}  // namespace
 
 Wiring::Wiring() {
     AssetManager::RuntimeInitializeOnLoad();
@@ -13,9 +33,11 @@ Wiring::Wiring() {
     PlayerPrompts::Plug(&prompts);
     Navigation::Plug(&navigation);
     NWMgr::OnBattleReconnect.Add(this, [](int roomId) { GamePlayInfo::RoomId = roomId; });
+    Engine::GuardClose(AskBeforeLeavingBattle);
 }
 
 Wiring::~Wiring() {
+    Engine::GuardClose(nullptr);
     Navigation::Plug(nullptr);
     PlayerPrompts::Plug(nullptr);
     UserInfo::ResetForNewRun();

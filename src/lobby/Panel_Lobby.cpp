@@ -10,6 +10,7 @@
 #include "lobby/map/WorldProgress.h"
 #include "lobby/map/WorldmapScroll.h"
 #include "meta/ads/AdMgr.h"
+#include "meta/shop/UnseenPurchase.h"
 #include "net/NWMgr.h"
 #include "net/NWMgrSender.h"
 #include "net/Request.h"
@@ -96,7 +97,7 @@ bool Panel_Lobby::Open(bool mustOpen) {
     if (UserInfo::GameContinue) {
         ReConnectStage();
     } else {
-        UserInfo::CheckAttendanceAndNotice();
+        UnseenPurchase::ShowIfBooked(UserInfo::CheckAttendanceAndNotice);
         lobbyTutorial->LobbyTutorialCheck(world, true);
     }
     return true;

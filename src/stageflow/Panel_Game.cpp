@@ -148,6 +148,10 @@ bool Panel_Game::Close(bool esc) {
     return true;
 }
 
+bool Panel_Game::CostsToLeave() const {
+    return IsActive() && mode && mode->CostsToLeave();
+}
+
 void Panel_Game::Leave() {
     if (closing.Active()) return;
     AdMgr::HideBanner();

@@ -28,6 +28,8 @@ public:
     // Back to the lobby, unless a clear is being reported. With `esc` it is up to the mode, which may ask first.
     bool Close() override { return Close(false); }
     bool Close(bool esc) override;
+    // Whether leaving now would cost the player, as leaving a battle before its result does.
+    bool CostsToLeave() const;
     // Back to the lobby, whatever is going on.
     void Leave();
     // Tears the stage down and sets it up anew.

@@ -7,6 +7,7 @@
 #include "meta/ads/AdMgr.h"
 #include "meta/reward/Pop_Reward.h"
 #include "meta/shop/ItemTexts.h"
+#include "meta/shop/UnseenPurchase.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
 #include "state/UserInfo.h"
@@ -89,12 +90,15 @@ void ShopPurchase::Buy(const ShopData& entry, std::function<void(bool)> buyItemC
 }
 
 void ShopPurchase::ShopBuy(const ShopData& entry, std::function<void(bool)> buyItemCallback) {
+    UnseenPurchase::Note(entry);
     Request(NWMgr::senderM->Send_ShopBuy(entry.shopID))
         .OnRefused([=](const OneMessage& reply) {
+            UnseenPurchase::Seen();
             if (reply.result() == OneMessage::RESULT_ERROR_INVALID) Call(buyItemCallback, false);
-            if (std::ranges::count(kSilentResults, reply.result()) == 0) Request::ShowError();
+            if (std::ranges::count(kSilentResults, reply.result()) == 0) Request::ShowError(reply.result());
         })
         .Then([=, buyItemCallback = std::move(buyItemCallback)](const OneMessage& reply) {
+            UnseenPurchase::Seen();
             const OneMessage::ShopBuy& bought = reply.shopbuy();
             TakeCost(bought.useitem());
             Call(buyItemCallback, true);

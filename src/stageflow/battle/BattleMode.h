@@ -14,6 +14,7 @@ public:
 
     std::string Music() const override { return "stage_4"; }
     void Ready() final;
+    bool CostsToLeave() const override { return !decided; }
 
 protected:
     // Keeps the board clear of the bottom bar, which stands over the foot of the panel as in a stage.

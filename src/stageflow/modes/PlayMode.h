@@ -36,6 +36,8 @@ public:
     virtual bool IsClearPending() const { return false; }
     // The back key or the pause button.
     virtual void OnEscape() {}
+    // Leaving now would cost the player what is being played for, so that even a close of the window asks first.
+    virtual bool CostsToLeave() const { return false; }
 
     // For the landmarks that only this mode has.
     virtual Vec2 Locate(BoardHost::Landmark /*landmark*/) const { return Vec2(0); }

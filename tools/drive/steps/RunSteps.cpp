@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "tools/drive/Session.h"
@@ -30,6 +31,14 @@ const Step restart("restart", [](Session&, Arguments& arguments) {
 });
 
 const Step kill("kill", [](Session&, Arguments&) { throw Restart{.killed = true}; });
+
+// The window manager closes the window. Where the game quits at once, the script goes on as after `restart`; where
+// it asks first, it goes on in this game.
+const Step close("close", [](Session& session, Arguments&) {
+    Engine::RequestClose();
+    if (Engine::QuitRequested()) throw Restart{};
+    session.Step();
+});
 
 const Step quits("quits",
                  [](Session& session, Arguments&) { session.WaitUntil("the game to quit", Engine::QuitRequested); });
