@@ -4,6 +4,8 @@
 
 #include "data/DataMgr.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
@@ -41,6 +43,9 @@ Game::Game(const Options& options)
       platform({.home = options.home, .windowed = options.windowed}) {
     if (options.seed) Random::Seed(*options.seed);
     TextLayout::OpenFonts("Tasselkin 털실 毛線 毛糸 Len");
+    // A window wider or taller than the portrait canvas shows knitting beside it.
+    Renderer::SetSurround(
+        {.ground = Color::Rgb(0xD9C4A3), .tile = Sprite::Get("ui/stitch"), .tint = Color::Rgb(0xEBD9BC)});
     Scenes::Load("Title");
 }
 

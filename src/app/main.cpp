@@ -5,7 +5,6 @@
 #include "engine/Window.h"
 #include "engine/device/DeepLinks.h"
 #include "engine/device/LinkInbox.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/storage/Storage.h"
 
@@ -28,9 +27,6 @@ int main(int argc, char** argv) {
     try {
         window.emplace("Tasselkin", Storage::DataFolderOf(options.home) / "window");
         window->SetIcon(Sprite::Get("ui/ball_coral").Pixels());
-        // A window wider or taller than the portrait canvas shows knitting beside it.
-        Renderer::SetSurround(
-            {.ground = Color::Rgb(0xD9C4A3), .tile = Sprite::Get("ui/stitch"), .tint = Color::Rgb(0xEBD9BC)});
         Game game(options);
         if (!link.empty()) Device::GetDeepLinks().Deliver(link);
         window->Run([&](double seconds) { game.Step(seconds); });
