@@ -45,14 +45,15 @@ Request& Request::OnFailure(FailureHandler handler) {
 void Request::Then(ReplyHandler onSuccess) {
     NWMgr::Pending().Begin(kind, patience, showsIndicator && !inBackground,
                            [request = *this](ResultCode cause) { request.Lost(cause); });
-    NWMgr::mainReader.RegistFunc(true, kind, [request = *this, onSuccess](const OneMessage& reply) {
-        const bool inTime = NWMgr::Pending().End(request.kind);
-        if (reply.result() == OneMessage::RESULT_SUCCESS) {
-            Call(onSuccess, reply);
-        } else if (inTime) {
-            request.Refused(reply);
-        }
-    });
+    NWMgr::mainReader.RegistFunc(true, kind,
+                                 [request = *this, onSuccess = std::move(onSuccess)](const OneMessage& reply) {
+                                     const bool inTime = NWMgr::Pending().End(request.kind);
+                                     if (reply.result() == OneMessage::RESULT_SUCCESS) {
+                                         Call(onSuccess, reply);
+                                     } else if (inTime) {
+                                         request.Refused(reply);
+                                     }
+                                 });
 }
 
 void Request::ShowError(ResultCode result) {
