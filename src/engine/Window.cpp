@@ -104,6 +104,9 @@ Window::Window(const std::string& title, std::filesystem::path placeFile) : plac
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window manager's close comes as the window's own event, which the game may answer with a question; a quit
+    // from the system (SIGTERM, SIGINT, the session's end) always quits.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen();
 
     // SDL falls back to drivers that show nothing; those are for whoever asks for them by name.
@@ -254,7 +257,7 @@ double Window::FrameSeconds() const {
 
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: Engine::RequestClose(); break;
+        case SDL_QUIT: Engine::Quit(); break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -303,6 +306,7 @@ bool Window::HandleWindowKey(const SDL_KeyboardEvent& event) {
 
 void Window::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: Engine::RequestClose(); break;
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_MAXIMIZED: NotePlace(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::FocusChanged().Raise(true); break;
