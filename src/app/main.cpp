@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
-        if (window) window->Tell(Game::Explain(error));
+        if (window) window->Tell(Game::Explain(error, options.home));
         return 1;
     }
 }
