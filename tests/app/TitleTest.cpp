@@ -19,6 +19,7 @@
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/LoggedErrors.h"
+#include "tests/support/WebServer.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/ServerStep.h"
 #include "ui/SystemUI.h"
@@ -51,6 +52,25 @@ TEST(StartupFilesTest, ThePatchListChangesOnlyTheAddressesThatItStates) {
     IP_Port servers("1.1.1.1", "login.example", 1, "", 2, 3);
     StartupFiles::SetIpPort(servers, IP_Port("2.2.2.2", "", 0, "", 20, 0));
     EXPECT_TRUE(servers.Equals(IP_Port("2.2.2.2", "login.example", 1, "", 20, 3))) << servers.ToString();
+}
+
+TEST(TitleClockTest, ACertificateThatIsNotValidYetSaysThatTheClockMayBeWrong) {
+    constexpr std::time_t kYear = 365 * 24 * 60 * 60;
+    const WebServer server([](const WebServer::Request&) { return WebServer::Reply{.status = 404}; },
+                           std::time(nullptr) + 2 * kYear);
+    const TemporaryFolder folder;
+    Deployment deployment = Deployment::Development();
+    deployment.cdnUrl = deployment.cdnPrefix = deployment.objectStoragePrefix = server.url;
+    deployment.cdnByPassUrl = server.url + "android/CdnByPass.txt";
+    deployment.trustedAuthority = server.authority;
+    deployment.Save(folder.path / "deployment.json");
+
+    drive::Session session({.home = folder.path / "home", .deployment = folder.path / "deployment.json"});
+    drive::Step::Run(session,
+                     "see SystemUI The servers could not be reached safely. The computer's clock may be wrong: set it "
+                     "right, then start again.");
+    drive::Step::Run(session, "tap SystemUI/btnOk");
+    drive::Step::Run(session, "quits");
 }
 
 using TitleTest = ClientTest;
