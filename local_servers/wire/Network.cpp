@@ -40,7 +40,12 @@ struct Listener {
 struct Connection {
     Connection(ConnectionId id, tcp::socket socket, asio::ip::address peer, const Network::Receiver& receiver,
                milliseconds now)
-        : id(id), socket(std::move(socket)), peer(std::move(peer)), receiver(receiver), lastFrameAt(now) {}
+        : id(id),
+          socket(std::move(socket)),
+          peer(std::move(peer)),
+          receiver(receiver),
+          openedAt(now),
+          lastFrameAt(now) {}
 
     /// The pending read then fails, which reports the end.
     void Close() {
@@ -51,7 +56,8 @@ struct Connection {
     }
 
     bool HasOutstayed(milliseconds now) const {
-        return now - lastFrameAt >= kIdleTime || (partSince && now - *partSince >= kPartialFrameTime);
+        return now - lastFrameAt >= kIdleTime || (partSince && now - *partSince >= kPartialFrameTime) ||
+               (!heard && now - openedAt >= kFirstMessageTime);
     }
 
     ConnectionId id;
@@ -62,9 +68,11 @@ struct Connection {
     std::array<uint8_t, kReadSize> buffer;
     std::deque<std::vector<uint8_t>> unsent;
     size_t unsentSize = 0;
+    const milliseconds openedAt;
     milliseconds lastFrameAt;
     /// When the frame that has begun to arrive began.
     std::optional<milliseconds> partSince;
+    bool heard = false;
     bool admitted = false;
     bool closing = false;
 };
@@ -83,11 +91,12 @@ public:
         });
     }
 
-    /// A connection that finds no room is closed at once.
+    /// A connection that finds no room is told so and closed.
     void Open(const Listener& listener, tcp::socket socket) {
         asio::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
-        if (error || !MakeRoom(peer.address())) return;
+        if (error) return;
+        if (!MakeRoom(peer.address())) return TurnAway(listener, std::move(socket));
 
         socket.set_option(tcp::no_delay(true), error);
         auto connection =
@@ -96,8 +105,18 @@ public:
         Read(connection);
     }
 
+    void TurnAway(const Listener& listener, tcp::socket socket) {
+        if (listener.receiver.whenFull.empty()) return;
+        auto turned = std::make_shared<tcp::socket>(std::move(socket));
+        asio::async_write(*turned, asio::buffer(listener.receiver.whenFull), [turned](asio::error_code, size_t) {
+            asio::error_code ignored;
+            turned->shutdown(tcp::socket::shutdown_both, ignored);
+            turned->close(ignored);
+        });
+    }
+
     /// Where the peer's address, or all of them, hold as many connections as they may, closes the oldest one that has
-    /// not been admitted. False when there is none to close.
+    /// not been heard, or else the oldest that has not been admitted. False when there is none to close.
     bool MakeRoom(const asio::ip::address& peer) {
         const auto isOpen = [](const Connection& connection) { return !connection.closing; };
         const auto isFromPeer = [&](const Connection& connection) {
@@ -109,11 +128,16 @@ public:
     bool Fits(const auto& counts, size_t limit) {
         const auto counted = [&](const auto& entry) { return counts(*entry.second); };
         if (static_cast<size_t>(std::ranges::count_if(connections, counted)) < limit) return true;
-        const auto oldest = std::ranges::find_if(
-            connections, [&](const auto& entry) { return counted(entry) && !entry.second->admitted; });
-        if (oldest == connections.end()) return false;
-        oldest->second->Close();
-        return true;
+        const auto silent = [](const Connection& connection) { return !connection.heard && !connection.admitted; };
+        const auto unknown = [](const Connection& connection) { return !connection.admitted; };
+        for (const auto& closable : {+silent, +unknown}) {
+            const auto oldest = std::ranges::find_if(
+                connections, [&](const auto& entry) { return counted(entry) && closable(*entry.second); });
+            if (oldest == connections.end()) continue;
+            oldest->second->Close();
+            return true;
+        }
+        return false;
     }
 
     void Read(const std::shared_ptr<Connection>& connection) {
@@ -197,9 +221,15 @@ void Network::Send(ConnectionId connection, const Frame& frame) {
     if (target.unsent.size() == 1) sockets->Write(found->second);
 }
 
+void Network::Heard(ConnectionId connection) {
+    if (const auto found = sockets->connections.find(connection); found != sockets->connections.end()) {
+        found->second->heard = true;
+    }
+}
+
 void Network::Admit(ConnectionId connection) {
     if (const auto found = sockets->connections.find(connection); found != sockets->connections.end()) {
-        found->second->admitted = true;
+        found->second->admitted = found->second->heard = true;
     }
 }
 

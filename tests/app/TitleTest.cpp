@@ -15,10 +15,12 @@
 #include "engine/storage/Storage.h"
 #include "foundation/Deployment.h"
 #include "local_servers/content/ContentServer.h"
+#include "local_servers/wire/Network.h"
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/LoggedErrors.h"
+#include "tests/support/ServersTest.h"
 #include "tests/support/WebServer.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/ServerStep.h"
@@ -79,6 +81,19 @@ TEST_F(TitleTest, AFailedPatchListEndsTheStartUp) {
     Play("server no-patch-list\nsee SystemUI The update could not be downloaded.\nback\nrun 2\ngone btnGuest");
     EXPECT_FALSE(NWMgr::senderM->IsConnect());
     Play("tap SystemUI/btnOk\nquits");
+}
+
+TEST_F(TitleTest, APlayerWhomFullServersTurnAwayReadsSoAndSignsInOnceThereIsRoom) {
+    servers::LocalServers& servers = drive::ServerStep::ServersOf(session);
+    std::vector<std::unique_ptr<BareClient>> players;
+    for (size_t i = 0; i < servers::kMaxConnectionsPerAddress; ++i) {
+        BareClient& player = *players.emplace_back(std::make_unique<BareClient>(servers));
+        player.login.set_id(fmt::format("player-{}", i));
+        player.SignIn();
+    }
+    Play("see toastLayer The servers are full. Please try again in a moment.\nsee btnGuest");
+    players.pop_back();
+    Play("tap btnGuest\ntap SystemUI/btnOk\nsee Pop_NameCreate");
 }
 
 TEST_F(TitleTest, ARedirectionToPlainHttpIsRefusedAndTheBuiltInServerServes) {

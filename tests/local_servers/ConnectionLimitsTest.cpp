@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -147,27 +150,83 @@ TEST_F(ServersConnectionLimits, APeerThatAsksButNeverReadsIsClosed) {
     EXPECT_EQ(Open(strangers), 0);
 }
 
-TEST_F(ServersConnectionLimits, IdleAndHalfSentConnectionsAreClosedInTime) {
+TEST_F(ServersConnectionLimits, SilentIdleAndHalfSentConnectionsAreClosedInTime) {
     client->SignIn();
+    OneMessage ping;
+    ping.set_type(OneMessage::PING);
+    const Bytes said = Frame{false, ToBytes(ping.SerializeAsString())}.Encode();
+    Bytes begun = said;
+    begun.insert(begun.end(), {0, 0, 0, 2, 0, 0x08});
+
     std::vector<Stranger> strangers;
     strangers.emplace_back(GamePort());
-    strangers.emplace_back(GamePort()).Push(*localServers, Bytes{0, 0, 0, 2, 0, 0x08});
+    strangers.emplace_back(GamePort()).Push(*localServers, said);
+    strangers.emplace_back(GamePort()).Push(*localServers, begun);
     const Stranger& silent = strangers[0];
-    const Stranger& halfSent = strangers[1];
+    const Stranger& idle = strangers[1];
+    const Stranger& halfSent = strangers[2];
 
-    steadyMs += kPartialFrameTime - 1ms;
+    steadyMs += kFirstMessageTime - 1ms;
+    EXPECT_EQ(Open(strangers), 3);
+    steadyMs += 1ms;
+    EXPECT_EQ(Open(strangers), 2);
+    EXPECT_FALSE(silent.IsOpen());
+
+    steadyMs = kPartialFrameTime - 1ms;
     EXPECT_EQ(Open(strangers), 2);
     steadyMs += 1ms;
     EXPECT_EQ(Open(strangers), 1);
-    EXPECT_TRUE(silent.IsOpen());
     EXPECT_FALSE(halfSent.IsOpen());
 
     steadyMs = kIdleTime - 1ms;
     EXPECT_EQ(client->Ask(OneMessage::PING).result(), OneMessage::RESULT_SUCCESS);
-    EXPECT_TRUE(silent.IsOpen());
+    EXPECT_TRUE(idle.IsOpen());
     steadyMs += 1ms;
     EXPECT_EQ(Open(strangers), 0);
     EXPECT_TRUE(client->IsConnected());
+}
+
+TEST_F(ServersConnectionLimits, AProcessThatHoldsAndReopensEveryConnectionKeepsNoPlayerOut) {
+    // As fast as the servers close one of them, it opens another, on each port.
+    std::atomic<bool> holding = true;
+    std::thread crowd([&, ports = std::array{localServers->GetDeployment().loginPort, GamePort(),
+                                             localServers->GetDeployment().battlePort}] {
+        std::vector<Stranger> strangers;
+        for (size_t i = 0; i < kMaxConnectionsPerAddress; ++i) strangers.emplace_back(ports[i % ports.size()]);
+        while (holding) {
+            for (size_t i = 0; i < strangers.size(); ++i) {
+                if (!strangers[i].IsOpen()) strangers[i] = Stranger(ports[i % ports.size()]);
+            }
+        }
+    });
+    for (int i = 0; i < 3; ++i) {
+        BareClient player(*localServers);
+        player.login.set_id(fmt::format("player-{}", i));
+        player.SignIn();
+        EXPECT_EQ(player.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+    }
+    holding = false;
+    crowd.join();
+}
+
+TEST_F(ServersConnectionLimits, OneMorePlayerThanTheServersHoldReadsThatTheyAreFull) {
+    std::vector<std::unique_ptr<BareClient>> players;
+    for (size_t i = 0; i < kMaxConnectionsPerAddress; ++i) {
+        auto& player = *players.emplace_back(std::make_unique<BareClient>(*localServers));
+        player.login.set_id(fmt::format("player-{}", i));
+        player.SignIn();
+    }
+    for (const int port : {localServers->GetDeployment().loginPort, GamePort()}) {
+        BareClient newcomer(*localServers);
+        ASSERT_TRUE(newcomer.Connect(port));
+        newcomer.Send(OneMessage::VERSIONCHECK, fmt::format("version: {}", kProtocolVersion));
+        std::optional<OneMessage> told;
+        for (int i = 0; i < 1000 && !told; ++i) told = newcomer.Take(OneMessage::NONE);
+        ASSERT_TRUE(told) << port;
+        EXPECT_EQ(told->result(), OneMessage::RESULT_BUSY_SERVER);
+        EXPECT_FALSE(newcomer.IsConnected());
+    }
+    for (const auto& player : players) EXPECT_EQ(player->Ask(OneMessage::PING).result(), OneMessage::RESULT_SUCCESS);
 }
 
 }  // namespace
