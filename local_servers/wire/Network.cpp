@@ -81,6 +81,13 @@ struct Connection {
 
 class Network::Sockets {
 public:
+    struct Waiting {
+        const Listener* listener;
+        tcp::socket socket;
+        asio::ip::address peer;
+        milliseconds since;
+    };
+
     explicit Sockets(Clock clock) : clock(std::move(clock)) {}
 
     void Accept(Listener& listener) {
@@ -91,16 +98,40 @@ public:
         });
     }
 
-    /// A connection that finds no room is told so and closed.
+    /// A connection that finds no room waits for some while a connection that has said nothing yet may still speak,
+    /// and is told that the servers are full when there will be none.
     void Open(const Listener& listener, tcp::socket socket) {
         asio::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
-        if (!MakeRoom(peer.address())) return TurnAway(listener, std::move(socket));
+        if (waiting.size() >= kMaxConnections) return TurnAway(listener, std::move(socket));
+        waiting.push_back({&listener, std::move(socket), peer.address(), clock()});
+        SeatWaiting();
+    }
 
-        socket.set_option(tcp::no_delay(true), error);
-        auto connection =
-            std::make_shared<Connection>(++lastId, std::move(socket), peer.address(), listener.receiver, clock());
+    /// Oldest first, as far as there is room. Those that have waited as long as a connection has to speak give up.
+    void SeatWaiting() {
+        const milliseconds now = clock();
+        for (auto entry = waiting.begin(); entry != waiting.end();) {
+            const Room room = now - entry->since >= kFirstMessageTime ? Room::None : MakeRoom(entry->peer);
+            if (room == Room::Later) {
+                ++entry;
+                continue;
+            }
+            Waiting taken = std::move(*entry);
+            entry = waiting.erase(entry);
+            if (room == Room::Made) {
+                Serve(*taken.listener, std::move(taken.socket), taken.peer);
+            } else {
+                TurnAway(*taken.listener, std::move(taken.socket));
+            }
+        }
+    }
+
+    void Serve(const Listener& listener, tcp::socket socket, const asio::ip::address& peer) {
+        asio::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        auto connection = std::make_shared<Connection>(++lastId, std::move(socket), peer, listener.receiver, clock());
         connections.emplace(connection->id, connection);
         Read(connection);
     }
@@ -115,29 +146,43 @@ public:
         });
     }
 
-    /// Where the peer's address, or all of them, hold as many connections as they may, closes the oldest one that has
-    /// not been heard, or else the oldest that has not been admitted. False when there is none to close.
-    bool MakeRoom(const asio::ip::address& peer) {
+    enum class Room { Made, Later, None };
+
+    /// Where the peer's address, or all of them, hold as many connections as they may: closes the oldest one that has
+    /// had its time to speak and said nothing; else, while one may still speak, there may be room later; else closes
+    /// the oldest one that has not been admitted.
+    Room MakeRoom(const asio::ip::address& peer) {
         const auto isOpen = [](const Connection& connection) { return !connection.closing; };
         const auto isFromPeer = [&](const Connection& connection) {
             return isOpen(connection) && connection.peer == peer;
         };
-        return Fits(isFromPeer, kMaxConnectionsPerAddress) && Fits(isOpen, kMaxConnections);
+        const Room forPeer = Fit(isFromPeer, kMaxConnectionsPerAddress);
+        return forPeer == Room::Made ? Fit(isOpen, kMaxConnections) : forPeer;
     }
 
-    bool Fits(const auto& counts, size_t limit) {
+    Room Fit(const auto& counts, size_t limit) {
         const auto counted = [&](const auto& entry) { return counts(*entry.second); };
-        if (static_cast<size_t>(std::ranges::count_if(connections, counted)) < limit) return true;
+        if (static_cast<size_t>(std::ranges::count_if(connections, counted)) < limit) return Room::Made;
+        const auto oldest = [&](const auto& test) {
+            return std::ranges::find_if(connections,
+                                        [&](const auto& entry) { return counted(entry) && test(*entry.second); });
+        };
+        const milliseconds now = clock();
         const auto silent = [](const Connection& connection) { return !connection.heard && !connection.admitted; };
-        const auto unknown = [](const Connection& connection) { return !connection.admitted; };
-        for (const auto& closable : {+silent, +unknown}) {
-            const auto oldest = std::ranges::find_if(
-                connections, [&](const auto& entry) { return counted(entry) && closable(*entry.second); });
-            if (oldest == connections.end()) continue;
-            oldest->second->Close();
-            return true;
+        const auto quiet = [&](const Connection& connection) {
+            return silent(connection) && now - connection.openedAt >= kTimeToSpeak;
+        };
+        if (const auto found = oldest(quiet); found != connections.end()) {
+            found->second->Close();
+            return Room::Made;
         }
-        return false;
+        if (oldest(silent) != connections.end()) return Room::Later;
+        if (const auto found = oldest([](const Connection& connection) { return !connection.admitted; });
+            found != connections.end()) {
+            found->second->Close();
+            return Room::Made;
+        }
+        return Room::None;
     }
 
     void Read(const std::shared_ptr<Connection>& connection) {
@@ -191,6 +236,8 @@ public:
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
     std::list<Listener> listeners;
     std::map<ConnectionId, std::shared_ptr<Connection>> connections;  // by age, as ids only grow
+    /// Taken, but neither served nor read yet.
+    std::deque<Waiting> waiting;
     ConnectionId lastId = 0;
     bool accepting = true;
 };
@@ -239,6 +286,7 @@ std::chrono::milliseconds Network::Now() const {
 
 void Network::Poll() {
     sockets->CloseOutstaying();
+    sockets->SeatWaiting();
     // A round may queue work whose socket is looked at only by the next.
     while (sockets->context.poll() > 0) {
     }
@@ -246,11 +294,13 @@ void Network::Poll() {
 
 void Network::RunFor(std::chrono::milliseconds duration) {
     sockets->CloseOutstaying();
+    sockets->SeatWaiting();
     sockets->context.run_for(duration);
 }
 
 void Network::CloseConnections() {
     for (const auto& [id, connection] : sockets->connections) connection->Close();
+    sockets->waiting.clear();
 }
 
 void Network::SetAccepting(bool accepting) {

@@ -28,6 +28,9 @@ inline constexpr std::chrono::minutes kIdleTime(10);
 inline constexpr std::chrono::seconds kPartialFrameTime(30);
 /// A connection must have been heard (see Network::Heard) this soon after it opened. A client speaks at once.
 inline constexpr std::chrono::seconds kFirstMessageTime(5);
+/// A connection that has not been heard yet is closed to make room for another only once it has been open this long;
+/// until then, a new one that finds no room waits (for kFirstMessageTime at most).
+inline constexpr std::chrono::seconds kTimeToSpeak(1);
 
 /// Names one connection. Numbers are never used twice, so one that outlives its connection is harmless.
 using ConnectionId = uint64_t;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <thread>
 #include <vector>
@@ -106,17 +105,21 @@ TEST_F(ServersConnectionLimits, AHundredHostileConnectionsHoldLittleMemoryAndAPl
     }
     localServers->Pump();
     EXPECT_LT(HeapInUse() - std::min(before, HeapInUse()), kBound);
-    EXPECT_LE(Open(strangers), kMaxConnectionsPerAddress);
+    steadyMs += kFirstMessageTime;
+    EXPECT_EQ(Open(strangers), 0);
 
     client->SignIn();
     EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
 }
 
-TEST_F(ServersConnectionLimits, TheCapsCloseTheOldestStrangersButNeverTheSignedIn) {
+TEST_F(ServersConnectionLimits, TheCapsCloseTheOldestStrangersOnceTheyHadTimeToSpeakButNeverTheSignedIn) {
     client->SignIn();
     std::vector<Stranger> strangers;
     strangers.reserve(kMaxConnectionsPerAddress + 8);
     for (size_t i = 0; i < kMaxConnectionsPerAddress + 8; ++i) strangers.emplace_back(GamePort());
+    // Those without room wait while the others may still speak.
+    EXPECT_EQ(Open(strangers), kMaxConnectionsPerAddress + 8);
+    steadyMs += kTimeToSpeak;
     EXPECT_EQ(Open(strangers), kMaxConnectionsPerAddress - 1);
     EXPECT_FALSE(strangers.front().IsOpen());
     EXPECT_TRUE(strangers.back().IsOpen());
@@ -132,6 +135,9 @@ TEST_F(ServersConnectionLimits, TheCapsCloseTheOldestStrangersButNeverTheSignedI
         const std::string from = fmt::format("127.0.0.{}", 2 + i / (kMaxConnectionsPerAddress / 2));
         strangers.emplace_back(GamePort(), from.c_str());
     }
+    steadyMs += kTimeToSpeak;
+    EXPECT_EQ(Open(strangers), kMaxConnections + 8);
+    steadyMs += kTimeToSpeak;
     EXPECT_EQ(Open(strangers), kMaxConnections - 2);
     EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
     EXPECT_EQ(newcomer.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
@@ -187,26 +193,35 @@ TEST_F(ServersConnectionLimits, SilentIdleAndHalfSentConnectionsAreClosedInTime)
 }
 
 TEST_F(ServersConnectionLimits, AProcessThatHoldsAndReopensEveryConnectionKeepsNoPlayerOut) {
+    // On the system's steady clock: the strangers' time to speak runs out while the players sign in.
+    client.reset();
+    localServers.emplace(LocalServers::Options{.home = home.path, .clock = [this] { return nowMs; }, .seed = 1});
     // As fast as the servers close one of them, it opens another, on each port.
-    std::atomic<bool> holding = true;
-    std::thread crowd([&, ports = std::array{localServers->GetDeployment().loginPort, GamePort(),
-                                             localServers->GetDeployment().battlePort}] {
-        std::vector<Stranger> strangers;
-        for (size_t i = 0; i < kMaxConnectionsPerAddress; ++i) strangers.emplace_back(ports[i % ports.size()]);
-        while (holding) {
-            for (size_t i = 0; i < strangers.size(); ++i) {
-                if (!strangers[i].IsOpen()) strangers[i] = Stranger(ports[i % ports.size()]);
+    const std::jthread crowd(
+        [ports = std::array{localServers->GetDeployment().loginPort, GamePort(),
+                            localServers->GetDeployment().battlePort}](const std::stop_token& stop) {
+            std::vector<Stranger> strangers;
+            for (size_t i = 0; i < kMaxConnectionsPerAddress; ++i) strangers.emplace_back(ports[i % ports.size()]);
+            while (!stop.stop_requested()) {
+                for (size_t i = 0; i < strangers.size(); ++i) {
+                    if (!strangers[i].IsOpen()) strangers[i] = Stranger(ports[i % ports.size()]);
+                }
             }
-        }
-    });
-    for (int i = 0; i < 3; ++i) {
+        });
+    // A client connects, and speaks a frame or two later, while the crowd goes on.
+    const Deployment& deployment = localServers->GetDeployment();
+    for (const int port : {deployment.loginPort, GamePort(), deployment.battlePort}) {
         BareClient player(*localServers);
-        player.login.set_id(fmt::format("player-{}", i));
-        player.SignIn();
-        EXPECT_EQ(player.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+        ASSERT_TRUE(player.Connect(port));
+        const auto spoken = std::chrono::steady_clock::now() + 50ms;
+        while (std::chrono::steady_clock::now() < spoken) localServers->Pump();
+        EXPECT_EQ(player.Ask(OneMessage::VERSIONCHECK, fmt::format("version: {}", kProtocolVersion)).result(),
+                  OneMessage::RESULT_SUCCESS)
+            << port;
     }
-    holding = false;
-    crowd.join();
+    BareClient player(*localServers);
+    player.SignIn();
+    EXPECT_EQ(player.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
 }
 
 TEST_F(ServersConnectionLimits, OneMorePlayerThanTheServersHoldReadsThatTheyAreFull) {
