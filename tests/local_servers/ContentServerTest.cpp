@@ -81,6 +81,10 @@ TEST_F(ServersContent, ACertificateThatIsNotValidNowOrUnreadableIsMadeAgain) {
         EXPECT_TRUE(Fetch(localServers->GetDeployment().cdnUrl + "Patch.txt")) << what;
         EXPECT_EQ(Files::ReadText(file).value_or("") == before, kept) << what;
         EXPECT_EQ(localServers->GetDeployment().trustedAuthority, Files::ReadText(file).value_or("")) << what;
+        // The one made is kept by the next start.
+        const std::string made = Files::ReadText(file).value_or("");
+        Restart();
+        EXPECT_EQ(Files::ReadText(file).value_or(""), made) << what;
     }
 }
 
