@@ -299,7 +299,7 @@ private:
     std::thread thread;
 };
 
-HttpListener::HttpListener(std::string_view what, Answer answer, std::optional<Tls> tls, HttpLimits limits) {
+HttpListener::HttpListener(std::string_view what, Answer answer, const std::optional<Tls>& tls, HttpLimits limits) {
     try {
         core = std::make_unique<Core>(std::move(answer), tls, limits);
     } catch (const std::exception& error) {

@@ -53,7 +53,8 @@ public:
     };
 
     /// Throws std::runtime_error, naming `what`, when it can't listen, or can't use the certificate.
-    HttpListener(std::string_view what, Answer answer, std::optional<Tls> tls = std::nullopt, HttpLimits limits = {});
+    HttpListener(std::string_view what, Answer answer, const std::optional<Tls>& tls = std::nullopt,
+                 HttpLimits limits = {});
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
     ~HttpListener();

@@ -50,7 +50,7 @@ TEST_F(ServersContent, ACertificateThatIsNotValidNowOrUnreadableIsMadeAgain) {
             Certificate::FindOrMake(home.path, time);
         };
     };
-    const auto written = [&](std::filesystem::path path, std::string text) {
+    const auto written = [&](const std::filesystem::path& path, const std::string& text) {
         return [path = home.path / path, text] { ASSERT_TRUE(Files::WriteText(path, text)); };
     };
     const struct {
