@@ -1,6 +1,8 @@
-// The content server's self-signed certificate for the loopback address, made at first start.
+// The content server's self-signed certificate for the loopback address, made at first start and again whenever the
+// one kept is not valid at the start, or can't be read.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 
 namespace servers {
@@ -10,8 +12,9 @@ struct Certificate {
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
 
-    /// Throws std::runtime_error when they are missing and can't be made.
-    static Certificate FindOrMake(const std::filesystem::path& folder);
+    /// `now` is the clock's time, by which the certificate kept must be valid. Throws std::runtime_error when they must
+    /// be made and can't be.
+    static Certificate FindOrMake(const std::filesystem::path& folder, std::time_t now = std::time(nullptr));
 };
 
 }  // namespace servers

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
@@ -15,7 +14,6 @@ namespace servers {
 namespace {
 
 constexpr char kPictures[] = "userMap";
-constexpr size_t kWorkers = 4;
 constexpr int kNotFound = 404;
 
 bool IsPicturePath(std::string_view path) {
@@ -29,23 +27,12 @@ ContentServer::ContentServer(std::filesystem::path home) : home(std::move(home))
     const Certificate certificate = Certificate::FindOrMake(this->home);
     authority = Files::ReadText(certificate.certificateFile).value_or("");
 
-    server = std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(), certificate.keyFile.c_str());
-    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    server->set_tcp_nodelay(true);
-    server->set_keep_alive_max_count(1);  // an idle connection would hold up the shutdown for seconds
-    // The library's default lets other programs listen on the same port.
-    server->set_socket_options([](socket_t) {});
-    server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        const auto content = request.path.starts_with('/') ? Get(request.path.substr(1)) : std::nullopt;
-        if (content) {
-            response.set_content(*content, "application/octet-stream");
-        } else {
-            response.status = kNotFound;
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    });
-
-    listener.emplace(*server, "https", fmt::format("The content server of {}", this->home.string()));
+    const auto answer = [this](const HttpListener::Request& request) {
+        const auto content = Get(request.path.substr(1));
+        return content ? HttpListener::Reply{.body = *content} : HttpListener::Reply{.status = kNotFound};
+    };
+    listener.emplace(fmt::format("The content server of {}", this->home.string()), answer,
+                     HttpListener::Tls{certificate.certificateFile, certificate.keyFile});
 }
 
 ContentServer::~ContentServer() = default;

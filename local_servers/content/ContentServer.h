@@ -1,4 +1,4 @@
-// Serves files over HTTPS, on threads of its own: the patch list and its bundles, the players' pictures, and whatever
+// Serves files over HTTPS, on a thread of its own: the patch list and its bundles, the players' pictures, and whatever
 // is put in their place. All of it may be called from any thread.
 #pragma once
 
@@ -13,10 +13,6 @@
 
 #include "assets/Publication.h"
 #include "local_servers/wire/HttpListener.h"
-
-namespace httplib {
-class SSLServer;
-}
 
 namespace servers {
 
@@ -54,7 +50,6 @@ private:
     Publication publication;
     std::map<std::string, std::optional<std::string>> replacements;
 
-    std::unique_ptr<httplib::SSLServer> server;
     std::optional<HttpListener> listener;
 };
 

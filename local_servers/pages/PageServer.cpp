@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include "data/Language.h"
 #include "data/WebPage.h"
@@ -16,7 +15,6 @@
 namespace servers {
 namespace {
 
-constexpr size_t kWorkers = 2;
 constexpr int kNotFound = 404;
 constexpr char kFallbackLanguage[] = "en";
 
@@ -100,26 +98,17 @@ li {{ margin: 6px 0; }}
 
 }  // namespace
 
-PageServer::PageServer(std::filesystem::path pages) : pages(std::move(pages)) {
-    server = std::make_unique<httplib::Server>();
-    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    server->set_keep_alive_max_count(1);  // an idle connection would hold up the shutdown for seconds
-    server->set_socket_options([](socket_t) {});
-    server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        const std::string pageId =
-            request.path == "/forum" ? std::string(WebPage::kForum) : request.get_param_value("page_id");
-        const auto page = request.path == "/" || request.path == "/forum"
-                              ? Page(pageId, request.get_param_value("lang"))
-                              : std::nullopt;
-        if (page) {
-            response.set_content(*page, "text/html; charset=utf-8");
-        } else {
-            response.status = kNotFound;
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    });
-
-    listener.emplace(*server, "http", "The page server");
+PageServer::PageServer(std::filesystem::path pages, HttpLimits limits) : pages(std::move(pages)) {
+    const auto answer = [this](const HttpListener::Request& request) {
+        const bool isForum = request.path == "/forum";
+        const auto page =
+            request.path == "/" || isForum
+                ? Page(isForum ? std::string(WebPage::kForum) : request.Param("page_id"), request.Param("lang"))
+                : std::nullopt;
+        return page ? HttpListener::Reply{.body = *page, .contentType = "text/html; charset=utf-8"}
+                    : HttpListener::Reply{.status = kNotFound, .contentType = "text/plain; charset=utf-8"};
+    };
+    listener.emplace("The page server", answer, std::nullopt, limits);
 }
 
 PageServer::~PageServer() = default;

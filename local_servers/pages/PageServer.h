@@ -4,15 +4,10 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "local_servers/wire/HttpListener.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace servers {
 
@@ -20,7 +15,7 @@ class PageServer {
 public:
     /// `pages` holds a folder for each language code, with a text file for each page: its title on the first line,
     /// then paragraphs that blank lines part; a line that starts with "- " is an item of a list.
-    explicit PageServer(std::filesystem::path pages);
+    explicit PageServer(std::filesystem::path pages, HttpLimits limits = {});
     ~PageServer();
 
     /// What `Deployment::webPageUrl` must be; ends with "/".
@@ -34,7 +29,6 @@ public:
 
 private:
     const std::filesystem::path pages;
-    std::unique_ptr<httplib::Server> server;
     std::optional<HttpListener> listener;
 };
 

@@ -1,31 +1,72 @@
-// The listening of one of the servers' HTTP servers, on a port of loopback that the system chooses: it listens on a
-// thread of its own from construction, and stops and joins it on destruction. Keep it after the server it serves.
+// One of the servers' HTTP servers, over plain HTTP or TLS, on a port of loopback that the system chooses. It serves on
+// a thread of its own from construction, and never waits on one client there: a client that sends slowly, or nothing,
+// holds up nobody, and is closed once its time is up. Destruction closes every connection at once.
+//
+// Each connection carries one GET (or HEAD) and its reply. Only requests addressed to this port of the loopback
+// address or of `localhost` are answered, so that a web page whose name was made to lead here reaches nothing.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace servers {
 
+/// What an HttpListener grants its clients.
+struct HttpLimits {
+    /// From the moment a connection is taken to the end of its request (and of the TLS handshake before it).
+    std::chrono::milliseconds requestTime{std::chrono::seconds(5)};
+    /// For the client to take the whole reply.
+    std::chrono::milliseconds replyTime{std::chrono::seconds(60)};
+    /// Open at once. A new one that finds no room closes the oldest that has not sent a whole request.
+    std::size_t connections = 64;
+    /// The request line and the headers.
+    std::size_t requestSize = 16 * 1024;
+};
+
 class HttpListener {
 public:
-    /// Throws std::runtime_error, naming `what`, when the server is not valid or can't bind.
-    HttpListener(httplib::Server& server, std::string_view scheme, std::string_view what);
+    struct Request {
+        std::string path;  // decoded, and starting with "/"
+        std::map<std::string, std::string, std::less<>> query;
+
+        /// Empty when the query lacks it.
+        std::string Param(std::string_view name) const;
+    };
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/octet-stream";
+    };
+    /// Runs on the listener's thread, one call at a time.
+    using Answer = std::function<Reply(const Request&)>;
+
+    struct Tls {
+        std::filesystem::path certificateFile;  // PEM
+        std::filesystem::path keyFile;
+    };
+
+    /// Throws std::runtime_error, naming `what`, when it can't listen, or can't use the certificate.
+    HttpListener(std::string_view what, Answer answer, const std::optional<Tls>& tls = std::nullopt,
+                 HttpLimits limits = {});
     HttpListener(const HttpListener&) = delete;
+    HttpListener& operator=(const HttpListener&) = delete;
     ~HttpListener();
 
-    /// "scheme://host:port/".
+    /// "scheme://127.0.0.1:port/".
     const std::string& Url() const { return url; }
+    int Port() const;
 
 private:
-    httplib::Server& server;
+    class Core;
+    std::unique_ptr<Core> core;
     std::string url;
-    std::thread thread;
 };
 
 }  // namespace servers

@@ -26,12 +26,20 @@ std::optional<OneMessage> Decode(const Frame& frame, std::string_view key) {
     }
 }
 
+/// What a connection that finds the servers full reads: it answers no request, and the client gives up its waits.
+std::vector<uint8_t> Full() {
+    OneMessage message;
+    message.set_result(OneMessage::RESULT_BUSY_SERVER);
+    return Frame{.payload = ToBytes(message.SerializeAsString())}.Encode();
+}
+
 }  // namespace
 
 MessageServer::MessageServer(const Site& site) : backend(site.backend), site(site) {
     port = site.network.Listen({
         .onFrame = [this](ConnectionId connection, const Frame& frame) { Receive(connection, frame); },
         .onClosed = [this](ConnectionId connection) { OnClosed(connection); },
+        .whenFull = Full(),
     });
 }
 
@@ -65,8 +73,10 @@ void MessageServer::Send(ConnectionId connection, OneMessage message) {
 
 void MessageServer::Receive(ConnectionId connection, const Frame& frame) {
     const std::optional<OneMessage> message = Decode(frame, site.frameKey);
-    if (message) site.faults.Received(message->type());
-    if (!message || site.faults.Take(Fault::Effect::Drop, message->type())) return;
+    if (!message) return;
+    site.network.Heard(connection);
+    site.faults.Received(message->type());
+    if (site.faults.Take(Fault::Effect::Drop, message->type())) return;
 
     try {
         if (const auto fault = site.faults.Take(Fault::Effect::Refuse, message->type())) throw Refusal(fault->result);

@@ -40,7 +40,12 @@ struct Listener {
 struct Connection {
     Connection(ConnectionId id, tcp::socket socket, asio::ip::address peer, const Network::Receiver& receiver,
                milliseconds now)
-        : id(id), socket(std::move(socket)), peer(std::move(peer)), receiver(receiver), lastFrameAt(now) {}
+        : id(id),
+          socket(std::move(socket)),
+          peer(std::move(peer)),
+          receiver(receiver),
+          openedAt(now),
+          lastFrameAt(now) {}
 
     /// The pending read then fails, which reports the end.
     void Close() {
@@ -51,7 +56,8 @@ struct Connection {
     }
 
     bool HasOutstayed(milliseconds now) const {
-        return now - lastFrameAt >= kIdleTime || (partSince && now - *partSince >= kPartialFrameTime);
+        return now - lastFrameAt >= kIdleTime || (partSince && now - *partSince >= kPartialFrameTime) ||
+               (!heard && now - openedAt >= kFirstMessageTime);
     }
 
     ConnectionId id;
@@ -62,9 +68,11 @@ struct Connection {
     std::array<uint8_t, kReadSize> buffer;
     std::deque<std::vector<uint8_t>> unsent;
     size_t unsentSize = 0;
+    const milliseconds openedAt;
     milliseconds lastFrameAt;
     /// When the frame that has begun to arrive began.
     std::optional<milliseconds> partSince;
+    bool heard = false;
     bool admitted = false;
     bool closing = false;
 };
@@ -73,6 +81,13 @@ struct Connection {
 
 class Network::Sockets {
 public:
+    struct Waiting {
+        const Listener* listener;
+        tcp::socket socket;
+        asio::ip::address peer;
+        milliseconds since;
+    };
+
     explicit Sockets(Clock clock) : clock(std::move(clock)) {}
 
     void Accept(Listener& listener) {
@@ -83,37 +98,91 @@ public:
         });
     }
 
-    /// A connection that finds no room is closed at once.
+    /// A connection that finds no room waits for some while a connection that has said nothing yet may still speak,
+    /// and is told that the servers are full when there will be none.
     void Open(const Listener& listener, tcp::socket socket) {
         asio::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
-        if (error || !MakeRoom(peer.address())) return;
+        if (error) return;
+        if (waiting.size() >= kMaxConnections) return TurnAway(listener, std::move(socket));
+        waiting.push_back({&listener, std::move(socket), peer.address(), clock()});
+        SeatWaiting();
+    }
 
-        socket.set_option(tcp::no_delay(true), error);
-        auto connection =
-            std::make_shared<Connection>(++lastId, std::move(socket), peer.address(), listener.receiver, clock());
+    /// Oldest first, as far as there is room. Those that have waited as long as a connection has to speak give up.
+    void SeatWaiting() {
+        const milliseconds now = clock();
+        for (auto entry = waiting.begin(); entry != waiting.end();) {
+            const Room room = now - entry->since >= kFirstMessageTime ? Room::None : MakeRoom(entry->peer);
+            if (room == Room::Later) {
+                ++entry;
+                continue;
+            }
+            Waiting taken = std::move(*entry);
+            entry = waiting.erase(entry);
+            if (room == Room::Made) {
+                Serve(*taken.listener, std::move(taken.socket), taken.peer);
+            } else {
+                TurnAway(*taken.listener, std::move(taken.socket));
+            }
+        }
+    }
+
+    void Serve(const Listener& listener, tcp::socket socket, const asio::ip::address& peer) {
+        asio::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        auto connection = std::make_shared<Connection>(++lastId, std::move(socket), peer, listener.receiver, clock());
         connections.emplace(connection->id, connection);
         Read(connection);
     }
 
-    /// Where the peer's address, or all of them, hold as many connections as they may, closes the oldest one that has
-    /// not been admitted. False when there is none to close.
-    bool MakeRoom(const asio::ip::address& peer) {
+    void TurnAway(const Listener& listener, tcp::socket socket) {
+        if (listener.receiver.whenFull.empty()) return;
+        auto turned = std::make_shared<tcp::socket>(std::move(socket));
+        asio::async_write(*turned, asio::buffer(listener.receiver.whenFull), [turned](asio::error_code, size_t) {
+            asio::error_code ignored;
+            turned->shutdown(tcp::socket::shutdown_both, ignored);
+            turned->close(ignored);
+        });
+    }
+
+    enum class Room { Made, Later, None };
+
+    /// Where the peer's address, or all of them, hold as many connections as they may: closes the oldest one that has
+    /// had its time to speak and said nothing; else, while one may still speak, there may be room later; else closes
+    /// the oldest one that has not been admitted.
+    Room MakeRoom(const asio::ip::address& peer) {
         const auto isOpen = [](const Connection& connection) { return !connection.closing; };
         const auto isFromPeer = [&](const Connection& connection) {
             return isOpen(connection) && connection.peer == peer;
         };
-        return Fits(isFromPeer, kMaxConnectionsPerAddress) && Fits(isOpen, kMaxConnections);
+        const Room forPeer = Fit(isFromPeer, kMaxConnectionsPerAddress);
+        return forPeer == Room::Made ? Fit(isOpen, kMaxConnections) : forPeer;
     }
 
-    bool Fits(const auto& counts, size_t limit) {
+    Room Fit(const auto& counts, size_t limit) {
         const auto counted = [&](const auto& entry) { return counts(*entry.second); };
-        if (static_cast<size_t>(std::ranges::count_if(connections, counted)) < limit) return true;
-        const auto oldest = std::ranges::find_if(
-            connections, [&](const auto& entry) { return counted(entry) && !entry.second->admitted; });
-        if (oldest == connections.end()) return false;
-        oldest->second->Close();
-        return true;
+        if (static_cast<size_t>(std::ranges::count_if(connections, counted)) < limit) return Room::Made;
+        const auto oldest = [&](const auto& test) {
+            return std::ranges::find_if(connections,
+                                        [&](const auto& entry) { return counted(entry) && test(*entry.second); });
+        };
+        const milliseconds now = clock();
+        const auto silent = [](const Connection& connection) { return !connection.heard && !connection.admitted; };
+        const auto quiet = [&](const Connection& connection) {
+            return silent(connection) && now - connection.openedAt >= kTimeToSpeak;
+        };
+        if (const auto found = oldest(quiet); found != connections.end()) {
+            found->second->Close();
+            return Room::Made;
+        }
+        if (oldest(silent) != connections.end()) return Room::Later;
+        if (const auto found = oldest([](const Connection& connection) { return !connection.admitted; });
+            found != connections.end()) {
+            found->second->Close();
+            return Room::Made;
+        }
+        return Room::None;
     }
 
     void Read(const std::shared_ptr<Connection>& connection) {
@@ -167,6 +236,8 @@ public:
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
     std::list<Listener> listeners;
     std::map<ConnectionId, std::shared_ptr<Connection>> connections;  // by age, as ids only grow
+    /// Taken, but neither served nor read yet.
+    std::deque<Waiting> waiting;
     ConnectionId lastId = 0;
     bool accepting = true;
 };
@@ -197,9 +268,15 @@ void Network::Send(ConnectionId connection, const Frame& frame) {
     if (target.unsent.size() == 1) sockets->Write(found->second);
 }
 
+void Network::Heard(ConnectionId connection) {
+    if (const auto found = sockets->connections.find(connection); found != sockets->connections.end()) {
+        found->second->heard = true;
+    }
+}
+
 void Network::Admit(ConnectionId connection) {
     if (const auto found = sockets->connections.find(connection); found != sockets->connections.end()) {
-        found->second->admitted = true;
+        found->second->admitted = found->second->heard = true;
     }
 }
 
@@ -209,6 +286,7 @@ std::chrono::milliseconds Network::Now() const {
 
 void Network::Poll() {
     sockets->CloseOutstaying();
+    sockets->SeatWaiting();
     // A round may queue work whose socket is looked at only by the next.
     while (sockets->context.poll() > 0) {
     }
@@ -216,11 +294,13 @@ void Network::Poll() {
 
 void Network::RunFor(std::chrono::milliseconds duration) {
     sockets->CloseOutstaying();
+    sockets->SeatWaiting();
     sockets->context.run_for(duration);
 }
 
 void Network::CloseConnections() {
     for (const auto& [id, connection] : sockets->connections) connection->Close();
+    sockets->waiting.clear();
 }
 
 void Network::SetAccepting(bool accepting) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "protocol/Frame.h"
 
@@ -25,6 +26,11 @@ inline constexpr std::size_t kMaxUnsentSize = 256 * 1024;
 inline constexpr std::chrono::minutes kIdleTime(10);
 /// A frame that has begun must be whole within this time.
 inline constexpr std::chrono::seconds kPartialFrameTime(30);
+/// A connection must have been heard (see Network::Heard) this soon after it opened. A client speaks at once.
+inline constexpr std::chrono::seconds kFirstMessageTime(5);
+/// A connection that has not been heard yet is closed to make room for another only once it has been open this long;
+/// until then, a new one that finds no room waits (for kFirstMessageTime at most).
+inline constexpr std::chrono::seconds kTimeToSpeak(1);
 
 /// Names one connection. Numbers are never used twice, so one that outlives its connection is harmless.
 using ConnectionId = uint64_t;
@@ -38,6 +44,8 @@ public:
         std::function<void(ConnectionId, const Frame&)> onFrame;
         /// Called once, also after a connection that sent a bad header was closed for it.
         std::function<void(ConnectionId)> onClosed;
+        /// An encoded frame, sent to a connection that finds no room before it is closed.
+        std::vector<uint8_t> whenFull;
     };
 
     explicit Network(Clock clock);
@@ -47,6 +55,9 @@ public:
     int Listen(Receiver receiver);
     void Send(ConnectionId connection, const Frame& frame);
 
+    /// A connection whose peer has said something that made sense: the limits on connections close one that has not
+    /// first, and close it if this does not come soon.
+    void Heard(ConnectionId connection);
     /// A connection whose peer has shown who it is: the limits on connections never close it to make room.
     void Admit(ConnectionId connection);
     std::chrono::milliseconds Now() const;

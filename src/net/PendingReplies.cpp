@@ -33,11 +33,11 @@ bool PendingReplies::Lose(OneMessage::Type kind, ResultCode cause) {
     return true;
 }
 
-void PendingReplies::LoseAll() {
+void PendingReplies::LoseAll(ResultCode cause) {
     // A loss handler may begin and end waits.
     std::vector<OneMessage::Type> kinds;
     for (const auto& [kind, wait] : waits) kinds.push_back(kind);
-    for (const auto kind : kinds) Lose(kind, OneMessage::ERROR_NOREPLAY);
+    for (const auto kind : kinds) Lose(kind, cause);
 }
 
 void PendingReplies::ForgetAll() {

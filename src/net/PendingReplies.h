@@ -17,7 +17,7 @@ public:
     bool End(OneMessage::Type kind);
     bool Lose(OneMessage::Type kind, ResultCode cause);
     // For a connection that is gone, with whatever it had queued.
-    void LoseAll();
+    void LoseAll(ResultCode cause = OneMessage::ERROR_NOREPLAY);
     void ForgetAll();
 
 private:

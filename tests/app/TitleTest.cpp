@@ -15,10 +15,13 @@
 #include "engine/storage/Storage.h"
 #include "foundation/Deployment.h"
 #include "local_servers/content/ContentServer.h"
+#include "local_servers/wire/Network.h"
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/LoggedErrors.h"
+#include "tests/support/ServersTest.h"
+#include "tests/support/WebServer.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/ServerStep.h"
 #include "ui/SystemUI.h"
@@ -53,12 +56,44 @@ TEST(StartupFilesTest, ThePatchListChangesOnlyTheAddressesThatItStates) {
     EXPECT_TRUE(servers.Equals(IP_Port("2.2.2.2", "login.example", 1, "", 20, 3))) << servers.ToString();
 }
 
+TEST(TitleClockTest, ACertificateThatIsNotValidYetSaysThatTheClockMayBeWrong) {
+    constexpr std::time_t kYear = 365 * 24 * 60 * 60;
+    const WebServer server([](const WebServer::Request&) { return WebServer::Reply{.status = 404}; },
+                           std::time(nullptr) + 2 * kYear);
+    const TemporaryFolder folder;
+    Deployment deployment = Deployment::Development();
+    deployment.cdnUrl = deployment.cdnPrefix = deployment.objectStoragePrefix = server.url;
+    deployment.cdnByPassUrl = server.url + "android/CdnByPass.txt";
+    deployment.trustedAuthority = server.authority;
+    deployment.Save(folder.path / "deployment.json");
+
+    drive::Session session({.home = folder.path / "home", .deployment = folder.path / "deployment.json"});
+    drive::Step::Run(session,
+                     "see SystemUI The servers could not be reached safely. The computer's clock may be wrong: set it "
+                     "right, then start again.");
+    drive::Step::Run(session, "tap SystemUI/btnOk");
+    drive::Step::Run(session, "quits");
+}
+
 using TitleTest = ClientTest;
 
 TEST_F(TitleTest, AFailedPatchListEndsTheStartUp) {
     Play("server no-patch-list\nsee SystemUI The update could not be downloaded.\nback\nrun 2\ngone btnGuest");
     EXPECT_FALSE(NWMgr::senderM->IsConnect());
     Play("tap SystemUI/btnOk\nquits");
+}
+
+TEST_F(TitleTest, APlayerWhomFullServersTurnAwayReadsSoAndSignsInOnceThereIsRoom) {
+    servers::LocalServers& servers = drive::ServerStep::ServersOf(session);
+    std::vector<std::unique_ptr<BareClient>> players;
+    for (size_t i = 0; i < servers::kMaxConnectionsPerAddress; ++i) {
+        BareClient& player = *players.emplace_back(std::make_unique<BareClient>(servers));
+        player.login.set_id(fmt::format("player-{}", i));
+        player.SignIn();
+    }
+    Play("see toastLayer The servers are full. Please try again in a moment.\nsee btnGuest");
+    players.pop_back();
+    Play("tap btnGuest\ntap SystemUI/btnOk\nsee Pop_NameCreate");
 }
 
 TEST_F(TitleTest, ARedirectionToPlainHttpIsRefusedAndTheBuiltInServerServes) {

@@ -82,6 +82,24 @@ TEST_F(HttpTest, OnlyAWholeAnswerOfTheWebSucceeds) {
     EXPECT_EQ(failing[0].Status(), 404);
 }
 
+TEST_F(HttpTest, OnlyACertificateOutsideItsDatesBlamesTheClock) {
+    constexpr std::time_t kYear = 365 * 24 * 60 * 60;
+    const std::time_t now = std::time(nullptr);
+    const auto answer = [](const WebServer::Request&) { return WebServer::Reply{.body = "x"}; };
+    const WebServer stranger(answer);
+    for (const std::time_t madeAt : {now + 2 * kYear, now - 21 * kYear, now}) {
+        const WebServer server(answer, madeAt);
+        Http::Open(server.authority);
+        const HttpRequest request(server.url + "x");
+        const HttpRequest untrusted(stranger.url + "x");
+        Step(2);
+        EXPECT_EQ(request.Succeeded(), madeAt == now) << request.Error();
+        EXPECT_EQ(request.FailedOnCertificateDates(), madeAt != now) << request.Error();
+        EXPECT_TRUE(untrusted.IsDone() && !untrusted.Succeeded());
+        EXPECT_FALSE(untrusted.FailedOnCertificateDates());
+    }
+}
+
 TEST_F(HttpTest, PlainHttpIsRefusedWithoutAConnection) {
     const Listener plain;
     Http::Open();

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -103,17 +105,21 @@ TEST_F(ServersConnectionLimits, AHundredHostileConnectionsHoldLittleMemoryAndAPl
     }
     localServers->Pump();
     EXPECT_LT(HeapInUse() - std::min(before, HeapInUse()), kBound);
-    EXPECT_LE(Open(strangers), kMaxConnectionsPerAddress);
+    steadyMs += kFirstMessageTime;
+    EXPECT_EQ(Open(strangers), 0);
 
     client->SignIn();
     EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
 }
 
-TEST_F(ServersConnectionLimits, TheCapsCloseTheOldestStrangersButNeverTheSignedIn) {
+TEST_F(ServersConnectionLimits, TheCapsCloseTheOldestStrangersOnceTheyHadTimeToSpeakButNeverTheSignedIn) {
     client->SignIn();
     std::vector<Stranger> strangers;
     strangers.reserve(kMaxConnectionsPerAddress + 8);
     for (size_t i = 0; i < kMaxConnectionsPerAddress + 8; ++i) strangers.emplace_back(GamePort());
+    // Those without room wait while the others may still speak.
+    EXPECT_EQ(Open(strangers), kMaxConnectionsPerAddress + 8);
+    steadyMs += kTimeToSpeak;
     EXPECT_EQ(Open(strangers), kMaxConnectionsPerAddress - 1);
     EXPECT_FALSE(strangers.front().IsOpen());
     EXPECT_TRUE(strangers.back().IsOpen());
@@ -129,6 +135,9 @@ TEST_F(ServersConnectionLimits, TheCapsCloseTheOldestStrangersButNeverTheSignedI
         const std::string from = fmt::format("127.0.0.{}", 2 + i / (kMaxConnectionsPerAddress / 2));
         strangers.emplace_back(GamePort(), from.c_str());
     }
+    steadyMs += kTimeToSpeak;
+    EXPECT_EQ(Open(strangers), kMaxConnections + 8);
+    steadyMs += kTimeToSpeak;
     EXPECT_EQ(Open(strangers), kMaxConnections - 2);
     EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
     EXPECT_EQ(newcomer.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
@@ -147,27 +156,92 @@ TEST_F(ServersConnectionLimits, APeerThatAsksButNeverReadsIsClosed) {
     EXPECT_EQ(Open(strangers), 0);
 }
 
-TEST_F(ServersConnectionLimits, IdleAndHalfSentConnectionsAreClosedInTime) {
+TEST_F(ServersConnectionLimits, SilentIdleAndHalfSentConnectionsAreClosedInTime) {
     client->SignIn();
+    OneMessage ping;
+    ping.set_type(OneMessage::PING);
+    const Bytes said = Frame{false, ToBytes(ping.SerializeAsString())}.Encode();
+    Bytes begun = said;
+    begun.insert(begun.end(), {0, 0, 0, 2, 0, 0x08});
+
     std::vector<Stranger> strangers;
     strangers.emplace_back(GamePort());
-    strangers.emplace_back(GamePort()).Push(*localServers, Bytes{0, 0, 0, 2, 0, 0x08});
+    strangers.emplace_back(GamePort()).Push(*localServers, said);
+    strangers.emplace_back(GamePort()).Push(*localServers, begun);
     const Stranger& silent = strangers[0];
-    const Stranger& halfSent = strangers[1];
+    const Stranger& idle = strangers[1];
+    const Stranger& halfSent = strangers[2];
 
-    steadyMs += kPartialFrameTime - 1ms;
+    steadyMs += kFirstMessageTime - 1ms;
+    EXPECT_EQ(Open(strangers), 3);
+    steadyMs += 1ms;
+    EXPECT_EQ(Open(strangers), 2);
+    EXPECT_FALSE(silent.IsOpen());
+
+    steadyMs = kPartialFrameTime - 1ms;
     EXPECT_EQ(Open(strangers), 2);
     steadyMs += 1ms;
     EXPECT_EQ(Open(strangers), 1);
-    EXPECT_TRUE(silent.IsOpen());
     EXPECT_FALSE(halfSent.IsOpen());
 
     steadyMs = kIdleTime - 1ms;
     EXPECT_EQ(client->Ask(OneMessage::PING).result(), OneMessage::RESULT_SUCCESS);
-    EXPECT_TRUE(silent.IsOpen());
+    EXPECT_TRUE(idle.IsOpen());
     steadyMs += 1ms;
     EXPECT_EQ(Open(strangers), 0);
     EXPECT_TRUE(client->IsConnected());
+}
+
+TEST_F(ServersConnectionLimits, AProcessThatHoldsAndReopensEveryConnectionKeepsNoPlayerOut) {
+    // On the system's steady clock: the strangers' time to speak runs out while the players sign in.
+    client.reset();
+    localServers.emplace(LocalServers::Options{.home = home.path, .clock = [this] { return nowMs; }, .seed = 1});
+    // As fast as the servers close one of them, it opens another, on each port.
+    const std::jthread crowd(
+        [ports = std::array{localServers->GetDeployment().loginPort, GamePort(),
+                            localServers->GetDeployment().battlePort}](const std::stop_token& stop) {
+            std::vector<Stranger> strangers;
+            for (size_t i = 0; i < kMaxConnectionsPerAddress; ++i) strangers.emplace_back(ports[i % ports.size()]);
+            while (!stop.stop_requested()) {
+                for (size_t i = 0; i < strangers.size(); ++i) {
+                    if (!strangers[i].IsOpen()) strangers[i] = Stranger(ports[i % ports.size()]);
+                }
+            }
+        });
+    // A client connects, and speaks a frame or two later, while the crowd goes on.
+    const Deployment& deployment = localServers->GetDeployment();
+    for (const int port : {deployment.loginPort, GamePort(), deployment.battlePort}) {
+        BareClient player(*localServers);
+        ASSERT_TRUE(player.Connect(port));
+        const auto spoken = std::chrono::steady_clock::now() + 50ms;
+        while (std::chrono::steady_clock::now() < spoken) localServers->Pump();
+        EXPECT_EQ(player.Ask(OneMessage::VERSIONCHECK, fmt::format("version: {}", kProtocolVersion)).result(),
+                  OneMessage::RESULT_SUCCESS)
+            << port;
+    }
+    BareClient player(*localServers);
+    player.SignIn();
+    EXPECT_EQ(player.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+}
+
+TEST_F(ServersConnectionLimits, OneMorePlayerThanTheServersHoldReadsThatTheyAreFull) {
+    std::vector<std::unique_ptr<BareClient>> players;
+    for (size_t i = 0; i < kMaxConnectionsPerAddress; ++i) {
+        auto& player = *players.emplace_back(std::make_unique<BareClient>(*localServers));
+        player.login.set_id(fmt::format("player-{}", i));
+        player.SignIn();
+    }
+    for (const int port : {localServers->GetDeployment().loginPort, GamePort()}) {
+        BareClient newcomer(*localServers);
+        ASSERT_TRUE(newcomer.Connect(port));
+        newcomer.Send(OneMessage::VERSIONCHECK, fmt::format("version: {}", kProtocolVersion));
+        std::optional<OneMessage> told;
+        for (int i = 0; i < 1000 && !told; ++i) told = newcomer.Take(OneMessage::NONE);
+        ASSERT_TRUE(told) << port;
+        EXPECT_EQ(told->result(), OneMessage::RESULT_BUSY_SERVER);
+        EXPECT_FALSE(newcomer.IsConnected());
+    }
+    for (const auto& player : players) EXPECT_EQ(player->Ask(OneMessage::PING).result(), OneMessage::RESULT_SUCCESS);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include "engine/storage/Files.h"
+#include "local_servers/content/Certificate.h"
 #include "local_servers/content/ContentServer.h"
 #include "tests/support/ServersTest.h"
 
@@ -35,6 +37,54 @@ TEST_F(ServersContent, ThePatchListNamesThePortsOfThisRunAndItsBundles) {
     for (const BundleDownInfo& entry : entries) {
         EXPECT_EQ(PatchList::Checksum(AsBytes(Fetch(deployment.cdnUrl + entry.PathNameHaveExtention()).value())),
                   entry.hash);
+    }
+}
+
+TEST_F(ServersContent, ACertificateThatIsNotValidNowOrUnreadableIsMadeAgain) {
+    constexpr std::time_t kDay = 24 * 60 * 60;
+    const std::time_t now = std::time(nullptr);
+    const std::filesystem::path file = home.path / "certificate.pem";
+    const auto madeAt = [&](std::time_t time) {
+        return [&, time] {
+            Files::Delete(file);
+            Certificate::FindOrMake(home.path, time);
+        };
+    };
+    const auto written = [&](const std::filesystem::path& path, const std::string& text) {
+        return [path = home.path / path, text] { ASSERT_TRUE(Files::WriteText(path, text)); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        bool kept;
+    } cases[] = {
+        {"made with the clock three days fast", madeAt(now + 3 * kDay), true},
+        {"made with the clock two years fast", madeAt(now + 2 * 365 * kDay), false},
+        {"expired", madeAt(now - 21 * 365 * kDay), false},
+        {"a certificate that is no such thing", written("certificate.pem", "-----BEGIN CERTIFICATE-----\nAAAA\n"),
+         false},
+        {"beside the key of another",
+         [&] {
+             const TemporaryFolder other;
+             Certificate::FindOrMake(other.path);
+             written("key.pem", Files::ReadText(other.path / "key.pem").value())();
+         },
+         false},
+    };
+    for (const auto& [what, arrange, kept] : cases) {
+        Files::Delete(file);
+        Certificate::FindOrMake(home.path, now);
+        arrange();
+        const std::string before = Files::ReadText(file).value_or("");
+        Restart();
+        // The client checks it on the computer's clock.
+        EXPECT_TRUE(Fetch(localServers->GetDeployment().cdnUrl + "Patch.txt")) << what;
+        EXPECT_EQ(Files::ReadText(file).value_or("") == before, kept) << what;
+        EXPECT_EQ(localServers->GetDeployment().trustedAuthority, Files::ReadText(file).value_or("")) << what;
+        // The one made is kept by the next start.
+        const std::string made = Files::ReadText(file).value_or("");
+        Restart();
+        EXPECT_EQ(Files::ReadText(file).value_or(""), made) << what;
     }
 }
 

@@ -5,8 +5,8 @@
 #include "engine/storage/Files.h"
 #include "local_servers/content/Certificate.h"
 
-WebServer::WebServer(std::function<Reply(const Request&)> answer) {
-    const auto certificate = servers::Certificate::FindOrMake(folder.path);
+WebServer::WebServer(std::function<Reply(const Request&)> answer, std::time_t madeAt) {
+    const auto certificate = servers::Certificate::FindOrMake(folder.path, madeAt);
     authority = Files::ReadText(certificate.certificateFile).value();
     server = std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(), certificate.keyFile.c_str());
     server->set_keep_alive_max_count(1);

@@ -1,6 +1,7 @@
 // A real HTTPS server on loopback, whose answers a test writes.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,8 +28,8 @@ public:
         bool cut = false;  // the connection ends halfway through the body
     };
 
-    // `answer` runs on the server's thread, one call at a time.
-    explicit WebServer(std::function<Reply(const Request&)> answer);
+    // `answer` runs on the server's thread, one call at a time. The certificate is made as at `madeAt`.
+    explicit WebServer(std::function<Reply(const Request&)> answer, std::time_t madeAt = std::time(nullptr));
     ~WebServer();
 
     std::string url;        // ends with "/"

@@ -21,9 +21,12 @@ using State = AssetManager::ManageState;
 
 constexpr int kFirstSdkWithInAppUpdate = 5;
 
-void ShowPatchFailed() {
+// A certificate that was not valid at this computer's time says more of its clock than of the update.
+void ShowPatchFailed(bool clockDoubted = false) {
     const SystemPopup::PopupSetting setting{
-        .content = DataMgr::GetString("_info_patch_failed"), .immediatelyClose = false, .isBackGroundClose = false};
+        .content = DataMgr::GetString(clockDoubted ? "_info_clock_wrong" : "_info_patch_failed"),
+        .immediatelyClose = false,
+        .isBackGroundClose = false};
     SystemUI::ShowPopup(setting, [](SystemPopup::Answer) { NWMgr::ApplicationQuit(); });
 }
 
@@ -108,6 +111,7 @@ Routine TitlePatch::Fetch(std::string url) {
     const HttpRequest request(url);
     while (!request.IsDone()) co_await NextFrame();
     fetched = request.Succeeded() ? std::optional(request.Text()) : std::nullopt;
+    clockDoubted = clockDoubted || request.FailedOnCertificateDates();
 }
 
 Routine TitlePatch::FindContentServer() {
@@ -125,7 +129,7 @@ Routine TitlePatch::ShowMaintenance(std::string notice) {
 
 bool TitlePatch::BeginUpdate() {
     if (!fetched) {
-        ShowPatchFailed();
+        ShowPatchFailed(clockDoubted);
         return false;
     }
     PatchHeader header;

@@ -28,6 +28,8 @@ private:
     Child<TitleGauge> gauge{this, "gauge"};
 
     std::optional<std::string> fetched;
+    /// A fetch failed on the dates of the server's certificate.
+    bool clockDoubted = false;
     bool revealed = false;
     bool succeeded = false;
 };

@@ -12,6 +12,7 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <openssl/x509_vfy.h>
 
 #include "engine/network/HttpTransfer.h"
 #include "engine/time/Job.h"
@@ -37,6 +38,16 @@ size_t Append(const char* data, size_t /*itemSize*/, size_t count, void* context
 std::string FailureOf(CURLcode result, long status) {
     if (result != CURLE_OK) return curl_easy_strerror(result);
     return status >= 200 && status < 300 ? "" : fmt::format("HTTP status {}", status);
+}
+
+// A certificate that is not valid yet, or no longer, most often means that this computer's clock is wrong.
+bool FailedOnDates(CURL* handle, CURLcode result) {
+    long verified = X509_V_OK;
+    if (result != CURLE_PEER_FAILED_VERIFICATION ||
+        curl_easy_getinfo(handle, CURLINFO_SSL_VERIFYRESULT, &verified) != CURLE_OK) {
+        return false;
+    }
+    return verified == X509_V_ERR_CERT_NOT_YET_VALID || verified == X509_V_ERR_CERT_HAS_EXPIRED;
 }
 
 // Moves the transfers on, on a thread of its own: only that thread calls curl's multi interface, but for the wake-up.
@@ -105,6 +116,7 @@ private:
                 active.erase(found);
                 curl_easy_getinfo(wire->handle, CURLINFO_RESPONSE_CODE, &wire->status);
                 wire->error = FailureOf(message->data.result, wire->status);
+                wire->failedOnDates = FailedOnDates(wire->handle, message->data.result);
                 Release(*wire);
                 {
                     const std::lock_guard lock(mutex);
@@ -173,6 +185,7 @@ void HttpTransfer::Collect() {
     body = std::move(wire->body);
     status = wire->status;
     error = std::move(wire->error);
+    failedOnDates = wire->failedOnDates;
     wire.reset();
     running.erase(this);
 }

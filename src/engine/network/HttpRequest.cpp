@@ -29,6 +29,10 @@ const std::string& HttpRequest::Error() const {
     return transfer->error;
 }
 
+bool HttpRequest::FailedOnCertificateDates() const {
+    return IsDone() && transfer->failedOnDates;
+}
+
 size_t HttpRequest::BytesReceived() const {
     return transfer->wire ? transfer->wire->received.load(std::memory_order_relaxed) : transfer->body.size();
 }

@@ -29,6 +29,8 @@ public:
     bool Succeeded() const;
     int Status() const;                // 0 without an answer
     const std::string& Error() const;  // why it failed
+    // The server's certificate was not valid at this computer's time: its clock may be wrong.
+    bool FailedOnCertificateDates() const;
 
     size_t BytesReceived() const;
     const Bytes& Body() const;

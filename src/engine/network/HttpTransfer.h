@@ -17,6 +17,7 @@ struct HttpTransfer {
         Bytes body;
         long status = 0;
         std::string error;
+        bool failedOnDates = false;
         std::atomic<size_t> received = 0;
         std::atomic<bool> ended = false;
     };
@@ -35,4 +36,5 @@ struct HttpTransfer {
     Bytes body;
     long status = 0;
     std::string error;
+    bool failedOnDates = false;
 };

@@ -26,8 +26,14 @@ bool TakesOver(ResultCode result) {
            result == OneMessage::RESULT_CLOSED_SERVER || result == OneMessage::RESULT_TERMINATION_SERVER;
 }
 
-// The message stands in for a reply that will never come.
+// Servers that are full answer a new connection with this, and close it.
+bool TurnsAway(const OneMessage& msg) {
+    return msg.type() == OneMessage::NONE && msg.result() == OneMessage::RESULT_BUSY_SERVER;
+}
+
+// The message stands in for a reply that will never come; one that turns the connection away, for every reply.
 void EndWaitFor(const OneMessage& msg) {
+    if (TurnsAway(msg)) return NWMgr::Pending().LoseAll(msg.result());
     if (NWMgr::Pending().Lose(msg.type(), msg.result())) return;
     if (NWMgr::mainReader.HasOneShot(msg.type())) SystemUI::SetLoading(false);
 }
@@ -49,7 +55,7 @@ void ServerWideResults::Handle(const OneMessage& msg) {
         case OneMessage::RESULT_CLOSING_SERVER: Toast("_begin_servercheck"); break;
         case OneMessage::RESULT_CLOSED_SERVER: ShowServerClosed(); break;
         case OneMessage::RESULT_TERMINATION_SERVER: ReconnectAfterTermination(); break;
-        case OneMessage::RESULT_BUSY_SERVER: Toast("_please_nexttime"); break;
+        case OneMessage::RESULT_BUSY_SERVER: Toast(TurnsAway(msg) ? "_servers_full" : "_please_nexttime"); break;
         default: break;
     }
 }

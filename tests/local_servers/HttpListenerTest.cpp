@@ -1,0 +1,167 @@
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include "engine/storage/FileDescriptor.h"
+#include "local_servers/content/Certificate.h"
+#include "local_servers/wire/HttpListener.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace servers {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Long enough for anything that a loopback connection does; a fault makes a test wait this long, and fail.
+constexpr int kPatienceMs = 20'000;
+
+FileDescriptor Connected(int port) {
+    FileDescriptor descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(descriptor.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return descriptor;
+}
+
+/// Waits for the listener to close the connection; false when it does not, in all patience.
+bool Closes(const FileDescriptor& connection) {
+    pollfd watched{.fd = connection.Get(), .events = POLLRDHUP};
+    return poll(&watched, 1, kPatienceMs) == 1;
+}
+
+/// Begins a request, or a TLS handshake, that never ends, and goes on a byte at a time until the listener closes the
+/// connection.
+class Dribbler {
+public:
+    Dribbler(int port, bool secure)
+        : connection(Connected(port)), thread([this, port, secure] {
+              const std::string begun = secure ? std::string("\x16\x03\x01\x02\x00", 5)
+                                               : fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nX-Wool: ", port);
+              send(connection.Get(), begun.data(), begun.size(), MSG_NOSIGNAL);
+              pollfd watched{.fd = connection.Get(), .events = POLLRDHUP};
+              while (!stopping && poll(&watched, 1, 50) == 0) send(connection.Get(), "a", 1, MSG_NOSIGNAL);
+              closed = watched.revents != 0;
+          }) {}
+    ~Dribbler() {
+        stopping = true;
+        thread.join();
+    }
+
+    /// Waits for it to end.
+    bool WasClosed() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+        while (!closed && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        return closed;
+    }
+
+private:
+    FileDescriptor connection;
+    std::atomic<bool> stopping = false;
+    std::atomic<bool> closed = false;
+    std::thread thread;
+};
+
+/// The whole answer to a request written as it stands.
+std::string Exchange(int port, const std::string& request) {
+    const FileDescriptor connection = Connected(port);
+    send(connection.Get(), request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    pollfd watched{.fd = connection.Get(), .events = POLLIN};
+    for (char buffer[4096]; poll(&watched, 1, kPatienceMs) == 1;) {
+        const ssize_t size = recv(connection.Get(), buffer, sizeof buffer, 0);
+        if (size <= 0) break;
+        answer.append(buffer, static_cast<size_t>(size));
+    }
+    return answer;
+}
+
+HttpListener::Reply Echo(const HttpListener::Request& request) {
+    std::string body = request.path;
+    for (const auto& [name, value] : request.query) body += fmt::format(" {}={}", name, value);
+    return {.body = body, .contentType = "text/plain"};
+}
+
+TEST(HttpListenerTest, SlowAndSilentClientsHoldUpNobodyAndTheEndClosesThemAtOnce) {
+    const TemporaryFolder folder;
+    const Certificate certificate = Certificate::FindOrMake(folder.path);
+    for (const bool secure : {false, true}) {
+        std::optional<HttpListener> listener(
+            std::in_place, "A server", Echo,
+            secure ? std::optional(HttpListener::Tls{certificate.certificateFile, certificate.keyFile}) : std::nullopt);
+        std::vector<std::unique_ptr<Dribbler>> dribblers;
+        for (int i = 0; i < 2; ++i) dribblers.push_back(std::make_unique<Dribbler>(listener->Port(), secure));
+        std::vector<FileDescriptor> silent;
+        for (int i = 0; i < 40; ++i) silent.push_back(Connected(listener->Port()));
+
+        httplib::Client client(listener->Url().substr(0, listener->Url().size() - 1));
+        client.set_ca_cert_path(certificate.certificateFile.c_str());
+        for (const char* page : {"/help", "/terms", "/forum"}) {
+            const auto response = client.Get(page);
+            ASSERT_TRUE(response) << page << (secure ? " over TLS" : "");
+            EXPECT_EQ(response->body, page);
+        }
+
+        // However long the requests were given.
+        auto ending = std::async(std::launch::async, [&] { listener.reset(); });
+        ASSERT_EQ(ending.wait_for(std::chrono::milliseconds(kPatienceMs)), std::future_status::ready);
+        for (const auto& dribbler : dribblers) EXPECT_TRUE(dribbler->WasClosed());
+        for (const FileDescriptor& connection : silent) EXPECT_TRUE(Closes(connection));
+    }
+}
+
+TEST(HttpListenerTest, ARequestThatIsNotWholeInTimeIsClosedAndTheOldestMakesRoom) {
+    const HttpListener listener("A server", Echo, std::nullopt, {.requestTime = 100ms, .connections = 4});
+    const FileDescriptor oldest = Connected(listener.Port());
+    Dribbler dribbler(listener.Port(), false);
+    EXPECT_TRUE(dribbler.WasClosed());
+    EXPECT_TRUE(Closes(oldest));
+
+    const HttpListener roomy("A server", Echo, std::nullopt, {.requestTime = 1min, .connections = 4});
+    std::vector<FileDescriptor> silent;
+    for (int i = 0; i < 5; ++i) silent.push_back(Connected(roomy.Port()));
+    EXPECT_THAT(Exchange(roomy.Port(), fmt::format("GET /x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", roomy.Port())),
+                testing::StartsWith("HTTP/1.1 200 OK"));
+    EXPECT_TRUE(Closes(silent[0]));
+    EXPECT_TRUE(Closes(silent[1]));
+    pollfd newest{.fd = silent[4].Get(), .events = POLLRDHUP};
+    EXPECT_EQ(poll(&newest, 1, 0), 0);
+}
+
+TEST(HttpListenerTest, OnlyAGetOrAHeadAddressedToThisPortOfLoopbackIsAnswered) {
+    const HttpListener listener("A server", Echo);
+    const int port = listener.Port();
+    const struct {
+        std::string request;
+        std::string answer;
+    } cases[] = {
+        {fmt::format("GET /a%20b?x=1+2&y=%26&x=3&z HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port),
+         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n"},
+        {fmt::format("HEAD /a HTTP/1.0\r\nhost:  LocalHost:{} \r\n\r\n", port), "HTTP/1.1 200 OK"},
+        {fmt::format("GET / HTTP/1.1\r\nHost: rebound.example:{}\r\n\r\n", port), "HTTP/1.1 421 "},
+        {fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port + 1), "HTTP/1.1 421 "},
+        {fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"), "HTTP/1.1 421 "},
+        {"GET / HTTP/1.1\r\n\r\n", "HTTP/1.1 421 "},
+        {fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1:{0}\r\nHost: localhost:{0}\r\n\r\n", port), "HTTP/1.1 400 "},
+        {fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port), "HTTP/1.1 405 "},
+        {fmt::format("GET http://127.0.0.1:{0}/ HTTP/1.1\r\nHost: 127.0.0.1:{0}\r\n\r\n", port), "HTTP/1.1 400 "},
+        {fmt::format("GET /%2 HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port), "HTTP/1.1 400 "},
+        {fmt::format("GET /?a=%zz HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port), "HTTP/1.1 400 "},
+        {"GET / HTTP/1.1\r\nX: " + std::string(20'000, 'a') + "\r\n\r\n", "HTTP/1.1 431 "},
+    };
+    for (const auto& [request, answer] : cases) {
+        EXPECT_THAT(Exchange(port, request), testing::StartsWith(answer)) << request.substr(0, 80);
+    }
+    EXPECT_THAT(Exchange(port, cases[0].request), testing::EndsWith("\r\n\r\n/a b x=1 2 y=& z="));
+    EXPECT_THAT(Exchange(port, cases[1].request), testing::EndsWith("Connection: close\r\n\r\n"));
+}
+
+}  // namespace
+}  // namespace servers
