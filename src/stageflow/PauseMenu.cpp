@@ -45,11 +45,13 @@ void PauseMenu::Quit() {
 }
 
 void PauseMenu::Retry() {
-    // A failed start leaves the panel paused, and asks again: on a desktop, a player without the back key in mind
-    // would have nothing to press.
+    // A failed start says nothing and leaves the panel paused, and asks again: on a desktop, a player without the back
+    // key in mind would have nothing to press.
     const int stage = UserInfo::stageTotalIdx();
     Request(NWMgr::senderM->StageStart(stage, false, StageEntry::MarkUnlimitedItems()))
         .Within(StageEntry::kReplySeconds)
+        .QuietWhenRefused()
+        .OnLost([](ResultCode) {})
         .OnFailure(WhileAlive(this, [this](ResultCode) { Ask(); }))
         .Then([self = Ref(this), stage](const OneMessage&) {
             SystemUI::Log("Retry Start Stage : {0}", stage);

@@ -7,6 +7,7 @@
 #include "stageflow/popups/Pop_SingleResult.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tools/drive/Finder.h"
 #include "tools/drive/ServerStep.h"
 #include "ui/UIMgr.h"
 
@@ -68,11 +69,12 @@ TEST_F(PlayPanel, RetryingAPlayerMadeStageLeavesNoBuiltInStageToResume) {
     });
 }
 
-TEST_F(PlayPanel, ARetryThatFailsLeavesTheStagePausedAndAsksAgain) {
+TEST_F(PlayPanel, ARetryThatFailsSaysNothingLeavesTheStagePausedAndAsksAgain) {
     Play("play 20001\nsolve 1");
     for (const char* fault : {"server refuse StageStart 9", "server drop StageStart"}) {
         SCOPED_TRACE(fault);
-        Play(fmt::format("{}\ntap btnPause\ntap SystemUI/btnAction\nsee toastLayer\nrun 2", fault));
+        Play(fmt::format("{}\ntap btnPause\ntap SystemUI/btnAction\nsee SystemUI/btnAction", fault));
+        EXPECT_EQ(drive::FindVisible("toastLayer")->ChildCount(), 0);
         EXPECT_FALSE(UIMgr::Instance->game->IsPlaying());
         Play("see SystemUI/btnAction\ntap SystemUI/btnClose\nboard done 1");
         EXPECT_TRUE(UIMgr::Instance->game->IsPlaying());
