@@ -54,11 +54,11 @@ protected:
             "server progress speed 20\nlobby\ntap tabVersus\ntap {}\nsee gameImage\ngone Pop_MatchingWaite", button));
     }
     // A survival match asked for while the servers refuse one of the kinds that lead into it: the wait ends silently.
-    void RefusedOnTheWayIn(const char* kind) {
+    void RefusedOnTheWayIn(const char* kind, int result = 2) {
         Play(
-            fmt::format("server progress speed 20\nlobby\ntap tabVersus\nserver refuse {} 2\ntap btnP20\n"
+            fmt::format("server progress speed 20\nlobby\ntap tabVersus\nserver refuse {} {}\ntap btnP20\n"
                         "see Pop_MatchingWaite\ngone Pop_MatchingWaite",
-                        kind));
+                        kind, result));
         EXPECT_EQ(session.See("SystemUI/toastLayer").ChildCount(), 0);
     }
     void Hear(int idx, int line) {
@@ -186,6 +186,21 @@ TEST_F(BattleTest, ARefusedJoinEndsTheWaitButKeepsTheBattleServer) {
     Play("gone Panel_Game");
     EXPECT_TRUE(NWMgr::senderB->IsConnect());
     Play("tap btnP20\nsee gameImage");
+}
+
+TEST_F(BattleTest, AJoinToABattleThatIsOverEndsTheWaitWithoutAWordAndLeavesItsServer) {
+    RefusedOnTheWayIn("BattleJoin", OneMessage::RESULT_PLAYTIMEOUT);
+    EXPECT_FALSE(NWMgr::senderB->IsConnect());
+
+    Enter("btnCP_Division");
+    NWMgr::GotoTitle(false);
+    Play("run 0.1\nlobby as-is\nserver refuse BattleJoin 201\nsee Tab_StageSelect");
+    for (int frame = 0; frame < 600 && UserInfo::VersusContinue; ++frame) Play("run 0.016");
+    EXPECT_EQ(session.See("SystemUI/toastLayer").ChildCount(), 0);
+    EXPECT_FALSE(SystemUI::IsLoading());
+    EXPECT_FALSE(UserInfo::VersusContinue);
+    EXPECT_FALSE(NWMgr::senderB->IsConnect());
+    Play("run 2\ngone Panel_Game\ndismiss");
 }
 
 // A new match has its popup, whose cancel button stays the way out, so it waits for the servers without a word.

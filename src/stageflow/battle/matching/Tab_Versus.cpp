@@ -105,7 +105,8 @@ void Tab_Versus::BattleJoin() {
         .InBackground()
         .OnRefused(WhileAlive(this,
                               [this](const OneMessage& reply) {
-                                  if (reply.result() == OneMessage::RESULT_PLAYTIMEOUT) return Fail("_versus_over");
+                                  // The battle is over: its server has nothing more to say, nor has the game.
+                                  if (reply.result() == OneMessage::RESULT_PLAYTIMEOUT) return GiveUp();
                                   // The battle server stays connected: another room may follow.
                                   ClosePopup();
                                   EndResumption();
