@@ -7,6 +7,7 @@
 #include "engine/device/RecordingDesktop.h"
 #include "engine/device/ShareSheet.h"
 #include "engine/device/SignInService.h"
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "tests/support/PlatformTest.h"
 
@@ -66,6 +67,7 @@ TEST_F(DeviceTest, TheDesktopOpensOnlyWebPagesAndTheGamesOwnFiles) {
     Device::GetShareSheet().Share({.subject = "Look", .url = "https://example.com/"});
     Device::GetPhotos().SaveToAlbum(AsBytes("png"), "My album", "a.png");
     Device::GetPhotos().SaveToAlbum(AsBytes("png"), "..", "escaped.png");
+    DiskQueue::Finish();  // where the album's pictures are saved
     EXPECT_TRUE(desktop.ShowFile(home.path / "pictures/My album"));
     EXPECT_THAT(desktop.launched, ElementsAre("https://example.com/", EndsWith("/pictures/My%20album")));
     EXPECT_EQ(desktop.Clipboard(), "Look\nhttps://example.com/");

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/ProtectedStore.h"
@@ -38,6 +39,47 @@ TEST_F(StorageTest, AKilledProcessKeepsWhatItFlushed) {
     EXPECT_EQ(KeyValueStore::GetInt("count"), -7);
     EXPECT_EQ(KeyValueStore::GetInt("name", 3), 3);
     EXPECT_FALSE(KeyValueStore::HasKey("gone"));
+}
+
+// A commit only writes the journal, which the disk's thread syncs; once the journal has grown large, it also copies it
+// into the file itself. What the file alone holds then is what a power cut that lost the journal would leave.
+TEST_F(StorageTest, TheDisksThreadCopiesALargeJournalIntoTheFileItself) {
+    const fs::path settings = Storage::DataFolder() / "settings.db";
+    const fs::path copy = home.path / "settings-alone.db";
+    const std::string large(3 << 20, 'k');
+    KeyValueStore::SetString("name", "Mitten");
+    KeyValueStore::SetString("large", large);
+    KeyValueStore::Flush();
+    DiskQueue::Finish();
+    fs::copy_file(settings, copy);
+    platform.reset();
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(settings.string() + suffix);
+    fs::rename(copy, settings);
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("name"), "Mitten");
+    EXPECT_EQ(KeyValueStore::GetString("large"), large);
+}
+
+// The main thread goes on at once, and sees the file as it will be; the disk's thread does the writes and deletes in
+// the order in which they came.
+TEST_F(StorageTest, AWriteHandedToTheDisksThreadIsReadBackAtOnceAndDoneInTurn) {
+    const fs::path kept = home.path / "work/kept";
+    const fs::path gone = home.path / "work/gone";
+    bool writtenAfterwards = false;
+    Files::WriteInTurn(kept, Bytes{1, 2}, Files::kEveryone, [&] { writtenAfterwards = Files::Exists(kept); });
+    const std::shared_future<bool> written = Files::WriteInTurn(kept, Bytes{3});
+    Files::WriteInTurn(gone, Bytes{4});
+    EXPECT_EQ(Files::Read(kept), Bytes{3});
+    EXPECT_TRUE(Files::Delete(gone));
+    EXPECT_FALSE(Files::Exists(gone));
+    EXPECT_FALSE(Files::Read(gone));
+    EXPECT_TRUE(written.get());
+    DiskQueue::Finish();
+    EXPECT_TRUE(writtenAfterwards);
+    EXPECT_EQ(Files::Below(home.path / "work"), std::vector{kept});
+    EXPECT_EQ(Files::Read(kept), Bytes{3});
+    ProtectedStore::SetString("key", "1234");
+    EXPECT_EQ(ProtectedStore::GetString("key"), "1234") << "before the disk's thread has written it";
 }
 
 TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndStartsEmpty) {

@@ -1,4 +1,5 @@
 #include "engine/network/Http.h"
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "foundation/DataCompresser.h"
@@ -114,6 +115,7 @@ TEST_F(GalleryTest, AFileIsKeptForAWeekAfterItsLastUse) {
     EXPECT_EQ(Cache().ReadData("used"), Picture(16));
     Time::Skip(6 * Define::dayToMs);
     Cache().Renew();
+    DiskQueue::Finish();
 
     EXPECT_TRUE(Cache().IsHaveStageData("used"));
     EXPECT_FALSE(Cache().IsHaveStageData("unused"));

@@ -115,8 +115,8 @@ TEST_F(LocalRecordsTest, AUuidCannotLeadOutOfTheDataFolder) {
     EXPECT_FALSE(UserInfo::MakeRegistryKey("SnapShot"));
 
     const UserInfo::NewChecker canvas;
-    EXPECT_FALSE(UserInfo::SaveCanvas(canvas, "/../ann_canvas.save"));
-    EXPECT_TRUE(UserInfo::SaveCanvas(canvas, "/ann_canvas.save"));
+    EXPECT_FALSE(UserInfo::SaveCanvas(canvas, "/../ann_canvas.save").get());
+    EXPECT_TRUE(UserInfo::SaveCanvas(canvas, "/ann_canvas.save").get());
     EXPECT_TRUE(Files::Exists(UserInfo::CanvasPath("/ann_canvas.save").value()));
 }
 

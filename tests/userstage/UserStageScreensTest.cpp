@@ -170,10 +170,10 @@ TEST_F(UserStageScreensTest, ADrawingOnATransparentGroundMakesTheOpaqueCanvasTha
 TEST_F(UserStageScreensTest, AnUnusableCanvasFileLeadsToANewPictureAndIsLeftAlone) {
     const CanvasFile file(UserInfo::Uuid());
     for (const Bitmap& cells : {Bitmap(8, 8), Bitmap(64, 64), Bitmap(16, 20)}) {
-        ASSERT_TRUE(file.Save({.cells = cells}));
+        ASSERT_TRUE(file.Save({.cells = cells}).get());
         EXPECT_FALSE(file.Load());
     }
-    EXPECT_FALSE(CanvasFile("../other").Save({.cells = Landscape(16)}));
+    EXPECT_FALSE(CanvasFile("../other").Save({.cells = Landscape(16)}).get());
 
     const auto path = *UserInfo::CanvasPath("/" + UserInfo::Uuid() + "_canvas.save");
     Files::WriteText(path, "damaged");

@@ -4,8 +4,10 @@
 
 #include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
+#include "engine/time/Job.h"
 
 Photos::Permission Photos::Pick(const std::string& title,
                                 std::function<void(const std::filesystem::path&)> done) const {
@@ -39,13 +41,25 @@ std::filesystem::path SaveAsNew(ByteView picture, const std::filesystem::path& f
     return {};
 }
 
+// In the first frame after the disk's thread has saved it.
+void CompleteWhenSaved(std::shared_future<std::filesystem::path> saved,
+                       std::function<void(bool, const std::filesystem::path&)> done) {
+    Device::Later([saved, done = std::move(done)]() mutable {
+        if (!IsDone(saved)) return CompleteWhenSaved(saved, std::move(done));
+        if (done) done(!saved.get().empty(), saved.get());
+    });
+}
+
 }  // namespace
 
 void Photos::SaveToAlbum(ByteView picture, const std::string& album, const std::string& fileName,
                          std::function<void(bool, const std::filesystem::path&)> done) const {
-    std::filesystem::path file;
-    if (Files::IsPlainName(album) && Files::IsPlainName(fileName)) {
-        file = SaveAsNew(picture, Storage::PicturesFolder() / album, fileName);
+    if (!Files::IsPlainName(album) || !Files::IsPlainName(fileName)) {
+        return Device::Complete(std::move(done), false, std::filesystem::path());
     }
-    Device::Complete(std::move(done), !file.empty(), file);
+    CompleteWhenSaved(DiskQueue::Run([picture = Bytes(picture.begin(), picture.end()),
+                                      folder = Storage::PicturesFolder() / album, fileName] {
+                          return SaveAsNew(picture, folder, fileName);
+                      }).share(),
+                      std::move(done));
 }

@@ -5,11 +5,15 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/FileDescriptor.h"
 
 namespace fs = std::filesystem;
@@ -45,13 +49,48 @@ bool SyncFolder(const fs::path& folder) {
     return handle && (fsync(handle.Get()) == 0 || errno == EINVAL);
 }
 
+// What has been handed to the disk's thread and not yet done there: the newest content of each file, or none where it
+// is to be deleted. Each hand-over has a turn of its own, so that the work done clears only its own.
+struct Pending {
+    std::shared_ptr<const Bytes> content;
+    uint64_t turn = 0;
+};
+std::mutex pendingMutex;
+std::map<fs::path, Pending> pending;
+uint64_t lastTurn = 0;
+
+std::optional<Pending> PendingOf(const fs::path& file) {
+    const std::lock_guard lock(pendingMutex);
+    const auto entry = pending.find(file);
+    return entry == pending.end() ? std::nullopt : std::optional(entry->second);
+}
+
+uint64_t HandOver(const fs::path& file, std::shared_ptr<const Bytes> content) {
+    const std::lock_guard lock(pendingMutex);
+    pending[file] = {std::move(content), ++lastTurn};
+    return lastTurn;
+}
+
+void Done(const fs::path& file, uint64_t turn) {
+    const std::lock_guard lock(pendingMutex);
+    if (const auto entry = pending.find(file); entry != pending.end() && entry->second.turn == turn)
+        pending.erase(entry);
+}
+
 }  // namespace
 
 std::optional<Bytes> Files::Read(const fs::path& file) {
+    if (const std::optional<Pending> handedOver = PendingOf(file)) {
+        return handedOver->content ? std::optional(*handedOver->content) : std::nullopt;
+    }
     return ReadWhole<Bytes>(file);
 }
 
 std::optional<std::string> Files::ReadText(const fs::path& file) {
+    if (const std::optional<Pending> handedOver = PendingOf(file)) {
+        if (!handedOver->content) return std::nullopt;
+        return std::string(handedOver->content->begin(), handedOver->content->end());
+    }
     return ReadWhole<std::string>(file);
 }
 
@@ -90,12 +129,34 @@ void Files::MakeFolder(const fs::path& folder) {
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder, std::strerror(errno));
 }
 
+std::shared_future<bool> Files::WriteInTurn(const fs::path& file, Bytes content, unsigned mode,
+                                            std::function<void()> afterwards) {
+    auto shared = std::make_shared<const Bytes>(std::move(content));
+    const uint64_t turn = HandOver(file, shared);
+    return DiskQueue::Run([file, shared, mode, turn, afterwards = std::move(afterwards)] {
+               const bool written = Write(file, *shared, mode);
+               if (written && afterwards) afterwards();
+               Done(file, turn);
+               return written;
+           })
+        .share();
+}
+
 bool Files::Exists(const fs::path& file) {
+    if (const std::optional<Pending> handedOver = PendingOf(file)) return handedOver->content != nullptr;
     std::error_code error;
     return fs::is_regular_file(file, error);
 }
 
 bool Files::Delete(const fs::path& file) {
+    if (const std::optional<Pending> handedOver = PendingOf(file)) {
+        const uint64_t turn = HandOver(file, nullptr);
+        DiskQueue::Run([file, turn] {
+            unlink(file.c_str());
+            Done(file, turn);
+        });
+        return handedOver->content != nullptr;
+    }
     return unlink(file.c_str()) == 0;
 }
 

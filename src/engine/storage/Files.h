@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,11 @@ public:
     static bool WriteText(const std::filesystem::path& file, std::string_view content, unsigned mode = kEveryone);
     // As Write, for a file that must not be there yet: false, and the file that is there left as it was, when it is.
     static bool WriteNew(const std::filesystem::path& file, ByteView content, unsigned mode = kEveryone);
+    // Hands the write to the disk's thread (see DiskQueue), where it is done as Write does it, and `afterwards` once it
+    // has been written; the caller goes on at once. Until then Read, ReadText and Exists already see the new content,
+    // and a Delete is done in turn after it. Whatever tells the player that it has been saved waits for the result.
+    static std::shared_future<bool> WriteInTurn(const std::filesystem::path& file, Bytes content,
+                                                unsigned mode = kEveryone, std::function<void()> afterwards = {});
 
     static bool Exists(const std::filesystem::path& file);
     // False when there was no such file.

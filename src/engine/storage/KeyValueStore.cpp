@@ -1,6 +1,9 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +16,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/DiskQueue.h"
+#include "engine/storage/FileDescriptor.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -22,8 +27,45 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 // The entries are few and small, so all of them are held in memory and the file is touched only by Flush.
 Database database(nullptr, sqlite3_close);
+std::filesystem::path databaseFile;
 std::map<std::string, std::string> entries;
 std::set<std::string> changedKeys;
+
+// A commit is written to the journal at once, where a killed process no longer loses it, but without waiting for the
+// disk; the disk's thread then syncs the journal, which makes every commit before it safe from a power cut as well.
+// The journal is copied into the file only once it has grown large, since the commit after a copy starts the journal
+// again and syncs its header.
+constexpr uintmax_t kLargestJournal = 1 << 20;
+std::shared_ptr<std::atomic<bool>> syncAsked = std::make_shared<std::atomic<bool>>(false);
+std::shared_future<void> lastSync;
+
+bool SyncJournal(const std::filesystem::path& file) {
+    const std::filesystem::path journal = file.string() + "-wal";
+    std::error_code error;
+    if (std::filesystem::file_size(journal, error) > kLargestJournal && !error) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        const Database checkpointer(opened, sqlite3_close);
+        // The pragma, unlike the call, first reads the file and so learns that it is kept in WAL mode.
+        return result == SQLITE_OK &&
+               sqlite3_exec(opened, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    const FileDescriptor handle(open(journal.c_str(), O_RDONLY | O_CLOEXEC));
+    return handle && fdatasync(handle.Get()) == 0;
+}
+
+void SyncLater() {
+    if (syncAsked->exchange(true)) return;  // the sync already asked for has not begun, and will take this commit too
+    lastSync = DiskQueue::Run([file = databaseFile, asked = syncAsked] {
+                   asked->store(false);
+                   if (!SyncJournal(file)) Log::Error("The settings could not be saved: {}", std::strerror(errno));
+               }).share();
+}
+
+void WaitForSync() {
+    if (lastSync.valid()) lastSync.wait();
+    lastSync = {};
+}
 
 Statement Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -59,8 +101,10 @@ bool Load(const std::filesystem::path& file) {
     sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
     constexpr const char* kSetUp =
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"  // a flushed change outlasts a power cut
-        "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+        // Each commit only writes, and the disk's thread syncs: see SyncLater. The first commit into an empty journal
+        // syncs its header, so one is made here, before any frame.
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+        "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL); PRAGMA user_version = 1";
     if (sqlite3_exec(database.get(), kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
 
     const Statement rows = Prepare("SELECT key, value FROM entries");
@@ -83,6 +127,7 @@ bool Store(const std::string& key) {
 }  // namespace
 
 void KeyValueStore::Open(const std::filesystem::path& file) {
+    databaseFile = file;
     if (Load(file)) return;
     if (IsDamaged()) {
         const std::string fault = sqlite3_errmsg(database.get());
@@ -99,6 +144,7 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
 
 void KeyValueStore::Close() {
     Flush();
+    WaitForSync();
     database.reset();
     entries.clear();
     changedKeys.clear();
@@ -141,6 +187,7 @@ void KeyValueStore::Flush() {
     if (!database || changedKeys.empty()) return;
     if (Execute("BEGIN") && std::all_of(changedKeys.begin(), changedKeys.end(), Store) && Execute("COMMIT")) {
         changedKeys.clear();
+        SyncLater();
         return;
     }
     const std::string reason = sqlite3_errmsg(database.get());

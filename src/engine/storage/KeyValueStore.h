@@ -1,6 +1,7 @@
-// Settings and small records by name, in a file that only its owner can read. A change can be read back at once, and
-// is safe from a killed process or a power cut after the next Flush or Close: whoever changes a setting flushes it.
-// Storage opens and closes it.
+// Settings and small records by name, in a file that only its owner can read. A change can be read back at once. It
+// is safe from a killed process once the next Flush or Close has returned, and from a power cut once the disk's thread
+// has synced it, a moment later, which Close waits for: whoever changes a setting flushes it, and no frame waits for
+// the disk. Storage opens and closes it.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "engine/storage/ProtectedStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 
@@ -22,7 +23,11 @@ std::string ProtectedStore::GetString(const std::string& key, const std::string&
 }
 
 void ProtectedStore::SetString(const std::string& key, const std::string& value) {
-    if (!Files::WriteText(FileOf(key), value, Files::kOwnerOnly)) Log::Error("The secret {} could not be saved", key);
+    const std::shared_future<bool> written =
+        Files::WriteInTurn(FileOf(key), Bytes(value.begin(), value.end()), Files::kOwnerOnly);
+    DiskQueue::Run([written, key] {  // in turn after the write, so done with it
+        if (!written.get()) Log::Error("The secret {} could not be saved", key);
+    });
 }
 
 void ProtectedStore::DeleteKey(const std::string& key) {

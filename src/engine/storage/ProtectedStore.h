@@ -1,4 +1,5 @@
-// Secrets by name, each in a file of the data folder that only its owner can read. Changes are saved at once.
+// Secrets by name, each in a file of the data folder that only its owner can read. A change can be read back at once,
+// and is saved on the disk's thread, in turn.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -85,6 +86,7 @@ void Storage::Open(const fs::path& home) {
 
 void Storage::Close() {
     KeyValueStore::Close();
+    DiskQueue::Finish();  // every write handed in lands in these folders, while they are still this game's
     folders.reset();
 }
 

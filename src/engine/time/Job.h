@@ -19,21 +19,32 @@ private:
     static inline double seconds = 0;
 };
 
+// Whether the work behind a future is done. On the virtual clock this waits for it, so that a run repeats exactly.
+template <class Future>
+bool IsDone(const Future& work) {
+    if (Time::IsVirtual()) {
+        const auto start = std::chrono::steady_clock::now();
+        work.wait();
+        JobWaits::Add(std::chrono::steady_clock::now() - start);
+    }
+    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// A future whose work was done already.
+template <class Result>
+std::shared_future<Result> Finished(Result result) {
+    std::promise<Result> done;
+    done.set_value(std::move(result));
+    return done.get_future().share();
+}
+
 template <class Result>
 class Job {
 public:
     template <class Work>
     explicit Job(Work work) : future(std::async(std::launch::async, std::move(work))) {}
 
-    // On the virtual clock this waits for the work, so that a run repeats exactly.
-    bool Done() const {
-        if (Time::IsVirtual()) {
-            const auto start = std::chrono::steady_clock::now();
-            future.wait();
-            JobWaits::Add(std::chrono::steady_clock::now() - start);
-        }
-        return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
+    bool Done() const { return IsDone(future); }
 
     // Waits if need be, as the destructor does. Throws what the work threw.
     Result Take() { return future.get(); }

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "data/Define.h"
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
@@ -24,10 +25,11 @@ fs::file_time_type Now() {
     return std::chrono::file_clock::from_sys(std::chrono::sys_time(std::chrono::milliseconds(Time::UnixMs())));
 }
 
-// The last use is kept as the file's write time, because many file systems don't keep access times.
-void MarkUsed(const fs::path& file) {
+// The last use is kept as the file's write time, because many file systems don't keep access times. It is set on the
+// disk's thread, in turn after the file's own write.
+void MarkUsed(const fs::path& file, fs::file_time_type now) {
     std::error_code ignored;
-    fs::last_write_time(file, Now(), ignored);
+    fs::last_write_time(file, now, ignored);
 }
 
 }  // namespace
@@ -36,14 +38,17 @@ bool StageDataCacheMgr::IsValidUuid(std::string_view uuid) {
     return Files::IsPlainName(uuid) && uuid.find_first_of("?#%") == std::string_view::npos;
 }
 
+// On the disk's thread, after the writes handed in before, and without a Delete, which would wait for those after.
 void StageDataCacheMgr::Renew() {
     Dispose();
-    for (const fs::path& file : Files::Below(DirPath())) {
-        if (file.parent_path() != DirPath() || file.extension() != kExtension) continue;
-        std::error_code error;
-        const fs::file_time_type lastUse = fs::last_write_time(file, error);
-        if (!error && lastUse < Now() - keepTime) Files::Delete(file);
-    }
+    DiskQueue::Run([folder = DirPath(), oldest = Now() - keepTime] {
+        for (const fs::path& file : Files::Below(folder)) {
+            if (file.parent_path() != folder || file.extension() != kExtension) continue;
+            std::error_code error;
+            const fs::file_time_type lastUse = fs::last_write_time(file, error);
+            if (!error && lastUse < oldest) fs::remove(file, error);
+        }
+    });
 }
 
 std::optional<fs::path> StageDataCacheMgr::GetFilePathName(const std::string& uuid) const {
@@ -59,12 +64,15 @@ bool StageDataCacheMgr::IsHaveStageData(const std::string& uuid) const {
 std::optional<Bytes> StageDataCacheMgr::ReadData(const std::string& uuid) const {
     const auto file = GetFilePathName(uuid);
     if (!file) return std::nullopt;
-    MarkUsed(*file);
+    DiskQueue::Run([file = *file, now = Now()] { MarkUsed(file, now); });
     return Files::Read(*file);
 }
 
 void StageDataCacheMgr::SaveData(const std::string& uuid, ByteView bytes) const {
-    if (const auto file = GetFilePathName(uuid); file && Files::Write(*file, bytes)) MarkUsed(*file);
+    const auto file = GetFilePathName(uuid);
+    if (!file) return;
+    Files::WriteInTurn(*file, Bytes(bytes.begin(), bytes.end()), Files::kEveryone,
+                       [file = *file, now = Now()] { MarkUsed(file, now); });
 }
 
 void StageDataCacheMgr::DeleteStageDataFile(const std::string& uuid) const {

@@ -4,9 +4,11 @@
 
 #include "data/Define.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Storage.h"
+#include "engine/time/Job.h"
 #include "foundation/Lookup.h"
 #include "state/ServerClock.h"
 #include "state/account/PlayerAccount.h"
@@ -101,9 +103,15 @@ void LocalRecords::Save(std::string_view key, int keepHour, const std::function<
     SaveClientRegistry();
 }
 
-bool LocalRecords::WriteCanvas(const Bytes& canvas, std::string_view fileName) {
+std::shared_future<bool> LocalRecords::WriteCanvas(Bytes canvas, std::string_view fileName) {
     const auto path = CanvasPath(fileName);
-    if (path && !canvas.empty() && Files::Write(*path, canvas, Files::kOwnerOnly)) return true;
-    Log::Warning("SaveError: {} could not be written", fileName);
-    return false;
+    if (!path || canvas.empty()) {
+        Log::Warning("SaveError: {} could not be written", fileName);
+        return Finished(false);
+    }
+    const std::shared_future<bool> written = Files::WriteInTurn(*path, std::move(canvas), Files::kOwnerOnly);
+    DiskQueue::Run([written, name = std::string(fileName)] {  // in turn after the write, so done with it
+        if (!written.get()) Log::Warning("SaveError: {} could not be written", name);
+    });
+    return written;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,8 +74,9 @@ public:
     // Where the editor keeps the canvas of that name, which is "/" and a plain file name; none for any other.
     static std::optional<std::filesystem::path> CanvasPath(std::string_view fileName);
 
+    // Written on the disk's thread: the future tells whether it has been saved.
     template <class Canvas>
-    static bool SaveCanvas(const Canvas& save, std::string_view fileName) {
+    static std::shared_future<bool> SaveCanvas(const Canvas& save, std::string_view fileName) {
         return WriteCanvas(TavikConverter::Serialize(save), fileName);
     }
 
@@ -84,5 +86,5 @@ private:
     static void Load(int adViewCStageSize);
     static bool Read(std::string_view key, const std::function<bool(const std::string&)>& readValue);
     static void Save(std::string_view key, int keepHour, const std::function<void(const std::string&)>& saveValue);
-    static bool WriteCanvas(const Bytes& canvas, std::string_view fileName);
+    static std::shared_future<bool> WriteCanvas(Bytes canvas, std::string_view fileName);
 };

@@ -17,7 +17,9 @@ Routine ShareWhenEncoded(Bitmap picture) {
     Job<Bytes> encoding([picture = std::move(picture)] { return picture.EncodePng(); });
     co_await Until([&encoding] { return encoding.Done(); });
     const std::filesystem::path file = Storage::CacheFolder() / "Image.png";
-    if (Files::Write(file, encoding.Take())) {
+    const std::shared_future<bool> written = Files::WriteInTurn(file, encoding.Take());
+    co_await Until([written] { return IsDone(written); });
+    if (written.get()) {
         Album::Share({.file = file});
     } else {
         Album::TellWhere({});

@@ -1,5 +1,6 @@
 #include "ui/popups/Pop_PicturePreview.h"
 
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "ui/popups/Album.h"
@@ -27,6 +28,9 @@ void Pop_PicturePreview::Save() const {
 void Pop_PicturePreview::Share() const {
     if (!rawImage->texture) return;
     const std::filesystem::path file = Storage::CacheFolder() / "shared img.png";
-    if (!Files::Write(file, rawImage->texture->Pixels().EncodePng())) return;
-    Album::Share({.text = kAppName, .url = kAppName, .file = file});
+    Routine::Run(this, DiskQueue::AfterWrite(Files::WriteInTurn(file, rawImage->texture->Pixels().EncodePng()),
+                                             [file](bool written) {
+                                                 if (written)
+                                                     Album::Share({.text = kAppName, .url = kAppName, .file = file});
+                                             }));
 }

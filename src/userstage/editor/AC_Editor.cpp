@@ -2,6 +2,8 @@
 
 #include "data/DataMgr.h"
 #include "engine/Engine.h"
+#include "engine/storage/DiskQueue.h"
+#include "engine/time/Job.h"
 #include "meta/ads/AdMgr.h"
 #include "net/NWMgr.h"
 #include "net/Request.h"
@@ -65,7 +67,11 @@ void AC_Editor::BindMenu() {
         colors->SetActivePalette(false);
         saveAndMakeSelecter->SetActive(true);
     });
-    saveBtn->onClick.Add(this, [this] { StageTexts::Toast(SaveCanvas() ? "_save_success" : "_save_fail"); });
+    saveBtn->onClick.Add(this, [this] {
+        Routine::Run(this, DiskQueue::AfterWrite(SaveCanvas(), [](bool saved) {
+                         StageTexts::Toast(saved ? "_save_success" : "_save_fail");
+                     }));
+    });
     completeBtn->onClick.Add(this, &AC_Editor::SetStageMakeTool);
     for (Event<>* done : {&saveBtn->onClick, &completeBtn->onClick, &saveAndMakeSelecter->outTouchEvent}) {
         done->Add(this, [this] { saveAndMakeSelecter->SetActive(false); });
@@ -245,8 +251,8 @@ void AC_Editor::UseToolOn(Vec2i cell) {
     }
 }
 
-bool AC_Editor::SaveCanvas() {
-    return canSave && file.Save({Cells(), colors->Palette(), isPhoto, isViewSizeAd});
+std::shared_future<bool> AC_Editor::SaveCanvas() {
+    return canSave ? file.Save({Cells(), colors->Palette(), isPhoto, isViewSizeAd}) : Finished(false);
 }
 
 bool AC_Editor::LoadCanvas() {

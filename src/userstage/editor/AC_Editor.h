@@ -2,6 +2,8 @@
 // The page on which the player draws a picture and makes a stage of it. It keeps the canvas, in memory and on the
 // device, and joins the view, the tools, the colours and the stage maker.
 
+#include <future>
+
 #include "ui/AddContent.h"
 #include "userstage/editor/CanvasFile.h"
 #include "userstage/editor/PixelCanvas.h"
@@ -58,7 +60,7 @@ private:
     void Paint(Vec2i from, Vec2i to);
     void UseToolOn(Vec2i cell);
 
-    bool SaveCanvas();
+    std::shared_future<bool> SaveCanvas();
     bool LoadCanvas();
     void RemoveCanvas();
 

@@ -19,7 +19,7 @@ struct CanvasSave {
 
 }  // namespace
 
-bool CanvasFile::Save(const Content& content) const {
+std::shared_future<bool> CanvasFile::Save(const Content& content) const {
     CanvasSave save{.isPhoto = content.isPhoto, .isAdView = content.isViewSizeAd};
     std::ranges::copy(content.cells.EncodePng(), std::back_inserter(save.canvasSave));
     for (const Color32 color : content.palette) {
