@@ -25,6 +25,8 @@ int FailedRows();  // so far
 // average, to be pasted into docs/benchmarks.md.
 class FigureTable : public benchmark::ConsoleReporter {
 public:
+    FigureTable();  // in colour on a terminal
+
     bool ReportContext(const Context& context) override;
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;

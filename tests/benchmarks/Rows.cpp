@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "tests/benchmarks/Benchmarks.h"
@@ -49,6 +50,8 @@ void FailRow(benchmark::State& state, const std::string& why) {
 int FailedRows() {
     return failedRows;
 }
+
+FigureTable::FigureTable() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
 bool FigureTable::ReportContext(const Context& context) {
     loadAtStart = LoadAverage();

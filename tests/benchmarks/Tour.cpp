@@ -124,6 +124,8 @@ void AddTourRow() {
 }
 
 int TourJourneys(std::string_view only) {
+    const TemporaryFolder shots;  // where the journeys' screenshots go, which the tour does not keep
+    fs::current_path(shots.path);
     Window window("Tasselkin");
     std::vector<fs::path> journeys;
     for (const auto& entry : fs::recursive_directory_iterator(JOURNEYS_FOLDER)) {
