@@ -82,8 +82,8 @@ Worst Play(Window& window, const fs::path& journey) {
     return worst;
 }
 
-// The journeys' own lines hold what went wrong in them; the child's standard error also has the errors that they
-// expected, so it is not read.
+// The journeys' own lines say what went wrong in them. The child's standard error also holds the errors that they
+// expected, so an error there does not fail the row.
 void Tour(benchmark::State& state) {
     constexpr double kPatience = 3600;  // seconds
     for (auto _ : state) {
