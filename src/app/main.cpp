@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "app/StartReport.h"
 #include "engine/Window.h"
 #include "engine/device/DeepLinks.h"
 #include "engine/device/LinkInbox.h"
@@ -29,7 +30,12 @@ int main(int argc, char** argv) {
         window->SetIcon(Sprite::Get("ui/ball_coral").Pixels());
         Game game(options);
         if (!link.empty()) Device::GetDeepLinks().Deliver(link);
-        window->Run([&](double seconds) { game.Step(seconds); });
+        const std::unique_ptr<StartReport> report = StartReport::FromEnvironment();
+        if (report) window->onShown = [&] { report->FrameShown(); };
+        window->Run([&](double seconds) {
+            game.Step(seconds);
+            if (report) report->FrameDone();
+        });
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

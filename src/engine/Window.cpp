@@ -249,6 +249,7 @@ bool Window::Present() {
     } else {
         parts->Show(changed);
     }
+    if (onShown) onShown();
     return true;
 }
 

@@ -41,6 +41,8 @@ public:
 
     Vec2i ToDesktop(Vec2 canvasPoint) const;
 
+    std::function<void()> onShown;  // after each frame that Present has shown
+
 private:
     void Handle(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);

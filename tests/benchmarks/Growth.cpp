@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/time/Scheduler.h"
+#include "tests/benchmarks/Benchmarks.h"
 #include "tests/benchmarks/Child.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Session.h"
@@ -52,6 +53,8 @@ void Growth(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Growth)->Iterations(1)->Unit(benchmark::kSecond);
-
 }  // namespace
+
+void AddGrowthRow() {
+    AddRow("Growth", Growth)->Iterations(1)->Unit(benchmark::kSecond);
+}

@@ -1,16 +1,12 @@
-// How long the game takes to start, against the floor: to its first title frame, and for a returning player to a
-// world map that takes input. Each start is a fresh process; the floor is tasselkin-floor.
+// How long the game takes to start, against the floor: the tasselkin that ./play runs, to its first title frame on a
+// fresh home, and for a returning player to a world map that takes input. Each start is a fresh process, which says
+// when it gets there (app/StartReport.h); the floor is tasselkin-floor.
 #include <chrono>
-#include <thread>
+#include <functional>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
-#include "app/Game.h"
-#include "engine/Window.h"
-#include "engine/graphics/Sprite.h"
-#include "engine/input/EventSystem.h"
-#include "engine/scene/Scenes.h"
-#include "engine/time/Time.h"
 #include "tests/benchmarks/Benchmarks.h"
 #include "tests/benchmarks/Child.h"
 #include "tests/support/TemporaryFolder.h"
@@ -19,12 +15,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Duration = std::chrono::duration<double>;
-
 constexpr int kStarts = 3;
-constexpr int kCalmFrames = 30;   // the lobby has taken input for half a second: its first replies are in
-constexpr double kPatience = 30;  // seconds
+constexpr double kPatience = 60;  // seconds
 
 // Signs a guest in and leaves the game, so that the next start is a returning player's, an hour later.
 void SignIn(const std::filesystem::path& home) {
@@ -36,69 +28,45 @@ void SignIn(const std::filesystem::path& home) {
     drive::Step::Run(session, "lobby");
 }
 
-// Times the child's starts to the moment it names, and reports the largest peak memory that any of them had.
-void TimeStarts(benchmark::State& state, const std::vector<std::string>& command, const std::string& moment) {
+// Times starts to the moment that the child names, and reports the largest peak memory that any of them had.
+void TimeStarts(benchmark::State& state, const std::string& moment, const std::function<ChildRun()>& start) {
     double peakMib = 0;
     for (auto _ : state) {
-        const ChildRun run = RunChild(command);
+        const ChildRun run = start();
         const std::optional<double> seconds = run.SecondsTo(moment);
-        if (!run.succeeded || !seconds) {
-            state.SkipWithError(("the program did not get to " + moment).c_str());
-            return;
-        }
+        if (!run.errors.empty()) return FailRow(state, "it logged an error: " + run.errors.front());
+        if (!run.Succeeded()) return FailRow(state, run.Why());
+        if (!seconds) return FailRow(state, "it ended before " + moment);
         state.SetIterationTime(*seconds);
         peakMib = std::max(peakMib, run.peakMib);
     }
     state.counters["MiB"] = peakMib;
 }
 
-void ReportStart(benchmark::State& state, const std::string& moment) {
-    TemporaryFolder home;
-    SignIn(home.path);
-    TimeStarts(state, {ProgramBeside("tasselkin-bench"), "--start", home.path}, moment);
-}
-
 void FloorStart(benchmark::State& state) {
-    TimeStarts(state, {ProgramBeside("tasselkin-floor")}, "context");
+    TimeStarts(state, "context", [] { return RunChild({ProgramBeside("tasselkin-floor")}, kPatience); });
 }
 
-void AsStarts(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A first start is on a home of its own; a returning player's are on one home, signed in an hour before the first.
+void ReportStart(benchmark::State& state, const std::string& moment, bool returning) {
+    std::optional<TemporaryFolder> home;
+    TimeStarts(state, moment, [&] {
+        if (!home || !returning) {
+            home.emplace();
+            if (returning) SignIn(home->path);
+        }
+        return RunChild({ProgramBeside("tasselkin"), "--home", home->path}, kPatience,
+                        {"TASSELKIN_START_REPORT=" + moment});
+    });
 }
-
-BENCHMARK(FloorStart)->Apply(AsStarts);
-BENCHMARK_CAPTURE(ReportStart, title, "title")->Apply(AsStarts);
-BENCHMARK_CAPTURE(ReportStart, usable_map, "map")->Apply(AsStarts);
 
 }  // namespace
 
-// The game as ./play starts it, on the given home, until its world map takes input.
-int PlayFromStart(const std::filesystem::path& home) {
-    Window window("Tasselkin");
-    window.SetIcon(Sprite::Get("ui/ball_coral").Pixels());
-    Game game({.home = home, .windowed = true});
-    bool titleShown = false;
-    bool inLobby = false;
-    int calm = 0;
-    Clock::time_point last = Clock::now();
-    for (const auto end = last + Duration(kPatience); Clock::now() < end;) {
-        const Clock::time_point start = Clock::now();
-        window.PollEvents();
-        game.Step(Duration(start - std::exchange(last, start)).count());
-        const bool shown = window.Present();
-        if (shown && !titleShown && Scenes::ActiveName() == "Title") {
-            Announce("title");
-            titleShown = true;
-        }
-        if (Scenes::ActiveName() == "Lobby" && !std::exchange(inLobby, true)) Announce("lobby");
-        const bool usable = inLobby && EventSystem::Enabled();
-        calm = usable ? calm + 1 : 0;
-        if (calm == 1) Announce("map");  // said again, should the lobby switch input off before it is calm
-        if (calm == kCalmFrames) {
-            AnnouncePeak();
-            return 0;
-        }
-        std::this_thread::sleep_until(start + Duration(1.0 / drive::Session::kFramesPerSecond));
-    }
-    return 1;
+void AddStartRows(const Form& form) {
+    const auto asStarts = [&](benchmark::internal::Benchmark* row) {
+        row->Iterations(form.Times(kStarts))->UseManualTime()->Unit(benchmark::kMillisecond);
+    };
+    asStarts(AddRow("FloorStart", FloorStart));
+    asStarts(AddRow("ReportStart/title", [](auto& state) { ReportStart(state, "title", false); }));
+    asStarts(AddRow("ReportStart/usable_map", [](auto& state) { ReportStart(state, "map", true); }));
 }

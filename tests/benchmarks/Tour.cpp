@@ -82,38 +82,50 @@ Worst Play(Window& window, const fs::path& journey) {
     return worst;
 }
 
+// The journeys' own lines say what went wrong in them. The child's standard error also holds the errors that they
+// expected, so an error there does not fail the row.
 void Tour(benchmark::State& state) {
+    constexpr double kPatience = 3600;  // seconds
     for (auto _ : state) {
-        const ChildRun run = RunChild({ProgramBeside("tasselkin-bench"), "--tour"});
-        std::vector<std::pair<double, std::string>> frames;
-        int failed = 0;
+        const ChildRun run = RunChild({ProgramBeside("tasselkin-bench"), "--tour"}, kPatience);
+        std::vector<std::pair<double, std::string>> frames;  // one for each journey played
+        std::vector<std::string> failures;
         for (const std::string& line : run.lines) {
             double ms = 0;
             int read = 0;
             if (std::sscanf(line.c_str(), "frame %lf %n", &ms, &read) == 1) frames.emplace_back(ms, line.substr(read));
-            failed += line.starts_with("failed");
+            if (line.starts_with("failed")) failures.push_back(line);
         }
-        if (!run.succeeded || frames.empty()) {
-            state.SkipWithError("the tour did not end");
-            return;
-        }
+        fmt::print("{} journeys played\n", frames.size());
+        if (!run.Succeeded()) return FailRow(state, fmt::format("after {} journeys, {}", frames.size(), run.Why()));
+        if (frames.empty()) return FailRow(state, "no journey was played");
         std::ranges::sort(frames, std::greater());
         for (const auto& [ms, where] : frames | std::views::take(kWorstShown))
             fmt::print("{:8.1f} ms  {}\n", ms, where);
+        for (const std::string& failure : failures) fmt::print("{}\n", failure);
+        std::fflush(stdout);
         state.SetIterationTime(frames.front().first / 1000);
         state.counters["journeys"] = static_cast<double>(frames.size());
         state.counters["over_aim"] =
             static_cast<double>(std::ranges::count_if(frames, [](const auto& frame) { return frame.first > kAimMs; }));
-        state.counters["failed"] = failed;
+        state.counters["failed"] = static_cast<double>(failures.size());
         state.counters["MiB"] = run.peakMib;
+        if (!failures.empty()) {
+            return FailRow(state, fmt::format("{} of {} journeys failed; the first {}", failures.size(), frames.size(),
+                                              failures.front()));
+        }
     }
 }
 
-BENCHMARK(Tour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
+void AddTourRow() {
+    AddRow("Tour", Tour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 int TourJourneys(std::string_view only) {
+    const TemporaryFolder shots;  // where the journeys' screenshots go, which the tour does not keep
+    fs::current_path(shots.path);
     Window window("Tasselkin");
     std::vector<fs::path> journeys;
     for (const auto& entry : fs::recursive_directory_iterator(JOURNEYS_FOLDER)) {

@@ -1,9 +1,11 @@
 // tasselkin-bench: what starts, frames, the screens and the cutter cost. It needs a display, or
 // SDL_VIDEODRIVER=offscreen, and runs from the release build (docs/benchmarks.md).
+#include <algorithm>
 #include <chrono>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "data/DataMgr.h"
@@ -28,10 +30,12 @@ constexpr Vec2i kPixels(Screen::kCanvasSize);
 constexpr int kFrames = 300;
 
 constexpr const char* kMap = "server progress line 30\nlobby";
-constexpr const char* kBoard = "lobby\nplay 7011\nrun 4\nsolve 40\nwheel Panel_Game -20\nrun 1";
+// Stage 7011 is the largest board that the game has: 42 x 42, as large as a made stage can be.
+constexpr const char* kLargestBoard = "lobby\nplay 7011\nrun 4\nsolve 40\nwheel Panel_Game -20\nrun 1";
 constexpr const char* kTitle = "see btnGuest";
-constexpr const char* kTrailerOwn = "lobby\ntap btnTrailer\nrun 3";
-constexpr const char* kTrailer = "lobby\ntap btnTrailer\ntap friendBtn\ntap visitBtn\nsee friendTrailerMenu\nrun 3";
+constexpr const char* kOwnTrailer = "lobby\ntap btnTrailer\nrun 3";
+constexpr const char* kFriendsTrailer =
+    "lobby\ntap btnTrailer\ntap friendBtn\ntap visitBtn\nsee friendTrailerMenu\nrun 3";
 
 // The client on the screen to which a script leads, with a finger going up and down on it.
 class Screenplay {
@@ -136,10 +140,9 @@ double ProcessorSeconds() {
 
 // What a screen costs the processor while the player does nothing, in the game's own loop and window, the graphics
 // driver's threads included: processor seconds per second.
-void IdleProcessor(benchmark::State& state, const char* script) {
+void IdleProcessor(benchmark::State& state, const char* script, double idleSeconds) {
     using Clock = std::chrono::steady_clock;
     constexpr float kSettleSeconds = 5;
-    constexpr double kIdleSeconds = 10;
     Window window("Tasselkin");
     TemporaryFolder home;
     drive::Session session({.home = home.path});
@@ -150,7 +153,7 @@ void IdleProcessor(benchmark::State& state, const char* script) {
     for (auto _ : state) {
         const double processorBefore = ProcessorSeconds();
         const Clock::time_point start = Clock::now();
-        window.Run([&](double seconds) { session.GetGame().Step(seconds); }, kIdleSeconds);
+        window.Run([&](double seconds) { session.GetGame().Step(seconds); }, idleSeconds);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         busy += ProcessorSeconds() - processorBefore;
@@ -170,37 +173,64 @@ void CutPicture(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(MapCreater(0).MakeFrameData(rings, kLongestLine));
 }
 
-void AsFrames(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-
-void AsFramesTimedByHand(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(FloorFrame)->Apply(AsFrames);
-BENCHMARK_CAPTURE(WholeFrame, map, kMap)->Apply(AsFramesTimedByHand);
-BENCHMARK_CAPTURE(WholeFrame, board, kBoard)->Apply(AsFramesTimedByHand);
-BENCHMARK_CAPTURE(WholeFrame, trailer, kTrailer)->Apply(AsFramesTimedByHand);
-BENCHMARK_CAPTURE(OwnShare, map, kMap)->Apply(AsFrames);
-BENCHMARK_CAPTURE(OwnShare, board, kBoard)->Apply(AsFrames);
-BENCHMARK_CAPTURE(OwnShare, trailer, kTrailer)->Apply(AsFrames);
-BENCHMARK_CAPTURE(StillFrame, map, kMap)->Apply(AsFrames);
-BENCHMARK_CAPTURE(StillFrame, board, kBoard)->Apply(AsFrames);
-BENCHMARK_CAPTURE(StillFrame, trailer, kTrailer)->Apply(AsFrames);
-BENCHMARK_CAPTURE(IdleProcessor, title, kTitle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(IdleProcessor, map, kMap)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(IdleProcessor, trailer, kTrailerOwn)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(CutPicture)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
+void AddFrameRows(const Form& form) {
+    constexpr double kIdleSeconds = 10;
+    const int frames = form.Times(kFrames);
+    const auto asFrames = [&](benchmark::internal::Benchmark* row) {
+        row->Iterations(frames)->UseRealTime()->Unit(benchmark::kMillisecond);
+    };
+    const auto asFramesTimedByHand = [&](benchmark::internal::Benchmark* row) {
+        row->Iterations(frames)->UseManualTime()->Unit(benchmark::kMillisecond);
+    };
+    const std::pair<const char*, const char*> shown[] = {
+        {"map", kMap}, {"board_42x42", kLargestBoard}, {"friends_trailer", kFriendsTrailer}};
+    const std::pair<const char*, const char*> leftAlone[] = {
+        {"title", kTitle}, {"map", kMap}, {"own_trailer", kOwnTrailer}};
+
+    asFrames(AddRow("FloorFrame", FloorFrame));
+    for (const auto& [name, script] : shown) {
+        asFramesTimedByHand(
+            AddRow(fmt::format("WholeFrame/{}", name), [script](auto& state) { WholeFrame(state, script); }));
+    }
+    for (const auto& [name, script] : shown)
+        asFrames(AddRow(fmt::format("OwnShare/{}", name), [script](auto& state) { OwnShare(state, script); }));
+    for (const auto& [name, script] : shown)
+        asFrames(AddRow(fmt::format("StillFrame/{}", name), [script](auto& state) { StillFrame(state, script); }));
+    const double idleSeconds = form.brief ? 1 : kIdleSeconds;
+    for (const auto& [name, script] : leftAlone) {
+        AddRow(fmt::format("IdleProcessor/{}", name),
+               [script, idleSeconds](auto& state) { IdleProcessor(state, script, idleSeconds); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    }
+    benchmark::internal::Benchmark* cut = AddRow("CutPicture", CutPicture)->Unit(benchmark::kMillisecond);
+    if (form.brief) cut->Iterations(1);
+}
+
+// With --brief, each row runs once through its work, and Growth and the tour as they are: CI runs them so, to see
+// that every row still runs to its end. Speed fails nothing; a row that fails makes the whole run fail, once every row
+// has run.
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (mode == "--start" && argc == 3) return PlayFromStart(argv[2]);
     if (mode == "--tour") return TourJourneys(argc > 2 ? argv[2] : "");
+    const Form form{.brief = mode == "--brief"};
+    if (form.brief) {
+        std::copy(argv + 2, argv + argc + 1, argv + 1);  // with the null after the last
+        --argc;
+    }
+    AddFrameRows(form);
+    AddStartRows(form);
+    AddGrowthRow();
+    AddTourRow();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    FigureTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
-    return 0;
+    if (FailedRows() == 0) return 0;
+    fmt::print(stderr, "{} {} failed\n", FailedRows(), FailedRows() == 1 ? "row" : "rows");
+    return 1;
 }
