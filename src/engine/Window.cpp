@@ -241,11 +241,8 @@ bool Window::Present() {
     FollowTextInput();
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
     if (!Renderer::DrawFrame(Scenes::Root(), Pixels(), parts->Offered() ? &changed : nullptr)) return false;
-    if (!parts->Offered()) {
+    if (changed.empty()) {
         SDL_GL_SwapWindow(window);
-    } else if (changed.empty()) {
-        const Rect whole{Vec2(0), Vec2(Pixels())};
-        parts->Show(std::span(&whole, 1));
     } else {
         parts->Show(changed);
     }
