@@ -1,9 +1,10 @@
 # The build holds the layers. A layer sees the headers of its own folder and of the targets that it uses, nothing
-# else of the project, and the headers of a third-party library only where it links it (Dependencies.cmake).
+# else of the project, the standard library, and the headers of a third-party library only where it links it
+# (Dependencies.cmake).
 
 # What every target of the project compiles with.
 add_library(common INTERFACE)
-target_link_libraries(common INTERFACE PkgConfig::fmt)
+target_link_libraries(common INTERFACE lib::fmt lib::glm)
 
 # layer_root(NAME FOLDER): a folder that holds FOLDER alone, under the name by which includes spell it (src/ui as ui,
 # tools/drive as tools/drive). Whoever sees that folder sees no other of the project.
@@ -122,8 +123,9 @@ function(visible_targets target out)
     set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# Once every target is known: in place of the headers of each library that a held target doesn't see, it finds one
-# that stops the compiler. And scripts/check-layers learns what each folder may include, for the files that the build
+# Once every target is known: each held target searches the standard library and the folders of the libraries that
+# it sees, and none of the system's; in place of the headers of each library that it doesn't see, it finds one that
+# stops the compiler. And scripts/check-layers learns what each folder may include, for the files that the build
 # doesn't see in their own layer (a header that only a higher layer includes, a path through "..").
 function(forbid_headers)
     get_property(targets GLOBAL PROPERTY HELD_TARGETS)
@@ -133,23 +135,35 @@ function(forbid_headers)
         visible_targets(${target} seen)
         get_property(folders GLOBAL PROPERTY SPELLED_${target})
         set(patterns)
+        set(searched ${STANDARD_CXX_FOLDERS} ${COMPILER_HEADERS} ${SYSTEM_HEADERS}/standard)
         foreach(item ${seen})
             get_property(spelled GLOBAL PROPERTY SPELLED_${item})
             list(APPEND folders ${spelled})
         endforeach()
         foreach(library ${libraries})
-            if(NOT lib::${library} IN_LIST seen)
+            if(lib::${library} IN_LIST seen)
+                get_target_property(held_headers lib::${library} HEADER_FOLDERS)
+                list(APPEND searched ${held_headers})
+            else()
                 target_include_directories(${target} BEFORE PRIVATE ${PROJECT_BINARY_DIR}/forbidden/${library})
                 get_target_property(headers lib::${library} FORBIDDEN_HEADERS)
                 list(APPEND patterns ${headers})
             endif()
         endforeach()
+        # Options, as CMake would drop include folders that are the compiler's own.
+        set(standard -nostdlibinc)
+        foreach(folder ${STANDARD_CXX_FOLDERS})
+            list(APPEND standard "SHELL:-isystem ${folder}")
+        endforeach()
+        target_compile_options(${target} PRIVATE ${standard} "SHELL:-idirafter ${SYSTEM_HEADERS}/standard")
         get_target_property(held ${target} FOLDER_HELD)
         if(held)
             list(REMOVE_DUPLICATES folders)
+            list(REMOVE_DUPLICATES searched)
             list(JOIN folders " " folders)
             list(JOIN patterns " " patterns)
-            string(APPEND rules "${held}|${folders}|${patterns}\n")
+            list(JOIN searched " " searched)
+            string(APPEND rules "${held}|${folders}|${patterns}|${searched}\n")
         endif()
     endforeach()
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/layers/rules CONTENT "${rules}" @ONLY)
