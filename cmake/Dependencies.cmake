@@ -20,23 +20,30 @@ foreach(folder ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
     endif()
 endforeach()
 
-# link_system_headers(FOLDER pattern... | FILES path...): links into FOLDER each header of the system's folders that
-# matches a pattern (or each of those paths), under the name by which an include spells it.
-function(link_system_headers folder)
-    cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
-    set(links)
-    foreach(root ${SYSTEM_ROOTS})
-        foreach(pattern ${ARG_UNPARSED_ARGUMENTS})
+# glob_headers(OUT ROOTS pattern...): "header|path" for each header below the ROOTS that a pattern matches, with the
+# header as an include spells it.
+function(glob_headers out roots)
+    set(found)
+    foreach(root ${roots})
+        foreach(pattern ${ARGN})
             if(pattern MATCHES "/")
                 file(GLOB_RECURSE headers LIST_DIRECTORIES false RELATIVE ${root} ${root}/${pattern})
             else()
                 file(GLOB headers LIST_DIRECTORIES false RELATIVE ${root} ${root}/${pattern})
             endif()
             foreach(header ${headers})
-                list(APPEND links "${header}|${root}/${header}")
+                list(APPEND found "${header}|${root}/${header}")
             endforeach()
         endforeach()
     endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# link_system_headers(FOLDER pattern... | FILES path...): links into FOLDER each header of the system's folders that
+# matches a pattern (or each of those paths), under the name by which an include spells it.
+function(link_system_headers folder)
+    cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+    glob_headers(links "${SYSTEM_ROOTS}" ${ARG_UNPARSED_ARGUMENTS})
     list(SORT SYSTEM_ROOTS ORDER DESCENDING)  # /usr/include/x86_64-linux-gnu before /usr/include
     foreach(path ${ARG_FILES})
         foreach(root ${SYSTEM_ROOTS})
@@ -92,19 +99,11 @@ function(third_party name)
         list(APPEND folders ${allowed})
     endif()
 
-    set(forbidden ${PROJECT_BINARY_DIR}/forbidden/${name})
-    foreach(pattern ${ARG_HEADERS})
-        foreach(root ${roots})
-            if(pattern MATCHES "/")
-                file(GLOB_RECURSE headers LIST_DIRECTORIES false RELATIVE ${root} ${root}/${pattern})
-            else()
-                file(GLOB headers LIST_DIRECTORIES false RELATIVE ${root} ${root}/${pattern})
-            endif()
-            foreach(header ${headers})
-                file(CONFIGURE OUTPUT ${forbidden}/${header} @ONLY
-                     CONTENT "#error \"<${header}> belongs to ${name}, which this target does not link (CMakeLists.txt)\"\n")
-            endforeach()
-        endforeach()
+    glob_headers(stubs "${roots}" ${ARG_HEADERS})
+    foreach(stub ${stubs})
+        string(REGEX REPLACE "\\|.*" "" header ${stub})
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/forbidden/${name}/${header} @ONLY
+             CONTENT "#error \"<${header}> belongs to ${name}, which this target does not link (CMakeLists.txt)\"\n")
     endforeach()
     set_property(GLOBAL APPEND PROPERTY THIRD_PARTY ${name})
     set_property(TARGET lib::${name} PROPERTY FORBIDDEN_HEADERS ${ARG_HEADERS})
