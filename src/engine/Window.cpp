@@ -139,6 +139,7 @@ Window::Window(const std::string& title, std::filesystem::path placeFile) : plac
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     parts = std::make_unique<WindowParts>(window);
+    place = kept;
     place.bounds = keptBounds.value_or(Rect{});
     NotePlace();
 }
@@ -197,19 +198,23 @@ void Window::Run(const std::function<void(double)>& step, double seconds) {
     KeepPlace();
 }
 
+// Leaving full screen gives the window back as it was before: maximised, or at the size and place the player gave it.
 void Window::ToggleFullScreen() {
     const bool fullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullScreen && place.maximised) SDL_MaximizeWindow(window);
     NotePlace();
     Renderer::Invalidate();
 }
 
-// The bounds are those of the window as the player sized it, which it takes again when it leaves full screen.
+// The bounds are those of the window as the player sized it, which it takes again when it leaves full screen or is
+// no longer maximised. Full screen hides whether the window beneath it is maximised, so that stays as it was.
 void Window::NotePlace() {
     const Uint32 flags = SDL_GetWindowFlags(window);
     place.fullScreen = flags & SDL_WINDOW_FULLSCREEN;
+    if (place.fullScreen) return;
     place.maximised = flags & SDL_WINDOW_MAXIMIZED;
-    if (place.fullScreen || place.maximised) return;
+    if (place.maximised) return;
     Vec2i corner, size, frame;
     SDL_GetWindowPosition(window, &corner.x, &corner.y);
     SDL_GetWindowSize(window, &size.x, &size.y);
