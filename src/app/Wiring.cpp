@@ -14,13 +14,22 @@ namespace {
 
 Ref<SystemPopup> closeQuestion;
 
+Panel_Game* FrontPlayPanel() {
+    return UIMgr::Instance ? dynamic_cast<Panel_Game*>(UIMgr::Instance->FrontPanel()) : nullptr;
+}
+
 // Leaving a battle before its result loses its reward, so a close of the window asks first there, as the battle's own
-// exit does. Elsewhere it quits at once: a stage resumes at the next start, and a purchase is shown then if it was
-// booked.
+// exit does, and a yes leaves the battle as that exit does before the game quits. Elsewhere it quits at once: a stage
+// resumes at the next start, and a purchase is shown then if it was booked.
 bool AskBeforeLeavingBattle() {
-    const auto* panel = UIMgr::Instance ? dynamic_cast<const Panel_Game*>(UIMgr::Instance->FrontPanel()) : nullptr;
+    const Panel_Game* panel = FrontPlayPanel();
     if (!panel || !panel->CostsToLeave()) return false;
-    if (!closeQuestion) closeQuestion = SystemUI::Confirm(DataMgr::GetString("_common_quest_leave_pvp"), Engine::Quit);
+    if (!closeQuestion) {
+        closeQuestion = SystemUI::Confirm(DataMgr::GetString("_common_quest_leave_pvp"), [] {
+            if (Panel_Game* stillPlaying = FrontPlayPanel()) return stillPlaying->LeaveThen(Engine::Quit);
+            Engine::Quit();
+        });
+    }
     return true;
 }
 

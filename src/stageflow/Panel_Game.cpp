@@ -158,6 +158,11 @@ void Panel_Game::Leave() {
     closing = Start(UnloadAfterLobbyOpen());
 }
 
+void Panel_Game::LeaveThen(std::function<void()> then) {
+    if (mode) return mode->LeaveThen(std::move(then));
+    then();
+}
+
 Routine Panel_Game::UnloadAfterLobbyOpen() {
     SystemUI::SetLoading(true);
     co_await NextFrame();

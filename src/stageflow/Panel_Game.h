@@ -2,6 +2,8 @@
 // lets the player play. Everything that differs between modes is a PlayMode's, which lasts for one showing.
 #pragma once
 
+#include <functional>
+
 #include "stageflow/BoardBridge.h"
 #include "stageflow/StageClock.h"
 #include "ui/PanelBase.h"
@@ -32,6 +34,8 @@ public:
     bool CostsToLeave() const;
     // Back to the lobby, whatever is going on.
     void Leave();
+    // Leaves for good, as when the window closes, telling whoever must know first; then `then` runs.
+    void LeaveThen(std::function<void()> then);
     // Tears the stage down and sets it up anew.
     void Restart();
 

@@ -81,6 +81,15 @@ void BattleMode::GiveUp() {
         .Then(WhileAlive(this, [this](const OneMessage&) { panel.Close(); }));
 }
 
+void BattleMode::LeaveThen(std::function<void()> then) {
+    if (decided || !NWMgr::senderB->IsConnect()) return then();
+    Request(NWMgr::senderB->SendBattleOut(GamePlayInfo::RoomId))
+        .InBackground()
+        .Within(kLeavingPatience)
+        .OnFailure([then](ResultCode) { then(); })
+        .Then([then](const OneMessage&) { then(); });
+}
+
 void BattleMode::OnDestroy() {
     NWMgr::OnBattleResult = nullptr;
     for (const OneMessage::Type kind : heardKinds) NWMgr::mainReader.DelFunc(kind);

@@ -15,6 +15,8 @@ public:
     std::string Music() const override { return "stage_4"; }
     void Ready() final;
     bool CostsToLeave() const override { return !decided; }
+    // Tells the battle server that the player has left, so that the next start does not bring the battle back.
+    void LeaveThen(std::function<void()> then) override;
 
 protected:
     // Keeps the board clear of the bottom bar, which stands over the foot of the panel as in a stage.
@@ -45,6 +47,8 @@ private:
     // After the end of a round or race the server always has something to say: the next round, or the result. When
     // that much time has passed without a word, the battle can't go on for this player.
     static constexpr int64_t kLongestSilenceMs = 30'000;
+    // How long a closing window waits for the battle server to hear that the player has left.
+    static constexpr float kLeavingPatience = 2;
 
     void OnButtonExit();
     void GiveUp();
