@@ -37,6 +37,7 @@ void Title::OnStart() {
     SetButtonsInteractable(false);
     UserInfo::LoadLocalData();
     DataMgr::FristLangauge();
+    // Korean alone writes the name in its own letters, under the knitted Latin ones.
     subLogo->SetActive(DataMgr::GetLngIdx() == Language::Korean);
     testIdentityNote->SetActive(Device::GetSignIn().IsTestIdentity());
 
