@@ -95,6 +95,7 @@ Routine TrailerTutorial::PointAt(Ref<Button> button, From side) {
     talkBox->SetFrontTarget(button->node);
     const Ref hand = Templates::Instantiate("help/pf_HandAni", node);
     talkBox->AddDestroy(hand);
+    talkBox->BringToFront(hand);  // over the button, which stands over the blocker
     const Vec2 middle = button->node->WorldRect().Center();
     switch (side) {
         case From::Above:
