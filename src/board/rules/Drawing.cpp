@@ -88,5 +88,6 @@ bool Drawing::StraysFromLesson(Coordinate target) {
     const Cells& allowed = board.tutorial.TutorialCoordinate;
     if (allowed.empty() || Holds(allowed, target)) return false;
     board.EndDrawWork();
+    if (const Action onStray = board.tutorial.OnStray) onStray();
     return true;
 }

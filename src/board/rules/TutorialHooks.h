@@ -18,8 +18,9 @@ struct TutorialHooks {
     std::function<void(Coordinate)> OnBombEffect;  // the explosion begins
     std::function<void(Coordinate)> OnBombAction;  // the blast is resolved
 
-    // While it holds cells, a drag toward any other ends the drawing.
+    // While it holds cells, a drag toward any other ends the drawing, and OnStray hears of it.
     Cells TutorialCoordinate;
+    Action OnStray;
 
     // The undo lesson: the cells still to undo, all of them, and how many were left at the last release.
     Cells TutorialReverseCoordinate;

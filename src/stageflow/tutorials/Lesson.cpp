@@ -9,9 +9,17 @@
 #include "stageflow/tutorials/Signal.h"
 #include "state/UserInfo.h"
 #include "ui/Prompt.h"
+#include "ui/SystemUI.h"
 #include "ui/TalkBox.h"
 #include "ui/effects/EffectAmtCtrl.h"
 #include "ui/popups/Pop_GraphicTuto.h"
+
+namespace {
+
+// Below the board, where the bottom bar stands outside a lesson: clear of the cells that the hand runs along.
+constexpr Vec2 kRefusalPoint{0, -430};
+
+}  // namespace
 
 Lesson::Lesson(Panel_Game& panel, TutorialType type)
     : panel(panel), board(*panel.board), hooks(board.tutorial), type(type) {}
@@ -108,7 +116,8 @@ void Lesson::SetPointer(bool on) {
     panel.setPlayingBan = true;
 }
 
-Routine Lesson::Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* hook, std::function<bool()> done) {
+Routine Lesson::Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* hook, std::function<bool()> done,
+                      std::string refusal) {
     co_await Finished(board.camera->autoCameraSize);
     ClearMarks();
     HandOver();
@@ -117,10 +126,16 @@ Routine Lesson::Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* h
 
     const Signal called;
     hooks.*hook = called;
-    hooks.OnTouchDown = [this, admits](LineNode* line, Coordinate cell) {
+    // A line begun or drawn elsewhere is turned away with a word, so that the player looks for the hand.
+    const auto turnAway = [refusal = std::move(refusal)] {
+        SystemUI::ShowToast(kRefusalPoint, DataMgr::GetString(refusal));
+    };
+    hooks.OnTouchDown = [this, admits, turnAway](LineNode* line, Coordinate cell) {
         hooks.dragBan = !admits(line, cell);
+        if (hooks.dragBan && line) turnAway();
         return !hooks.dragBan;
     };
+    hooks.OnStray = turnAway;
     TakeThePress(admits);
     co_await called.Awaited();
     if (done) co_await Until(done);

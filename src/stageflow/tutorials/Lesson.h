@@ -50,8 +50,10 @@ public:
     // board takes the press from where it began, with the way it has come, when the filter admits it there.
     void TakeThePress(const TouchFilter& admits);
     // Lets the player draw, from the presses that the filter admits, while a hand runs along the cells from the last to
-    // the first; until the hook is called and `done`, if given, holds.
-    Routine Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* hook, std::function<bool()> done = {});
+    // the first; until the hook is called and `done`, if given, holds. A press on a line that the filter turns away, or
+    // a drag off the cells, shows the text of `refusal`.
+    Routine Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* hook, std::function<bool()> done = {},
+                  std::string refusal = "_tuto_itemstage_1_16");
     // The same for a line of the picture, until it is drawn.
     Routine GuideLine(LineNode* line);
 

@@ -51,7 +51,8 @@ Routine Undo(Lesson* lesson, Cells cells) {
         return !left.empty() && cell == left.back();
     };
     const Cells& left = hooks.TutorialReverseCoordinate;
-    co_await lesson->Guide(cells, admits, &TutorialHooks::OnRevertClearLine, [&left] { return left.empty(); });
+    co_await lesson->Guide(
+        cells, admits, &TutorialHooks::OnRevertClearLine, [&left] { return left.empty(); }, std::string(kText) + "7");
     hooks.dragBan = true;
     lesson->board.lineMode.UpTouch();
 }
