@@ -3,7 +3,6 @@
 #include "board/GamePlayInfo.h"
 #include "data/DataMgr.h"
 #include "data/YarnGrowth.h"
-#include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
 #include "foundation/SoundMgr.h"
@@ -54,12 +53,11 @@ Routine TrailerLoadingRoutine(std::optional<FriendData> host) {
     UIMgr::Instance->loading->FadeAndClose();
 }
 
-// The note is in the game's own colours: sky that the progress is kept, berry that the stage starts again.
 std::string ResumeOffer() {
     const bool isSaved = UserInfo::ContinueWorld == LocalData::StageModeValue::WoolMode;
     return fmt::format("{}\n\n<color={}>{}</color>",
                        DataMgr::GetString(isSaved ? "_stage_reconnect_guide_1" : "_stage_reconnect_guide_0"),
-                       Templates::Palette(isSaved ? "sky" : "berry").ToHex(),
+                       isSaved ? "#0000ff" : "#ff0000",
                        DataMgr::GetString(isSaved ? "_stage_reconnect_saved" : "_stage_reconnect_warning"));
 }
 
