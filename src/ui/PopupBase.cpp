@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/animation/Easing.h"
-#include "engine/input/EventSystem.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "foundation/SoundMgr.h"
@@ -44,12 +43,6 @@ void PopupBase::Configure(Attributes& attributes) {
 
 Button* PopupBase::DefaultButton() const {
     return EnterKey::ButtonOf(*node, defaultButton);
-}
-
-bool PopupBase::CloseButtonInReach() const {
-    if (!btnClose || !btnClose->node->ActiveInHierarchy() || !btnClose->AcceptsPress()) return false;
-    Node* hit = EventSystem::Hit(btnClose->node->WorldRect().Center());
-    return hit && EventSystem::PressReceiver(hit) == btnClose->node;
 }
 
 void PopupBase::CreatePopup(std::string templateName, std::function<void(PopupBase*)> instanceCall) {

@@ -49,8 +49,6 @@ public:
     virtual void OnButtonClose() { Close(false); }
     // What Enter presses while the popup is in front: attribute "defaultButton" names it, or the usual rule finds it.
     virtual Button* DefaultButton() const;
-    // Whether a press on its close button would reach it now: nothing, a lesson's blocker included, lies over it.
-    bool CloseButtonInReach() const;
 
     // A popup hides while a child that it opened is in use: it stays open, but is neither seen nor in front.
     void Hide();

@@ -67,20 +67,8 @@ void SystemUI::OnUpdate() {
     if (Input::KeyUp(Key::Enter) && !Input::KeyTyped(Key::Enter) && !IsLoading()) OnEnterKey();
 }
 
-namespace {
-
-// While the mascot talks, the keys are the lesson's, except for a card that the lesson has opened in front of it: what
-// its close button would do on a press, the keys do too.
-bool KeysHeldByLesson() {
-    if (!TalkBox::isInstance()) return false;
-    const auto* card = UIMgr::Instance ? dynamic_cast<const PopupBase*>(UIMgr::Instance->FrontUI()) : nullptr;
-    return !card || !card->CloseButtonInReach();
-}
-
-}  // namespace
-
 void SystemUI::OnEnterKey() {
-    if (KeysHeldByLesson()) return;
+    if (TalkBox::isInstance()) return;
     Button* button = nullptr;
     if (HasPopup()) {
         button = Instance()->popups.back()->DefaultButton();
@@ -93,7 +81,7 @@ void SystemUI::OnEnterKey() {
 }
 
 void SystemUI::OnBackButton() {
-    if (KeysHeldByLesson()) return;
+    if (TalkBox::isInstance()) return;
     if (HasPopup()) {
         Instance()->popups.back()->BackGroundClose();
     } else if (UIMgr::Instance) {

@@ -25,7 +25,7 @@ public:
     // Builds "help/pf_TalkBox" below a panel that fills the screen.
     static Ref<TalkBox> Create(Node* parent);
 
-    // While there is one, the back and Enter keys do nothing, but on a card that stands in front of it.
+    // While there is one, the back key does nothing.
     static bool isInstance() { return enabledCount > 0; }
 
     DelegateOnNext onNext;

@@ -122,7 +122,7 @@ TEST_F(CommonPopupsTest, AScreenshotIsSavedToTheAlbumAndShared) {
     EXPECT_EQ(Files::Read(saved[0]), Files::Read(Storage::CacheFolder() / "shared img.png"));
 }
 
-TEST_F(CommonPopupsTest, TalkBoxCountsTapsAndHoldsTheBackKeyButForACardInFrontOfIt) {
+TEST_F(CommonPopupsTest, TalkBoxCountsTapsAndHoldsTheBackKey) {
     const auto help = BuildHelp();
     help->Open();
     const auto talk = TalkBox::Create(UIMgr::Instance->rootPopup);
@@ -140,19 +140,8 @@ TEST_F(CommonPopupsTest, TalkBoxCountsTapsAndHoldsTheBackKeyButForACardInFrontOf
     EXPECT_EQ(steps, (std::vector{0, 1, 0}));
 
     RunFor(1);
-    talk->SetBlock(true);
     Press(Key::Back);
     EXPECT_FALSE(help->IsCloseAni());
-
-    // A card that the lesson opens in front of its bubble closes as its × would.
-    const auto card = BuildHelp();
-    card->Open();
-    RunFor(1);
-    Press(Key::Back);
-    EXPECT_TRUE(card->IsCloseAni());
-    EXPECT_FALSE(help->IsCloseAni());
-
-    RunFor(1);
     talk->SelfDestroy();
     Step();
     Press(Key::Back);
