@@ -112,9 +112,10 @@ void ShopPurchase::ShopBuy(const ShopData& entry, std::function<void(bool)> buyI
 
 void ShopPurchase::WatchAd(const ShopData& entry, Action then) {
     const int id = entry.shopID;
-    SystemUI::Confirm(Format(DataMgr::GetString(Format("_shop_item_{0}_pop", id)), entry.FirstCount(),
-                             UserInfo::adViewCount[id], Define::adViewMaxCount.at(id)),
-                      [=, then = std::move(then)] { ShowAd(entry, then); });
+    SystemUI::Confirm(
+        Format(DataMgr::GetString(Format("_shop_item_{0}_pop", id)), FormatValue(entry.FirstCount(), "#,0"),
+               UserInfo::adViewCount[id], Define::adViewMaxCount.at(id)),
+        [=, then = std::move(then)] { ShowAd(entry, then); });
 }
 
 void ShopPurchase::ShowAd(const ShopData& entry, Action then) {
