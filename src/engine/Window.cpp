@@ -245,9 +245,22 @@ bool Window::PollEvents() {
 bool Window::Present() {
     FollowTextInput();
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
-    if (!Renderer::DrawFrame(Scenes::Root(), Pixels(), parts->Offered() ? &changed : nullptr)) return false;
-    if (changed.empty()) {
+    // A window that shows parts of its back buffer is swapped only when its size has changed: its back buffer keeps
+    // the size it had at the last swap, and a copy from beyond it fails. That frame is drawn whole, and so is the one
+    // after it, into the back buffer of the new size.
+    const Vec2i pixels = Pixels();
+    const bool swap = !parts->Offered() || pixels != partsShownAt;
+    if (swap && parts->Offered()) Renderer::Invalidate();
+    if (!Renderer::DrawFrame(Scenes::Root(), pixels, swap ? nullptr : &changed)) return false;
+    if (swap) {
         SDL_GL_SwapWindow(window);
+        if (parts->Offered()) {
+            partsShownAt = pixels;
+            Renderer::Invalidate();
+        }
+    } else if (changed.empty()) {
+        const Rect whole{Vec2(0), Vec2(pixels)};
+        parts->Show(std::span(&whole, 1));
     } else {
         parts->Show(changed);
     }

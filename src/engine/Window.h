@@ -72,5 +72,6 @@ private:
     void* context = nullptr;
     std::unique_ptr<WindowParts> parts;  // where a frame that changed in a few places is shown there alone
     std::vector<Rect> changed;
+    Vec2i partsShownAt{0};  // the size of the window at its last swap, when it shows parts of itself
     std::optional<Rect> textArea;
 };

@@ -20,9 +20,9 @@ public:
     };
 
     // Draws the canvas, as large as it fits, into the window whose OpenGL ES 3 context is current. Returns false, with
-    // nothing drawn and nothing to swap, when the picture would be the one drawn last. A window that can show parts of
-    // its back buffer passes `parts`: where they are given, only those parts were drawn, and it must show them alone;
-    // where they are left empty, it shows the whole.
+    // nothing drawn and nothing to swap, when the picture would be the one drawn last. A window that shows parts of its
+    // back buffer, and has not swapped it since the last frame, passes `parts`: where they are given, only those parts
+    // were drawn, and it must show them alone; where they are left empty, it shows the whole.
     static bool DrawFrame(Node& root, Vec2i windowPixels, std::vector<Rect>* parts = nullptr);
     // What a window shows beside the canvas where its shape is not the canvas's: a colour, and a sprite tiled over it
     // at the canvas's scale, if one is given.

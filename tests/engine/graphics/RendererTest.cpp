@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -33,6 +34,31 @@ protected:
     bool DrawsAgain() { return Renderer::DrawFrame(Scenes::Root(), Screen::kCanvasSize); }
 
     Node* stage = nullptr;
+};
+
+// Stands for the back buffer of a window of the canvas's size that shows parts of it and is never swapped, in place of
+// the offscreen context's own, which is a pixel.
+class BackBuffer {
+public:
+    BackBuffer() {
+        Renderer::Prepare(Texture::Create(Bitmap(1, 1)));  // opens the context
+        glGenRenderbuffers(1, &target);
+        glBindRenderbuffer(GL_RENDERBUFFER, target);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, Screen::kCanvasSize.x, Screen::kCanvasSize.y);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target);
+    }
+    BackBuffer(const BackBuffer&) = delete;
+    ~BackBuffer() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &target);
+    }
+
+private:
+    GLuint target = 0;
+    GLuint framebuffer = 0;
 };
 
 TEST_F(RendererTest, DrawsBySortOrderThenTreeOrderAndInheritsAlpha) {
@@ -127,22 +153,37 @@ TEST_F(RendererTest, APictureWantedIsReadFromTheNextFrameDrawnOrDrawnOffTheScree
     EXPECT_FALSE(DrawsAgain()) << "no longer wanted";
 }
 
-// Where little changes, the window keeps its picture and draws it again only there, which must give the picture drawn
-// whole. (The first frame is drawn whole into the window, the second whole into the kept picture.)
-TEST_F(RendererTest, AFrameDrawnAgainWhereItChangedIsTheFrameDrawnWhole) {
+// Where little changes, only that is drawn again: into a kept picture where the window is swapped, and into the
+// window's own back buffer where it shows parts of it. Either must give the picture drawn whole, every node that
+// changed drawn where it is now. (The first frame is drawn whole; where the window is swapped, so is the second, into
+// the kept picture.)
+class DrawnWhereChanged : public RendererTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DrawnWhereChanged, AFrameDrawnAgainWhereItChangedIsTheFrameDrawnWhole) {
+    const bool inParts = GetParam();
+    std::optional<BackBuffer> backBuffer;
+    if (inParts) backBuffer.emplace();
+    std::vector<Rect> parts;
+    const auto drawsAgain = [&] {
+        return Renderer::DrawFrame(Scenes::Root(), Screen::kCanvasSize, inParts ? &parts : nullptr);
+    };
     Build(R"(<Image color="#0000FF" size="1000"/>
              <Image name="still" color="#00FF00" size="60 20" pos="0 -30"/>
              <Image name="moving" color="#FF000080" size="20" pos="-30 0"/>
-             <Image name="fading" color="#FFFFFF" size="10" pos="30 30"/>)");
+             <Image name="fading" color="#FFFFFF" size="10" pos="30 30"/>
+             <Label name="count" text="1" size="40" pos="-30 30"/>)");
     Node* moving = stage->Find("moving");
     for (const float x : {-30.f, -20.f}) {
         moving->SetPosition({x, 0});
-        EXPECT_TRUE(DrawsAgain());
+        EXPECT_TRUE(drawsAgain());
     }
+    EXPECT_FALSE(drawsAgain());
     moving->SetPosition({30, -20});
     stage->Find("fading")->alpha = 0.5f;
+    stage->Find("count")->Get<Label>()->SetText("2");
     Renderer::WantPicture();
-    EXPECT_TRUE(DrawsAgain());
+    EXPECT_TRUE(drawsAgain());
+    if (inParts) EXPECT_FALSE(parts.empty()) << "drawn where it changed alone";
     const Bitmap drawnWhereChanged = Renderer::TakePicture();
     const Bitmap drawnWhole = Renderer::CaptureScreen();
     ASSERT_EQ(drawnWhereChanged.Size(), drawnWhole.Size());
@@ -150,6 +191,9 @@ TEST_F(RendererTest, AFrameDrawnAgainWhereItChangedIsTheFrameDrawnWhole) {
     const Vec2i middle(Screen::kCanvasSize / 2.f);
     EXPECT_EQ(drawnWhereChanged.At(middle.x - 20, middle.y), kBlue) << "where the moving one was";
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, DrawnWhereChanged, testing::Bool(),
+                         [](const auto& window) { return window.param ? "ShownInParts" : "Swapped"; });
 
 // However many changes lie far apart, they are drawn apart, in a few areas that together are a small part of the
 // window; and a window that shows parts of its picture is told those.
@@ -160,6 +204,7 @@ TEST_F(RendererTest, ManyChangesFarApartAreDrawnInAFewSmallAreas) {
             children += fmt::format(R"(<Image color="#FF0000" size="8" pos="{} {}"/>)", x, y);
     }
     Build(children);
+    const BackBuffer backBuffer;
     std::vector<Rect> parts;
     const auto movedAndDrawn = [&] {
         for (Image* image : stage->GetAllInChildren<Image>()) {
@@ -169,8 +214,6 @@ TEST_F(RendererTest, ManyChangesFarApartAreDrawnInAFewSmallAreas) {
     };
     EXPECT_TRUE(movedAndDrawn());
     EXPECT_TRUE(parts.empty()) << "the first frame, drawn whole";
-    EXPECT_TRUE(movedAndDrawn());
-    EXPECT_TRUE(parts.empty()) << "drawn whole into the kept picture, which is then copied whole";
 
     Renderer::WantPicture();
     EXPECT_TRUE(movedAndDrawn());

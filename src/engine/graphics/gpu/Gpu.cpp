@@ -115,37 +115,35 @@ Gpu::~Gpu() {
     glDeleteRenderbuffers(1, &kept.target);
 }
 
-// A window's back buffer holds nothing once it is swapped. Where little has changed, the picture is kept in a
-// framebuffer of its own, drawn again there where it changed, and copied into the window: whole, or where the window
-// shows parts of it, there alone. Where much has, the copy would cost more than it saves, and the window is drawn
-// whole, as is the kept picture when next it is needed.
+// A window that shows parts of its back buffer is swapped only when its size changes, so its back buffer still holds
+// the picture drawn last: the changed areas are drawn there again, and nothing else is drawn or copied. A window's back
+// buffer holds nothing once it is swapped: where little has changed, the picture is kept in a framebuffer of its own,
+// drawn again there where it changed, and copied into the window whole. Where much has, the window is drawn whole, as
+// is the kept picture when next it is needed.
 bool Gpu::Draw(const DrawList& list, std::span<const Rect> changed, bool partsShown) {
-    constexpr float kMostKeptShare = 0.5f;
-    GLint window = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    constexpr float kMostPartsShare = 0.5f;
     const Rect whole{Vec2(0), Vec2(list.size)};
     float area = 0;
     for (const Rect& each : changed) area += each.Size().x * each.Size().y;
-    if (area > kMostKeptShare * whole.Size().x * whole.Size().y) {
-        Paint(list, std::span(&whole, 1));
+    const bool most = area > kMostPartsShare * whole.Size().x * whole.Size().y;
+    if (partsShown || most) {
+        const bool inParts = partsShown && !most;
+        Paint(list, inParts ? changed : std::span(&whole, 1));
         kept.current = false;
-        return false;
+        return inParts;
     }
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
     const bool stale = !kept.current || kept.size != list.size;
     Keep(list.size);
     glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
     Paint(list, stale ? std::span(&whole, 1) : changed);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window));
     glDisable(GL_SCISSOR_TEST);
-    const bool inParts = partsShown && !stale && !changed.empty();
-    for (const Rect& each : inParts ? changed : std::span(&whole, 1)) {
-        const Vec2i low(each.min);
-        const Vec2i high(each.max);
-        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    glBlitFramebuffer(0, 0, list.size.x, list.size.y, 0, 0, list.size.x, list.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
     kept.current = true;
-    return inParts;
+    return false;
 }
 
 void Gpu::Keep(Vec2i size) {

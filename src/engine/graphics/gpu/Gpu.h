@@ -17,8 +17,9 @@ public:
     ~Gpu();
 
     // Into the window, where only the changed areas differ from the picture drawn last: those alone are drawn again,
-    // unless they are most of the window. Where the window can show parts of its back buffer, only those areas of it
-    // may be drawn; then it returns true, and the window must show them alone, since the rest is undefined.
+    // unless they are most of the window. A window that shows parts of its back buffer, and has not swapped it
+    // since the last frame, must show the changed areas alone where this returns true, and the whole where it returns
+    // false.
     bool Draw(const DrawList& list, std::span<const Rect> changed, bool partsShown);
     Bitmap DrawOffscreen(const DrawList& list);
     Bitmap ReadWindow(const Rect& pixels);    // what was last drawn into the window there
