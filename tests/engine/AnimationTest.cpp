@@ -157,6 +157,37 @@ TEST_F(AnimationTest, ASlowLoopStepsAWholePixelAtATimeAndStaysWithinOneOfItsPlac
     }
 }
 
+// A figure's bones have no size, and its pictures hang from them: a slow turn of the arm moves the hand at its end, and
+// a slow breath the ball around the body. Each moves a whole pixel at a time, as far as its pictures reach.
+TEST_F(AnimationTest, AFiguresSlowLoopMovesThePicturesOnItsBonesAWholePixelAtATime) {
+    const float pixel = 1 / Renderer::PixelsPerUnit();
+    const float reach = 100 * pixel;
+    Rig* rig = Make<Rig>(fmt::format(R"(
+        <Rig start="sway">
+          <Node name="arm"><Image name="hand" size="{0}" pos="{1} 0"/></Node>
+          <Node name="body"><Image name="ball" size="{2}"/></Node>
+          <clip name="sway" loop="true" length="4">
+            <track node="arm" rotation="0: 0, 4: {3}" ease="linear"/>
+            <track node="body" scale="0: 1, 4: 1.1" ease="linear"/>
+          </clip>
+        </Rig>)",
+                                     10 * pixel, reach, 40 * pixel, Degrees(3 * pixel / reach)));
+    int steps = 0;
+    for (const char* picture : {"hand", "ball"}) {
+        const Node* node = rig->node->Find(picture);
+        for (int frame = 0; frame < 8 * kFramesPerSecond; ++frame) {
+            const Rect before = node->WorldRect();
+            Step();
+            const Rect after = node->WorldRect();
+            const float moved = std::max(glm::length(after.min - before.min), glm::length(after.max - before.max));
+            if (moved > 0) ++steps;
+            EXPECT_TRUE(moved == 0 || moved >= pixel * 0.999f)
+                << picture << " moved " << moved / pixel << " pixels at " << frame;
+        }
+    }
+    EXPECT_LE(steps, 14) << "the hand's three pixels and the ball's two, each with a leap back, twice over";
+}
+
 TEST_F(AnimationTest, AnimatorFollowsTriggersFlagsAndNextClips) {
     Animator* animator = Make<Animator>(R"(
         <Animator start="in">

@@ -1,7 +1,10 @@
 #include "engine/animation/Visible.h"
 
+#include <optional>
+
 #include "engine/graphics/Renderer.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Graphic.h"
 
 namespace {
 
@@ -26,10 +29,34 @@ float Pixels(const Node& node, Vec2 shiftInParent) {
     return glm::length(ParentsTurnsAndScales(node).Direction(shiftInParent)) * Renderer::PixelsPerUnit();
 }
 
-// A node's size tells how far a turn or a scaling moves its corners: at most its size times the change, whatever its
-// pivot. A node without one may hold anything, and every change of it counts.
 bool Spans(const Node& node) {
     return node.Size().x > 0 || node.Size().y > 0;
+}
+
+// How far from the node's pivot, along either axis and in its units before its own turn and scale, its rectangle and
+// the pictures below it reach: a turn or a scaling of the node moves nothing farther than that times the change. A
+// bone of a figure has no size of its own, and the pictures on it reach beyond its children. A picture without a size
+// may draw anything, as may a node with neither a size nor pictures below it: then there is no such bound.
+std::optional<Vec2> Reach(const Node& node) {
+    std::optional<Vec2> reach;
+    bool bounded = true;
+    const auto take = [&](const Rect& rect) {
+        const Vec2 far = glm::max(glm::abs(rect.min), glm::abs(rect.max));
+        reach = reach ? glm::max(*reach, far) : far;
+    };
+    const auto visit = [&](const auto& self, const Node& above, const Affine& toNode) -> void {
+        for (const auto& child : above.Children()) {
+            const Affine childToNode = toNode * child->ToParent();
+            if (child->Get<Graphic>()) {
+                if (!Spans(*child)) bounded = false;
+                take(childToNode.Bounds(child->LocalRect()));
+            }
+            self(self, *child, childToNode);
+        }
+    };
+    if (Spans(node)) take(node.LocalRect());
+    visit(visit, node, Affine());
+    return bounded ? reach : std::nullopt;
 }
 
 }  // namespace
@@ -42,12 +69,14 @@ bool Shift(const Node& node, Vec2 shift) {
 
 bool Turn(const Node& node, float degrees) {
     if (degrees == 0) return false;
-    return !Spans(node) || Pixels(node, node.Size() * glm::abs(node.Scale()) * std::abs(Radians(degrees))) >= 1;
+    const std::optional<Vec2> reach = Reach(node);
+    return !reach || Pixels(node, *reach * glm::abs(node.Scale()) * std::abs(Radians(degrees))) >= 1;
 }
 
 bool Scaling(const Node& node, Vec2 before, Vec2 after) {
     if (before == after) return false;
-    return !Spans(node) || Pixels(node, node.Size() * glm::abs(after - before)) >= 1;
+    const std::optional<Vec2> reach = Reach(node);
+    return !reach || Pixels(node, *reach * glm::abs(after - before)) >= 1;
 }
 
 }  // namespace Visible
