@@ -23,6 +23,8 @@ struct LineStyle {
     bool loop = false;
     float dash = 0;  // with a gap, the line is drawn as round-ended dashes of this length
     float gap = 0;
+
+    bool operator==(const LineStyle&) const = default;
 };
 
 class Painter {

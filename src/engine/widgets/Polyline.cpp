@@ -20,5 +20,11 @@ void Polyline::Configure(Attributes& attributes) {
 }
 
 void Polyline::Paint(Painter& painter) {
-    painter.DrawPolyline(points, {width, startColor * color, endColor * color, loop, dash, gap});
+    if (painter.PixelsPerUnit() <= 0) return;
+    const LineStyle style{width, startColor * color, endColor * color, loop, dash, gap};
+    const float pixelSize = 1 / painter.PixelsPerUnit();
+    if (!made.mesh || made.points != points || made.style != style || made.pixelSize != pixelSize) {
+        made = {points, style, pixelSize, LineMesh(points, style, pixelSize)};
+    }
+    painter.DrawTriangles(nullptr, made.mesh->vertices, made.mesh->indices);
 }

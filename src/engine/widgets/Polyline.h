@@ -4,8 +4,10 @@
 // Attributes: points ("x y x y ..."), lineWidth, color, startColor, endColor, loop, dash, gap.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/graphics/LineMesh.h"
 #include "engine/widgets/Graphic.h"
 
 class Polyline : public Graphic {
@@ -22,4 +24,15 @@ public:
 
 protected:
     void Configure(Attributes& attributes) override;
+
+private:
+    // The line's triangles, made again only where the line or the size of a pixel has changed since.
+    struct Made {
+        std::vector<Vec2> points;
+        LineStyle style;
+        float pixelSize = 0;
+        std::optional<LineMesh> mesh;
+    };
+
+    Made made;
 };

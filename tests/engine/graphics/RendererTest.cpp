@@ -11,6 +11,7 @@
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Polyline.h"
 #include "engine/widgets/RawImage.h"
 #include "tests/support/EngineTest.h"
 
@@ -135,6 +136,26 @@ TEST_F(RendererTest, DrawsAFrameAgainOnlyWhenSomethingHasChanged) {
     stage->GetInChildren<Label>()->SetText("13");
     EXPECT_TRUE(DrawsAgain());
     for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(DrawsAgain());
+}
+
+// A line keeps its triangles from frame to frame, and makes them again where its points, its colour or the size of a
+// pixel under it have changed: in the window's frames and in a picture of another size.
+TEST_F(RendererTest, ALineIsDrawnAnewWhereItsPointsOrItsColourChange) {
+    Build(R"(<Image color="#0000FF" size="100"/><Polyline points="-40 30 40 30" lineWidth="6" color="#FF0000"/>)");
+    Polyline* line = stage->GetInChildren<Polyline>();
+    EXPECT_TRUE(DrawsAgain());
+    EXPECT_EQ(PixelAt(-20, 30), kRed);
+
+    line->points = {{-40, -30}, {40, -30}};
+    EXPECT_TRUE(DrawsAgain());
+    EXPECT_EQ(PixelAt(-20, 30), kBlue);
+    EXPECT_EQ(PixelAt(-20, -30), kRed);
+
+    line->color = Color::Rgb(0x00FF00);
+    EXPECT_TRUE(DrawsAgain());
+    EXPECT_EQ(PixelAt(-20, -30), kGreen);
+    EXPECT_EQ(Renderer::CaptureNode(*stage, {50, 50}).At(15, 10), kGreen);
+    EXPECT_FALSE(DrawsAgain());
 }
 
 TEST_F(RendererTest, APictureWantedIsReadFromTheNextFrameDrawnOrDrawnOffTheScreen) {
