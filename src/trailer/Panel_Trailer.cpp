@@ -184,7 +184,7 @@ bool Panel_Trailer::Open(std::optional<FriendData> host) {
 }
 
 void Panel_Trailer::OnEnable() {
-    SoundMgr::PlayBgm(fmt::format("trailer_{0}", Random::Range(1, kMusicCount + 1)));
+    SoundMgr::PlayBgm(fmt::format("trailer_{0}", Random::Looks().Range(1, kMusicCount + 1)));
     UserInfo::IsTrailer = true;
     isLeaving = false;
     isSliding = false;

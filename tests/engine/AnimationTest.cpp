@@ -2,6 +2,7 @@
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/Renderer.h"
 #include "tests/support/EngineTest.h"
 
@@ -318,6 +319,19 @@ TEST_F(AnimationTest, StoppedLoopLetsItsParticlesLiveOutUnlessCleared) {
     EXPECT_FALSE(effect->IsPlaying());
     effect->Clear();
     EXPECT_FALSE(effect->IsAlive());
+}
+
+// Particles are drawn for as long as a screen shows them, so what they take must not move what the play deals.
+TEST_F(AnimationTest, ParticlesLeaveThePlaysRandomnessAsItWas) {
+    Random::Seed(7);
+    const uint64_t alone = Random::Bits();
+    Random::Seed(7);
+    Particles* effect =
+        MakeParticles(R"(<Particles loop="true" rate="30" life="1" speed="10 40" colors="#FF0000 #00FF00"/>)");
+    effect->Play();
+    RunFor(2);
+    ASSERT_GT(effect->Count(), 0);
+    EXPECT_EQ(Random::Bits(), alone);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/scene/Attributes.h"
 
 float ParticleRecipe::Range::Draw() const {
-    return least == most ? least : Random::Range(least, most);
+    return least == most ? least : Random::Looks().Range(least, most);
 }
 
 void ParticleRecipe::Range::Read(const Attributes& attributes, std::string_view name) {

@@ -100,11 +100,12 @@ void Particles::Emit(float seconds) {
 // They are strung along the way that the node has come, so that a fast trail has no gaps, and each has its own share of
 // the spread, so that a burst does not clump.
 void Particles::Spawn(int count, Vec2 from, Vec2 to) {
+    RandomStream& random = Random::Looks();
     for (int i = 1; i <= count; ++i) {
-        const float across = (static_cast<float>(i) - Random::Value()) / static_cast<float>(count) - 0.5f;
+        const float across = (static_cast<float>(i) - random.Value()) / static_cast<float>(count) - 0.5f;
         const float heading = Radians(recipe.direction + recipe.spread * across);
         const Vec2 way(std::cos(heading), std::sin(heading));
-        const Vec2 inArea = recipe.area * Vec2{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
+        const Vec2 inArea = recipe.area * Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
         particles.push_back({
             .birthplace = Lerp(from, to, static_cast<float>(i) / static_cast<float>(count)),
             .position = inArea + way * recipe.radius.Draw(),
@@ -114,9 +115,9 @@ void Particles::Spawn(int count, Vec2 from, Vec2 to) {
             .size = recipe.particleSize.Draw(),
             .angle = recipe.angle.Draw(),
             .spin = recipe.spin.Draw(),
-            .flutterPhase = recipe.flutter > 0 ? Random::Value() : 0,
-            .color = Random::Pick(recipe.colors),
-            .look = Random::Bits(),
+            .flutterPhase = recipe.flutter > 0 ? random.Value() : 0,
+            .color = random.Pick(recipe.colors),
+            .look = random.Bits(),
         });
     }
 }

@@ -114,7 +114,7 @@ void MapAnimations::OpenSpecialAfter(const MapGroup& group, int stageIdx) {
 Routine MapAnimations::SPTrail(Ref<QFSceneButton> special) {
     const Vec2 from = fxStageClear->node->LocalPosition();
     const Vec2 to = node->WorldToLocal(special->node->WorldPosition());
-    const Vec2 swerve = from + Random::InsideUnitCircle() * kSpecialSwerve;
+    const Vec2 swerve = from + Random::Looks().InsideUnitCircle() * kSpecialSwerve;
     PlayAt(*fxSpTrail, *fxStageClear);
     co_await Animate(kTrailSeconds, [=, this](float progress) {
         fxSpTrail->node->SetLocalPosition(Lerp(from, Lerp(swerve, to, progress), progress));
@@ -138,7 +138,7 @@ Routine MapAnimations::SendMedals(int count) {
 Routine MapAnimations::MedalTrail(Vec2 from) {
     Node* counter = UIMgr::StateBar->btnMedals->node;
     const Vec2 to = counter->WorldPosition();
-    const Vec2 middle = from + Vec2(Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)) * kMedalSwerve;
+    const Vec2 middle = from + Vec2(Random::Looks().Range(-1.f, 1.f), Random::Looks().Range(-1.f, 1.f)) * kMedalSwerve;
     const Ref<Particles> trail = fxMedalTrailPool.GetObject(counter, true);
     trail->node->SetWorldPosition(from);
     trail->SetActive(true);

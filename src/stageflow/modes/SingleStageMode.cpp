@@ -20,7 +20,7 @@ constexpr int kStageTunes = 3;
 }  // namespace
 
 std::string SingleStageMode::Music() const {
-    return Format("stage_{0}", Random::Range(1, kStageTunes + 1));
+    return Format("stage_{0}", Random::Looks().Range(1, kStageTunes + 1));
 }
 
 void SingleStageMode::Ready() {

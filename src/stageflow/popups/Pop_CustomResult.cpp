@@ -16,8 +16,8 @@ constexpr Vec2 kPassApproach{600, 500};
 constexpr Vec2 kVoravaApproach{300, 500};
 
 Vec2 RandomTakeOff() {
-    const float left = Random::Range(kTakeOff.min.x, kTakeOff.max.x);
-    return {-left, Random::Range(kTakeOff.min.y, kTakeOff.max.y)};
+    const float left = Random::Looks().Range(kTakeOff.min.x, kTakeOff.max.x);
+    return {-left, Random::Looks().Range(kTakeOff.min.y, kTakeOff.max.y)};
 }
 
 void PlaceOnCurve(Node& trail, Vec2 start, Vec2 takeOff, Vec2 approach, const Node& counter, float t) {

@@ -72,7 +72,7 @@ void YarnReactions::YarnChangeState(YarnState state) {
     switch (state) {
         case YarnState::Dialog: return Speak(*yarn);
         case YarnState::DialogWaiting:
-            yanrActionCoolDown = Random::Range(DIALOG_COOLDOWN_MIN, DIALOG_COOLDOWN_MAX);
+            yanrActionCoolDown = Random::Looks().Range(DIALOG_COOLDOWN_MIN, DIALOG_COOLDOWN_MAX);
             return;
         case YarnState::Emoji:
             yanrActionCoolDown = EMOJI_DURATION;
@@ -84,7 +84,7 @@ void YarnReactions::YarnChangeState(YarnState state) {
 }
 
 void YarnReactions::Speak(const UserYarnData& yarn) {
-    const int line = Random::Range(0, yarn.DialogUnLockCount());
+    const int line = Random::Looks().Range(0, yarn.DialogUnLockCount());
     if (line < yarn.EmoticonUnLockCount()) room->placeYarn->PlayEmoticon(line);
     yarnDialog->PlayDialog(DataMgr::GetString(fmt::format("_yarn_dialogue_{0}_{1}", yarn.ID(), line)),
                            [this] { YarnChangeState(YarnState::Emoji); });

@@ -16,7 +16,7 @@ Pop_Loading::Pop_Loading() : particle(this, "particle"), txtDescript(this, "txtD
 
 bool Pop_Loading::OpenWithAction(Action endCall) {
     PopupBase::Open(Dim::None);
-    SetDescript(DataMgr::GetString(Format("_help_loading_{0}", Random::Range(0, kHintCount))));
+    SetDescript(DataMgr::GetString(Format("_help_loading_{0}", Random::Looks().Range(0, kHintCount))));
     particle->Play();
     whenCovered.push_back(std::move(endCall));
     uncovering.Cancel();

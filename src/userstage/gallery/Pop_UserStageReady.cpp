@@ -148,7 +148,7 @@ void Pop_UserStageReady::PopupSetting(const OneMessage::CustomStageDetail& detai
     UserInfo::CustomStageDetail = detail;
     Open();
     const GalleryItem& stage = Stage();
-    gradationIdx = Random::Range(0, static_cast<int>(gradations.size()));
+    gradationIdx = Random::Looks().Range(0, static_cast<int>(gradations.size()));
     imgRect->SetSprite(gradations.at(gradationIdx));
     imgIcon->texture = std::move(icon);
     imgIcon->uv = uv;

@@ -88,7 +88,7 @@ void TKTopUI_P20::SetFailedEffect() {
 }
 
 Routine TKTopUI_P20::DropCard(Ref<QFUserCard> card) {
-    co_await Seconds(Random::Range(0.f, kLatestFailSeconds));
+    co_await Seconds(Random::Looks().Range(0.f, kLatestFailSeconds));
     Templates::Instantiate<EffectAmtCtrl>("effect/round_fail_eff", node)->SetEffect(card->node->WorldPosition());
     co_await Seconds(kFailEffectSeconds);
     card->SetActive(false);

@@ -51,7 +51,7 @@ Routine Pop_PvpWaiting::Roll() {
 
 Routine Pop_PvpWaiting::ShowTips() {
     while (true) {
-        txtDescript->SetKey(Format("_help_pvpWating_{0}", Random::Range(0, kTips)));
+        txtDescript->SetKey(Format("_help_pvpWating_{0}", Random::Looks().Range(0, kTips)));
         const float width = txtDescript->PreferredWidth();
         txtDescript->node->SetWidth(width);
         co_await Animate((kTickerStart + width) / kTickerSpeed,
