@@ -77,7 +77,12 @@ void ExpectFact(Session& session, Arguments& arguments) {
     const int64_t least = arguments.Integer();
     const int64_t most = arguments.Empty() ? least : arguments.Integer();
     const auto holds = [&] { return std::clamp(Measure(player, fact), least, most) == Measure(player, fact); };
-    session.WaitUntil(fmt::format("{} to be {} to {}; it was {}", fact, least, most, Measure(player, fact)), holds);
+    try {
+        session.WaitUntil(fmt::format("{} to be {} to {}", fact, least, most), holds);
+    } catch (const Failure& failure) {
+        // What it came to once the wait was over, not what it was when the step began.
+        throw Failure(fmt::format("{}; it was {}", failure.what(), Measure(player, fact)));
+    }
 }
 
 void SpoilResumeFile(Session&, Arguments& arguments) {
