@@ -26,14 +26,26 @@ TEST_F(ShopTest, OnlyOffersThatRunTodayTakeCells) {
         "gone daily_Items");
 }
 
-// A rebuild empties the cells before it fills them, so that an offer that has ended is not sold on.
-TEST_F(ShopTest, AnOfferThatHasEndedLeavesItsCellOnTheNextRebuild) {
+// A rebuild fills event and daily cells from the front; those beyond today's lists keep what they showed.
+TEST_F(ShopTest, OffersThatHaveEndedKeepTheirCellsUntilANewOneTakesThem) {
+    const auto shown = [](const char* cells) {
+        int count = 0;
+        while (drive::FindVisible(fmt::format("{}[{}]", cells, count))) ++count;
+        return count;
+    };
     const int today = UserInfo::nowDay();
-    UserInfo::eventShop = {{55003, today, today}};
-    Play("tap tabShop\nsee event_Items Sweet Treats");
-    UserInfo::eventShop = {{55003, today - 1, today - 1}};
+    UserInfo::eventShop = {{55001, today, today}, {55003, today, today}};
+    Play("tap tabShop\nsee event_Items[1] Sweet Treats");
+    EXPECT_EQ(shown("event_Items"), 2);
+    const int dailies = shown("daily_Items");
+    ASSERT_GT(dailies, 0);
+
+    UserInfo::eventShop = {{55003, today, today}, {55001, today - 1, today - 1}};
+    UserInfo::dailyShop.clear();
     Tab_Shop::Instance->SettingUI();
-    Play("gone event_Items");
+    Play("see event_Items Sweet Treats\nsee event_Items[1] Sweet Treats");
+    EXPECT_EQ(shown("event_Items"), 2);
+    EXPECT_EQ(shown("daily_Items"), dailies);
 }
 
 // As the rest of the reply, whether or not the player stays to close the reward.

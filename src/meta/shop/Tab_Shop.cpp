@@ -45,6 +45,13 @@ Tab_Shop_Item* CellAt(const Children<Tab_Shop_Item>& cells, int index) {
     return index >= 0 && index < cells.size() ? cells[index] : nullptr;
 }
 
+bool Holds(const Children<Tab_Shop_Item>& cells, const Tab_Shop_Item* cell) {
+    for (const Tab_Shop_Item* held : cells) {
+        if (held == cell) return true;
+    }
+    return false;
+}
+
 // Gives the entry to the next free cell; false when it is not in the table, or no cell is left.
 bool FillNext(const Children<Tab_Shop_Item>& cells, int& filled, int shopId) {
     const ShopData* entry = DataMgr::tables.GetShopData(shopId);
@@ -81,6 +88,7 @@ Tab_Shop_Item::BuyAction BuyThrough(Ref<Tab_Shop_Item> cell) {
 void Tab_Shop::OnLoad() {
     Instance = this;
     SetTouchEvents();
+    Dispose();
     const auto jump = [this](Toggle& tapped, Toggle& other, Node* section) {
         tapped.onClick.Add(this, [this, &tapped, &other, section] {
             ScrollTo(section);
@@ -131,7 +139,11 @@ void Tab_Shop::Dispose() {
 }
 
 void Tab_Shop::SettingUI() {
-    Dispose();
+    // The cells that the table places show only what it holds now. Event and daily cells beyond today's lists keep
+    // what they showed before; those that were never filled stay hidden since the page was made.
+    for (Tab_Shop_Item* cell : node->GetAllInChildren<Tab_Shop_Item>()) {
+        if (!Holds(event_Items, cell) && !Holds(daily_Items, cell)) cell->Dispose();
+    }
     SettingAds();
     for (const auto& entry : DataMgr::shopDatas) {
         if (Tab_Shop_Item* cell = CellOf(*entry)) cell->Setting(*entry);
