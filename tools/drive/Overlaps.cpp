@@ -229,9 +229,28 @@ bool ScrolledUnder(const Node& a, Rect aRect, const Node& b, Rect bRect) {
     return false;
 }
 
+// A node that takes the pointer and takes in whole the part of the screen that holds `lower`, the child of the two's
+// nearest common ancestor, shuts that part, as the clouds of a locked chapter shut its stage buttons: what it draws
+// over the part lies there by design, as a popup over the screen beneath.
+bool ShutBeneath(const Node& lower, const Node& upper) {
+    const Node* part = &lower;
+    while (part->Parent() && !upper.IsWithin(part->Parent())) part = part->Parent();
+    const Node* common = part->Parent();
+    if (!common || upper.IsWithin(part)) return false;
+    for (const Node* layer = &upper; layer != common; layer = layer->Parent()) {
+        if (layer->blocks && Inside(part->WorldRect(), layer->WorldRect())) return true;
+    }
+    return false;
+}
+
+bool Shut(const Node& a, int64_t aOrder, const Node& b, int64_t bOrder) {
+    return aOrder < bOrder ? ShutBeneath(a, b) : ShutBeneath(b, a);
+}
+
 bool Belong(const Shown& label, const Shown& other) {
     if (label.node->IsWithin(other.node) || other.node->IsWithin(label.node)) return true;
     return Layers(label, other) || Holds(label, other) || LaidOutTogether(*label.node, *other.node) ||
+           Shut(*label.node, label.order, *other.node, other.order) ||
            ScrolledUnder(*label.node, label.rect, *other.node, other.rect) ||
            ScrolledUnder(*other.node, other.rect, *label.node, label.rect);
 }
@@ -287,7 +306,8 @@ bool OwnPicture(const Shown& label, const Picture& picture) {
     if (node.GetInParents<SystemUI>() || picture.node->GetInParents<SystemUI>()) return true;
     if (!AnotherThing(node, *picture.node)) return true;
     return Survey::IsBackdrop(picture.rect) || LaidOutTogether(node, *picture.node) ||
-           ShownIn(node) != ShownIn(*picture.node) || ScrolledUnder(node, label.rect, *picture.node, picture.rect) ||
+           ShownIn(node) != ShownIn(*picture.node) || Shut(node, label.order, *picture.node, picture.order) ||
+           ScrolledUnder(node, label.rect, *picture.node, picture.rect) ||
            ScrolledUnder(*picture.node, picture.rect, node, label.rect);
 }
 

@@ -25,8 +25,10 @@ struct Overlap {
 // together, as do two labels of one text beside each other, the layers of one look. Where an opaque picture drawn
 // between them hides the lower one, what is clipped away and the backdrop behind a popup take no part. A picture is a
 // label's own when one holds the other or both are parts of one node, and a label lies on a picture drawn before it
-// that takes it in whole; what a popup or the system's layer draws over the screen beneath is meant to lie there. What
-// a list scrolls under the bars of its own screen counts only where the list can move it no further.
+// that takes it in whole; what a popup or the system's layer draws over the screen beneath is meant to lie there, as is
+// what a layer that takes the pointer draws over the whole part of its screen that it shuts (a locked chapter's clouds
+// over its stage buttons). What a list scrolls under the bars of its own screen counts only where the list can move it
+// no further.
 std::vector<Overlap> FindOverlaps(Node& root);
 
 }  // namespace drive

@@ -60,6 +60,14 @@ TEST_F(OverlapsTest, FindsTextsOverOtherTextsAndOverButtonsThatTheyDoNotBelongTo
         {"beside its own icon",
          {},
          R"(<Node><Image color="#ffffff" size="30" pos="20 0"/><Label name="a" text="Wool"/></Node>)"},
+        {"under a layer that shuts its part",
+         {},
+         R"(<Node size="300"><Node anchor="fill"><Label name="a" text="31"/></Node><Node anchor="fill" blocks="true"><Image
+                name="cloud" color="#ffffff" size="60 30" pos="20 0"/><Label text="Purl" pos="0 120"/></Node></Node>)"},
+        {"under a layer that shuts only a part of its part",
+         {"a over cloud"},
+         R"(<Node size="300"><Node anchor="fill"><Label name="a" text="31"/></Node><Node size="200" blocks="true"><Image
+                name="cloud" color="#ffffff" size="60 30" pos="20 0"/><Label text="Purl" pos="0 80"/></Node></Node>)"},
         {"clipped away",
          {},
          R"(<Node clips="true" size="100" pos="0 300"><Label name="a" text="Wool" pos="0 -300"/></Node><Label
