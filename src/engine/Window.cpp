@@ -1,5 +1,6 @@
 #include "engine/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -187,13 +189,23 @@ void Window::Run(const std::function<void(double)>& step, double seconds) {
     const Clock::time_point begun = last;
     while (!Engine::QuitRequested() && Duration(Clock::now() - begun).count() < seconds) {
         const Clock::time_point start = Clock::now();
-        PollEvents();
+        const bool input = PollEvents();
         step(Duration(start - std::exchange(last, start)).count());
         Present();
-
-        // A swap waits for the display only on some systems, and an unchanged frame is not swapped at all.
-        constexpr double kSlack = 0.0003;
-        std::this_thread::sleep_until(start + Duration(FrameSeconds() - kSlack));
+        if (input || Time::Moving()) {
+            // A swap waits for the display only on some systems, and an unchanged frame is not swapped at all.
+            constexpr double kSlack = 0.0003;
+            std::this_thread::sleep_until(start + Duration(FrameSeconds() - kSlack));
+            continue;
+        }
+        // Nothing moves with the frames, and nothing came from the player: the next frames would change nothing,
+        // until the ambient clock steps, the player does something or the window is shown otherwise. Whatever else
+        // comes in the meantime, as a reply, waits that long at most.
+        constexpr double kPastTheStep = 0.001;
+        const double pause = std::max(FrameSeconds(), Time::UntilAmbientStep() + kPastTheStep);
+        const auto wake = start + std::chrono::duration_cast<Clock::duration>(Duration(pause));
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
+        if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
     }
     KeepPlace();
 }

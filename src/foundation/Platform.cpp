@@ -17,7 +17,7 @@ void UpdateServices() {
     } else {
         Http::Update();
     }
-    Audio::Update(Time::Delta());
+    Audio::Update(Time::Passed());
     Device::Update();
 }
 

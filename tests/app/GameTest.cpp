@@ -4,9 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
+#include "engine/time/Time.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Step.h"
 
 namespace {
 
@@ -52,6 +56,24 @@ TEST(GameTest, ASecondGameOnOneHomeIsToldWhichFolderIsInUse) {
         unsetenv("LANGUAGE");
     }
     Storage::Close();
+}
+
+// On a screen left alone, nothing moves with the frames: what moves there goes by the ambient clock, and the window
+// shows a frame only at its steps.
+TEST(GameTest, AStillScreenMovesNothingBetweenTheAmbientClocksSteps) {
+    constexpr const char* kScreens[] = {"see btnGuest", "server progress line 30\nlobby", "lobby\ntap btnTrailer"};
+    for (const char* script : kScreens) {
+        const TemporaryFolder home;
+        drive::Session session({.home = home.path});
+        for (const std::string_view line : Split(script, '\n')) drive::Step::Run(session, line);
+        session.RunFor(5);
+        int moving = 0;
+        for (int frame = 0; frame < drive::Session::kFramesPerSecond; ++frame) {
+            session.GetGame().Step(1.0 / drive::Session::kFramesPerSecond);
+            moving += Time::Moving();
+        }
+        EXPECT_EQ(moving, 0) << script;
+    }
 }
 
 }  // namespace

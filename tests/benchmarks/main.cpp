@@ -148,6 +148,9 @@ void IdleProcessor(benchmark::State& state, const char* script, double idleSecon
     drive::Session session({.home = home.path});
     for (const std::string_view line : Split(script, '\n')) drive::Step::Run(session, line);
     session.RunFor(kSettleSeconds);
+    // The first frames in the window upload the screen's pictures, which is not what the screen costs at rest.
+    constexpr double kWarmSeconds = 1;
+    window.Run([&](double seconds) { session.GetGame().Step(seconds); }, kWarmSeconds);
     double busy = 0;
     double wall = 0;
     for (auto _ : state) {

@@ -56,7 +56,7 @@ void ClipPlayer::Show() {
 
 void ClipPlayer::OnUpdate() {
     seen = true;
-    if (!paused) Advance((IsLooping() ? Time::AmbientDelta() : Time::Delta()) * timeScale);
+    if (!paused && !Finished()) Advance((IsLooping() ? Time::AmbientDelta() : Time::Delta()) * timeScale);
 }
 
 void ClipPlayer::Advance(float seconds) {

@@ -17,6 +17,7 @@ double now = 0;
 int64_t frame = 0;
 float ambientDelta = 0;
 double lastAmbientStep = 0;
+bool moving = false;
 
 std::atomic<bool> isVirtual = false;
 std::atomic<int64_t> virtualEpochMs = 0;
@@ -30,10 +31,18 @@ int64_t RealMs() {
 }  // namespace
 
 float Time::Delta() {
+    moving = true;
     return delta;
 }
 float Time::SmoothDelta() {
+    moving = true;
     return smoothDelta;
+}
+float Time::Passed() {
+    return delta;
+}
+bool Time::Moving() {
+    return moving;
 }
 double Time::Now() {
     return now;
@@ -43,6 +52,9 @@ int64_t Time::Frame() {
 }
 float Time::AmbientDelta() {
     return ambientDelta;
+}
+double Time::UntilAmbientStep() {
+    return (std::floor(now * kAmbientRate) + 1) / kAmbientRate - now;
 }
 bool Time::IsVirtual() {
     return isVirtual;
@@ -62,6 +74,7 @@ void Time::BeginFrame(double seconds) {
     const double before = now;
     now += delta;
     ++frame;
+    moving = false;
     const bool ambientStep = std::floor(now * kAmbientRate) != std::floor(before * kAmbientRate);
     ambientDelta = ambientStep ? static_cast<float>(now - std::exchange(lastAmbientStep, now)) : 0;
     if (isVirtual) elapsedMicros += std::llround(seconds * 1e6);

@@ -5,9 +5,15 @@
 
 class Time {
 public:
-    // Frame time, in seconds. A stall counts as a third of a second at most.
+    // Frame time, in seconds. A stall counts as a third of a second at most. Reading it says that something moves
+    // with the frames, and keeps them coming at the display's rate.
     static float Delta();
     static float SmoothDelta();
+    // The same time, for what only counts it, as a timer does: reading it keeps no frames coming.
+    static float Passed();
+    // Whether anything has read Delta or SmoothDelta in this frame. When nothing has and no input has come, nothing
+    // changes before the ambient clock's next step (below), and the main loop shows no frame until then.
+    static bool Moving();
     static double Now();  // the sum of all deltas
     static int64_t Frame();
 
@@ -16,6 +22,7 @@ public:
     // else 0.
     static constexpr double kAmbientRate = 20;
     static float AmbientDelta();
+    static double UntilAmbientStep();  // the frame time from now to the next such step
 
     // These two do not stall, and are safe on any thread.
     static int64_t UnixMs();    // the device's calendar clock

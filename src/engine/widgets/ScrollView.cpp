@@ -158,18 +158,30 @@ bool ScrollView::OnWheel(const PointerEvent& event) {
 }
 
 void ScrollView::OnLateUpdate() {
-    const float seconds = Time::Delta();
-    if (!content || seconds <= 0) return;
-
+    if (!content) return;
     const Vec2 position = content->Position();
-    if (!drag) {
-        const Rect limits = Limits();
+    const Rect limits = Limits();
+    if (!drag && !AtRest(position, limits)) {
+        if (Time::Delta() <= 0) return;
         const Vec2 next(Coast(0, position.x, limits), Coast(1, position.y, limits));
         if (next != position) SetContentAnchoredPosition(next);
-    } else if (inertia) {
+    } else if (drag && inertia) {
+        const float seconds = Time::Delta();
+        if (seconds <= 0) return;
         velocity = Lerp(velocity, (position - lastPosition) / seconds, seconds * kVelocityTracking);
     }
     if (Alive()) ReportChange();
+}
+
+// Without a finger on it, the content stays where it is: nothing glides, and nothing lies beyond the limits.
+bool ScrollView::AtRest(Vec2 position, const Rect& limits) const {
+    for (const int axis : {0, 1}) {
+        if (!scrolls[axis]) continue;
+        const bool inside = position[axis] == std::clamp(position[axis], limits.min[axis], limits.max[axis]);
+        const bool kept = movement == Movement::Unrestricted || inside;
+        if (wheelLeft[axis] != 0 || velocity[axis] != 0 || !kept) return false;
+    }
+    return true;
 }
 
 float ScrollView::Coast(int axis, float position, const Rect& limits) {

@@ -64,6 +64,7 @@ private:
         Vec2 contentStart;
     };
 
+    bool AtRest(Vec2 position, const Rect& limits) const;
     float Coast(int axis, float position, const Rect& limits);
     void ReportChange();
 
