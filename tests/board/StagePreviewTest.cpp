@@ -1,6 +1,7 @@
 #include "board/EditorPicture.h"
 #include "board/StagePreview.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/gpu/GpuTextures.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
@@ -11,12 +12,15 @@ namespace {
 
 class StagePreviewTest : public PlatformTest {
 protected:
-    // The editor's picture of a board, drawn for a window of that size; none if it does not come within three frames.
+    // The board's art is read on a worker and uploaded a level a frame before the first picture is drawn.
+    static constexpr int kFramesToFirstPicture = GpuTextures::kDeepestLevel + 3;
+
+    // The editor's picture of a board, drawn for a window of that size; none if it does not come in time.
     std::optional<Sprite> EditorPictureOf(const FrameData& board, bool stageView, Vec2i window = {576, 1024}) {
         Renderer::DrawFrame(Scenes::Root(), window);
         std::optional<Sprite> shown;
         EditorPicture::PictureSetting(board, stageView, [&](const Sprite& picture) { shown = picture; });
-        for (int frame = 0; frame < 3 && !shown; ++frame) Step();
+        for (int frame = 0; frame < kFramesToFirstPicture && !shown; ++frame) Step();
         return shown;
     }
 };
@@ -47,7 +51,7 @@ TEST_F(StagePreviewTest, TheEditorGetsItsLatestPictureOnly) {
     };
     EditorPicture::PictureSetting(Rows(3, 3), false, keep);
     EditorPicture::PictureSetting(Rows(3, 3), true, keep);
-    Step();
+    for (int frame = 0; frame < kFramesToFirstPicture; ++frame) Step();
     EditorPicture::PictureSetting(Rows(3, 3), false, keep);
     Step();
     ASSERT_EQ(besideTheYarn.size(), 2u);

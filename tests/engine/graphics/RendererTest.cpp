@@ -377,7 +377,7 @@ TEST_F(RendererTest, PastItsBudgetTheTextureDrawnLongestAgoIsLetGoButNeverOneTha
     EXPECT_EQ(fetches, once) << "only those let go before were fetched again, once, by the frames that draw them all";
 }
 
-TEST_F(RendererTest, APreparedSheetIsReadOnAWorkerAndDrawnSmallWithoutAnotherUpload) {
+TEST_F(RendererTest, APreparedSheetIsReadOnAWorkerUploadedALevelACallAndDrawnSmallWithoutAnotherUpload) {
     std::atomic<std::thread::id> readOn;
     RawImage* image = Build(R"(<RawImage size="8"/>)")->GetInChildren<RawImage>();
     image->texture = Texture::Deferred({32, 32}, [&] {
@@ -389,7 +389,8 @@ TEST_F(RendererTest, APreparedSheetIsReadOnAWorkerAndDrawnSmallWithoutAnotherUpl
         return stripes;
     });
     EXPECT_FALSE(Renderer::Prepare(image->texture)) << "read";
-    EXPECT_FALSE(Renderer::Prepare(image->texture)) << "uploaded";
+    for (int level = 0; level <= GpuTextures::kDeepestLevel; ++level)
+        EXPECT_FALSE(Renderer::Prepare(image->texture)) << "level " << level << " uploaded";
     EXPECT_NE(readOn.load(), std::this_thread::get_id());
     ASSERT_TRUE(Renderer::Prepare(image->texture));
 

@@ -124,27 +124,35 @@ bool GpuTextures::Prepare(const TexturePtr& texture) {
     Entry& entry = Named(texture);
     if (entry.size == texture->size && !texture->changed) {
         entry.ahead.reset();  // a draw came first
+        entry.levelsAhead.clear();
         return true;
     }
     if (!texture->fetch) {
+        entry.levelsAhead.clear();  // written to meanwhile: the call uploads what it holds now
         Bind(texture, 0, [] { return Levels{}; });
         return false;
     }
-    if (!entry.ahead) {
-        entry.ahead.emplace([fetch = texture->fetch, size = texture->size] {
-            return MipLevels(Texture::Fetched(fetch, size, 0, size.y), kDeepestLevel);
-        });
-        return false;
+    if (entry.levelsAhead.empty()) {
+        if (!entry.ahead) {
+            entry.ahead.emplace([fetch = texture->fetch, size = texture->size] {
+                return MipLevels(Texture::Fetched(fetch, size, 0, size.y), kDeepestLevel);
+            });
+            return false;
+        }
+        if (!entry.ahead->Done()) return false;
+        entry.levelsAhead = entry.ahead->Take();
+        entry.levelsUploaded = 0;
+        entry.ahead.reset();
     }
-    if (!entry.ahead->Done()) return false;
-    const std::vector<Bitmap> levels = entry.ahead->Take();
-    entry.ahead.reset();
-    if (!texture->fetch) return false;  // written to meanwhile: the next call uploads what it holds now
     glBindTexture(GL_TEXTURE_2D, entry.name);
+    const size_t level = entry.levelsUploaded++;
+    UploadLevel(static_cast<int>(level), entry.levelsAhead[level]);
+    if (entry.levelsUploaded < entry.levelsAhead.size()) return false;
     entry.size = texture->size;
     entry.smallLevels = true;
     MakeRoom(entry);
-    Upload(*texture, levels);
+    SetSampling(*texture, static_cast<int>(level));
+    entry.levelsAhead.clear();
     texture->changed.reset();
     return false;
 }
@@ -214,11 +222,6 @@ void GpuTextures::UploadInBands(const Texture& texture, int deepestLevel) {
             band = Halved(band);
         }
     });
-}
-
-void GpuTextures::Upload(const Texture& texture, const std::vector<Bitmap>& levels) {
-    for (size_t level = 0; level < levels.size(); ++level) UploadLevel(static_cast<int>(level), levels[level]);
-    SetSampling(texture, static_cast<int>(levels.size()) - 1);
 }
 
 void GpuTextures::SetSampling(const Texture& texture, int deepestLevel) {

@@ -38,7 +38,8 @@ public:
     // draws more quickly.
     bool Bind(const TexturePtr& texture, int unit, const std::function<Levels()>& levels);
     // Readies a texture for a later draw, a step a call: one whose pixels are fetched has them fetched and its levels
-    // made on a worker, and all its levels uploaded in the next call after that. True once it is uploaded as it stands.
+    // made on a worker, and then one level uploaded in each call after that, since the software renderer takes a few
+    // milliseconds to make room for a large sheet's. True once it is uploaded as it stands.
     bool Prepare(const TexturePtr& texture);
     // Once after each frame is drawn, so that what it drew is kept; it also gives the units back their textures' own
     // sampling.
@@ -55,11 +56,12 @@ private:
         bool smallLevels = false;
         size_t bytes = 0;
         std::optional<Job<std::vector<Bitmap>>> ahead;  // the levels being made for Prepare
+        std::vector<Bitmap> levelsAhead;                // those made, with the first `levelsUploaded` uploaded
+        size_t levelsUploaded = 0;
     };
 
     Entry& Named(const TexturePtr& texture);
     static void Upload(Texture& texture, bool withSmallLevels);
-    static void Upload(const Texture& texture, const std::vector<Bitmap>& levels);
     static void UploadInBands(const Texture& texture, int deepestLevel);
     static void SetSampling(const Texture& texture, int deepestLevel);
     static size_t Bytes(const Entry& entry);
