@@ -190,8 +190,13 @@ void Painter::DrawTriangles(const TexturePtr& texture, std::span<const MeshVerte
     if (!CanSee(bounds)) return;
 
     AddIndices(texture ? texture : Texture::White(), indices, state.transform.Bounds(bounds));
+    // A mesh's vertices mostly share their colours, as a line's do, and a colour takes longer to convert than to
+    // compare.
+    Color color = vertices[0].color;
+    Color32 converted = VertexColor(color);
     for (const MeshVertex& vertex : vertices) {
-        list.vertices.push_back({state.transform(vertex.position), vertex.uv, VertexColor(vertex.color)});
+        if (vertex.color != color) converted = VertexColor(color = vertex.color);
+        list.vertices.push_back({state.transform(vertex.position), vertex.uv, converted});
     }
 }
 
