@@ -153,6 +153,9 @@ void IdleProcessor(benchmark::State& state, const char* script, double idleSecon
     window.Run([&](double seconds) { session.GetGame().Step(seconds); }, kWarmSeconds);
     double busy = 0;
     double wall = 0;
+    const uint64_t uploads = GpuTextures::UploadCount();
+    int shown = 0;
+    window.onShown = [&] { ++shown; };
     for (auto _ : state) {
         const double processorBefore = ProcessorSeconds();
         const Clock::time_point start = Clock::now();
@@ -163,6 +166,8 @@ void IdleProcessor(benchmark::State& state, const char* script, double idleSecon
         wall += seconds;
     }
     state.counters["cpu_per_s"] = busy / wall;
+    state.counters["uploads"] = static_cast<double>(GpuTextures::UploadCount() - uploads);
+    state.counters["shown_per_s"] = shown / wall;
 }
 
 void CutPicture(benchmark::State& state) {
