@@ -74,6 +74,7 @@ SendBuffer Connector::ToConvertBuff(const OneMessage& msg, bool isSecurity) {
 
 void Connector::OnCheckQueue() {
     Send();
+    if (!sendQueue.empty()) Time::WantFrames();  // a frame sends one message at most
 
     const bool readAll = std::exchange(activity.readAllMsg, false);
     while (const auto payload = Read()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/time/Time.h"
 #include "engine/time/Timers.h"
 #include "ui/SystemUI.h"
 
@@ -11,6 +12,8 @@ void PendingReplies::Begin(OneMessage::Type kind, float seconds, bool showsIndic
     const auto timer = Timers::After(this, seconds, [this, kind] { Lose(kind, OneMessage::ERROR_NOREPLAY); });
     waits.emplace(kind, Entry{timer, showsIndicator, std::move(onLost)});
     if (showsIndicator) SystemUI::SetLoading(true);
+    // A reply is read in the frame after it comes.
+    if (!keepingFrames.Active()) keepingFrames = Timers::EveryFrame(this, Time::WantFrames, Phase::Early);
 }
 
 bool PendingReplies::End(OneMessage::Type kind) {
@@ -18,6 +21,7 @@ bool PendingReplies::End(OneMessage::Type kind) {
     if (!ended) return false;
 
     ended.mapped().timer.Cancel();
+    if (waits.empty()) keepingFrames.Cancel();
     const bool stillWanted = std::ranges::any_of(waits, [](const auto& wait) { return wait.second.showsIndicator; });
     if (ended.mapped().showsIndicator && !stillWanted) SystemUI::SetLoading(false);
     return true;

@@ -28,4 +28,5 @@ private:
     };
 
     std::map<OneMessage::Type, Entry> waits;
+    Subscription keepingFrames;
 };

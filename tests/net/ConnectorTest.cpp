@@ -4,9 +4,11 @@
 #include <sys/socket.h>
 
 #include "engine/storage/FileDescriptor.h"
+#include "engine/time/Time.h"
 #include "foundation/Cipher.h"
 #include "net/Connector.h"
 #include "net/NWMgrSender.h"
+#include "net/PendingReplies.h"
 #include "tests/support/PlatformTest.h"
 
 namespace {
@@ -103,6 +105,7 @@ TEST_F(ConnectorTest, BadFramesAreDroppedAndTheNextGoodOneArrives) {
     EXPECT_EQ(losses, 0);
 }
 
+// While requests wait to leave, and while a reply is awaited, the frames keep coming at the display's rate.
 TEST_F(ConnectorTest, RequestsLeaveOneAFrameInTheirOrder) {
     sender.VersionCheck(kProtocolVersion);
     sender.Ping();
@@ -110,10 +113,21 @@ TEST_F(ConnectorTest, RequestsLeaveOneAFrameInTheirOrder) {
     sender.AccountCheckExtend();
     sender.DeleteAccount();
     sender.Send_Push(std::array<int64_t, 3>{1, 2, 3});
+    int left = 6;
     for (const char* expected :
          {"08015a0508b0efb560", "08e707ba3e00", "08e707ba3e00", "0804", "08c001820c00", "080cb201040a020102", ""}) {
         EXPECT_EQ(NextPayloadAsHex(), expected);
+        left = std::max(left - 1, 0);
+        EXPECT_EQ(Time::Moving(), left > 0) << expected;
     }
+
+    PendingReplies replies;
+    replies.Begin(OneMessage::PING, 5, false, [](ResultCode) {});
+    Step();
+    EXPECT_TRUE(Time::Moving());
+    replies.End(OneMessage::PING);
+    Step();
+    EXPECT_FALSE(Time::Moving());
 }
 
 TEST_F(ConnectorTest, FramesAroundThePooledSizeArriveWhole) {

@@ -213,6 +213,7 @@ void Http::Close() {
 
 void Http::Update() {
     for (HttpTransfer* transfer : std::vector(running.begin(), running.end())) transfer->Collect();
+    if (!running.empty()) Time::WantFrames();  // so that a transfer's end is taken in the frame after it
 }
 
 void Http::FinishTransfers() {

@@ -19,7 +19,8 @@ private:
     static inline double seconds = 0;
 };
 
-// Whether the work behind a future is done. On the virtual clock this waits for it, so that a run repeats exactly.
+// Whether the work behind a future is done. On the virtual clock this waits for it, so that a run repeats exactly; on
+// the real one, the frames keep coming while it is not, so that its result is taken as soon as it is there.
 template <class Future>
 bool IsDone(const Future& work) {
     if (Time::IsVirtual()) {
@@ -27,7 +28,9 @@ bool IsDone(const Future& work) {
         work.wait();
         JobWaits::Add(std::chrono::steady_clock::now() - start);
     }
-    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool done = work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!done) Time::WantFrames();
+    return done;
 }
 
 // A future whose work was done already.

@@ -41,6 +41,9 @@ float Time::SmoothDelta() {
 float Time::Passed() {
     return delta;
 }
+void Time::WantFrames() {
+    moving = true;
+}
 bool Time::Moving() {
     return moving;
 }

@@ -11,8 +11,12 @@ public:
     static float SmoothDelta();
     // The same time, for what only counts it, as a timer does: reading it keeps no frames coming.
     static float Passed();
-    // Whether anything has read Delta or SmoothDelta in this frame. When nothing has and no input has come, nothing
-    // changes before the ambient clock's next step (below), and the main loop shows no frame until then.
+    // For what waits for something that comes in between frames, as a reply or a worker's result does: the next frame
+    // comes at the display's rate, as it does after Delta is read.
+    static void WantFrames();
+    // Whether anything has read Delta or SmoothDelta, or wanted frames, in this frame. When nothing has and no input
+    // has come, nothing changes before the ambient clock's next step (below), and the main loop shows no frame until
+    // then.
     static bool Moving();
     static double Now();  // the sum of all deltas
     static int64_t Frame();
