@@ -49,7 +49,10 @@ Game::Game(const Options& options)
     Scenes::Load("Title");
 }
 
-Game::~Game() = default;
+// What the renderer keeps of the game's looks goes with it, so that nothing of its sheets outlives it.
+Game::~Game() {
+    Renderer::ClearSurround();
+}
 
 std::string Game::Explain(const std::exception& error, const std::filesystem::path& home) {
     if (const auto* unwritable = dynamic_cast<const Files::Unwritable*>(&error)) {

@@ -198,6 +198,10 @@ void Renderer::SetSurround(Surround given) {
     Invalidate();
 }
 
+void Renderer::ClearSurround() {
+    SetSurround({.ground = kBesideTheCanvas});
+}
+
 void Renderer::Invalidate() {
     shown = {};
 }

@@ -32,6 +32,7 @@ public:
         Color tint = Color::White();
     };
     static void SetSurround(Surround surround);
+    static void ClearSurround();                 // the plain ground again, as before the first SetSurround
     static void Invalidate();                    // the window has lost its picture
     static Rect CanvasArea(Vec2i windowPixels);  // where in the window the canvas lies
     static float PixelsPerUnit();                // of the canvas, as the window last showed it
