@@ -1,7 +1,6 @@
 #include "engine/text/TextAtlas.h"
 
 #include <algorithm>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -12,16 +11,13 @@ namespace {
 
 constexpr Vec2i kPageSize{1024, 512};
 constexpr int kMostWorkers = 4;
-// A taller text, as a page of a web page is, is drawn in bands of about as many rows on several workers at once.
-constexpr int kBandRows = 128;
 
 struct Page {
     TexturePtr texture;
     ShelfPacker packer;
 };
 
-// A text, or a band of its rows, being drawn on a worker, and where it goes once drawn. It holds the layout that its
-// sketch points into.
+// A text being drawn on a worker, and where it goes once drawn. It holds the layout that its sketch points into.
 struct Drawing {
     std::shared_ptr<const TextLayout> layout;
     TexturePtr page;
@@ -33,12 +29,8 @@ std::vector<Page> pages;
 std::unordered_multimap<const TextLayout*, std::shared_ptr<const TextPicture>> pictures;
 std::vector<Drawing> drawings;
 
-int PainterCount() {
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers);
-}
-
 Workers& Painters() {
-    static Workers workers(PainterCount());
+    static Workers workers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostWorkers));
     return workers;
 }
 
@@ -75,16 +67,8 @@ std::shared_ptr<const TextPicture> TextAtlas::Get(const std::shared_ptr<const Te
         picture->uv = page->UvOf({corner.x, corner.y, sketch.Size().x, sketch.Size().y});
         picture->pixels = {sketch.Corner(), sketch.Corner() + sketch.Size()};
         if (sketch.DrawsAnywhere()) {
-            const int rows = sketch.Size().y;
-            const int bands = std::clamp(rows / kBandRows, 1, PainterCount());
-            const int bandRows = (rows + bands - 1) / bands;
-            const auto shared = std::make_shared<const TextLayout::Sketch>(std::move(sketch));
-            for (int top = 0; top < rows; top += bandRows) {
-                const int height = std::min(bandRows, rows - top);
-                // A bitmap's rows go up, and a raster's down.
-                drawings.push_back({layout, page, corner + Vec2i(0, rows - top - height),
-                                    Painters().Run([shared, top, height] { return shared->Draw(top, height); })});
-            }
+            drawings.push_back(
+                {layout, page, corner, Painters().Run([sketch = std::move(sketch)] { return sketch.Draw(); })});
         } else {
             page->Write(corner.x, corner.y, sketch.Draw());
         }

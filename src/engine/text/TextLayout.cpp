@@ -412,10 +412,10 @@ TextLayout::Sketch TextLayout::Sketched(float pixelsPerUnit, const TextInk& ink)
     return sketch;
 }
 
-Bitmap TextLayout::Sketch::Draw(int top, int rows) const {
-    const CairoCanvas canvas({size.x, rows});
+Bitmap TextLayout::Sketch::Draw() const {
+    const CairoCanvas canvas(size);
     cairo_t* cairo = canvas.Context();
-    cairo_translate(cairo, -origin.x, -origin.y - static_cast<float>(top));
+    cairo_translate(cairo, -origin.x, -origin.y);
     cairo_scale(cairo, scale, scale);
     if (lineWidth > 0) {
         for (const Run& run : runs) {

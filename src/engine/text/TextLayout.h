@@ -78,8 +78,7 @@ public:
         Vec2i Size() const { return size; }
         Vec2i Corner() const { return corner; }
         bool DrawsAnywhere() const { return anywhere; }  // else it must be drawn on the main thread
-        Bitmap Draw() const { return Draw(0, size.y); }
-        Bitmap Draw(int top, int rows) const;  // those rows of the raster alone, counted down from its top
+        Bitmap Draw() const;
 
     private:
         friend class TextLayout;
