@@ -44,27 +44,20 @@ void Scissor(const Rect& pixels) {
     glScissor(low.x, low.y, size.x, size.y);
 }
 
-// The levels that the batch samples, as the shader would choose them: by how many texels a pixel spans along either
-// axis of the screen.
-GpuTextures::Levels LevelsSampled(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex) {
+// The levels that a triangle of a batch samples, as the shader would choose them: by how many texels a pixel spans
+// along either axis of the screen. None for a triangle that covers no pixels.
+std::optional<GpuTextures::Levels> LevelsSampled(const DrawList& list, const DrawList::Batch& batch, size_t index) {
+    const Vertex& a = list.vertices[list.indices[index]];
+    const Vertex& b = list.vertices[list.indices[index + 1]];
+    const Vertex& c = list.vertices[list.indices[index + 2]];
+    const glm::mat2 onScreen(b.position - a.position, c.position - a.position);
+    if (std::abs(glm::determinant(onScreen)) < 1e-6f) return std::nullopt;
     const Vec2 texels(batch.texture->Size());
-    std::optional<GpuTextures::Levels> levels;
-    for (size_t index = firstIndex; index + 2 < firstIndex + batch.indexCount; index += 3) {
-        const Vertex& a = list.vertices[list.indices[index]];
-        const Vertex& b = list.vertices[list.indices[index + 1]];
-        const Vertex& c = list.vertices[list.indices[index + 2]];
-        const glm::mat2 onScreen(b.position - a.position, c.position - a.position);
-        if (std::abs(glm::determinant(onScreen)) < 1e-6f) continue;
-        const glm::mat2 inTexture((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
-        const glm::mat2 texelsPerPixel = inTexture * glm::inverse(onScreen);
-        const float most = std::max(glm::length(texelsPerPixel[0]), glm::length(texelsPerPixel[1]));
-        const float detail = std::log2(most) + Shader::kSharperMipmaps;
-        const int lowest = LevelAt(detail - kLevelMargin);
-        const int highest = LevelAt(detail + kLevelMargin);
-        levels = levels ? GpuTextures::Levels{std::min(levels->lowest, lowest), std::max(levels->highest, highest)}
-                        : GpuTextures::Levels{lowest, highest};
-    }
-    return levels.value_or(GpuTextures::Levels{});
+    const glm::mat2 inTexture((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
+    const glm::mat2 texelsPerPixel = inTexture * glm::inverse(onScreen);
+    const float most = std::max(glm::length(texelsPerPixel[0]), glm::length(texelsPerPixel[1]));
+    const float detail = std::log2(most) + Shader::kSharperMipmaps;
+    return GpuTextures::Levels{LevelAt(detail - kLevelMargin), LevelAt(detail + kLevelMargin)};
 }
 
 // The parts of an area around a hole in it: the rows below and above it, and the two sides.
@@ -196,15 +189,17 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t f
     std::optional<bool> sharpened;  // whether the shader chooses between the picture's levels, once that is bound
     const auto draw = [&](const Rect& pixels, bool withMask) {
         if (pixels.Empty()) return;
-        if (!sharpened)
-            sharpened = textures.Bind(batch.texture, 0, [&] { return LevelsSampled(list, batch, firstIndex); });
-        UseShader(list, batch, withMask, *sharpened);
-        Scissor(pixels);
-        if (pixels != whole && batch.indexCount >= kManyIndices) {
-            return DrawTrianglesIn(list, std::span(list.indices).subspan(firstIndex, batch.indexCount), pixels);
+        if (!sharpened) {
+            sharpened = textures.Bind(batch.texture, 0, [&] { return LevelsOfBatch(list, batch, firstIndex); });
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(firstIndex * sizeof(uint32_t)));
+        Scissor(pixels);
+        const bool inPart = pixels != whole && batch.indexCount >= kManyIndices;
+        if (!*sharpened && !inPart) {
+            UseShader(list, batch, withMask, false);
+            return glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                                  BufferOffset(firstIndex * sizeof(uint32_t)));
+        }
+        DrawRuns(list, batch, firstIndex, inPart ? std::optional(pixels) : std::nullopt, *sharpened, withMask);
     };
     ForEachPartAround(touched, batch.hidden, [&](const Rect& part) {
         if (!masked) return draw(part, false);
@@ -214,21 +209,65 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t f
     });
 }
 
-// The software renderer shades every vertex of a draw, even where the scissor test then drops its triangles.
-void Gpu::DrawTrianglesIn(const DrawList& list, std::span<const uint32_t> indices, const Rect& pixels) {
-    partIndices.clear();
-    for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
-        const std::span<const uint32_t> corners = indices.subspan(first, 3);
-        Rect bounds{list.vertices[corners[0]].position, list.vertices[corners[0]].position};
-        for (const uint32_t corner : corners)
-            bounds = bounds.Union({list.vertices[corner].position, list.vertices[corner].position});
-        if (bounds.Overlaps(pixels)) partIndices.insert(partIndices.end(), corners.begin(), corners.end());
+// Keeps the levels of each triangle, for DrawRuns: Bind asks for them whenever it can tell that they differ.
+GpuTextures::Levels Gpu::LevelsOfBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex) {
+    triangleLevels.clear();
+    std::optional<GpuTextures::Levels> all;
+    for (size_t index = firstIndex; index + 2 < firstIndex + batch.indexCount; index += 3) {
+        const std::optional<GpuTextures::Levels> levels = LevelsSampled(list, batch, index);
+        triangleLevels.push_back(levels);
+        if (!levels) continue;
+        all = all ? GpuTextures::Levels{std::min(all->lowest, levels->lowest), std::max(all->highest, levels->highest)}
+                  : *levels;
     }
-    if (partIndices.empty()) return;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndexBuffer);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndices);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(partIndices.size()), GL_UNSIGNED_INT, nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    return all.value_or(GpuTextures::Levels{});
+}
+
+// The software renderer shades every vertex of a draw, even where the scissor test then drops its triangles: inside a
+// part of a batch's area, only the triangles that reach into it are drawn. Where the batch samples several levels of
+// its picture, each run of triangles that samples the same is drawn apart, with sampling held to the one level where
+// it samples one, which the software renderer draws much more quickly than a choice of level pixel by pixel. The large
+// background of a sheet then does not pay for its small sprites, nor a figure's body for its eyes.
+void Gpu::DrawRuns(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex, std::optional<Rect> part,
+                   bool levelsDiffer, bool masked) {
+    struct Run {
+        GpuTextures::Levels levels;
+        size_t first = 0;  // in the element buffer drawn from
+        size_t count = 0;
+    };
+    std::vector<Run> runs;
+    partIndices.clear();
+    for (size_t first = firstIndex; first + 3 <= firstIndex + batch.indexCount; first += 3) {
+        const std::span<const uint32_t> corners = std::span(list.indices).subspan(first, 3);
+        if (part) {
+            Rect bounds{list.vertices[corners[0]].position, list.vertices[corners[0]].position};
+            for (const uint32_t corner : corners)
+                bounds = bounds.Union({list.vertices[corner].position, list.vertices[corner].position});
+            if (!bounds.Overlaps(*part)) continue;
+        }
+        // A triangle that covers no pixels goes with the run before it.
+        const std::optional<GpuTextures::Levels> levels =
+            levelsDiffer ? triangleLevels[(first - firstIndex) / 3] : GpuTextures::Levels{};
+        const size_t at = part ? partIndices.size() : first;
+        if (part) partIndices.insert(partIndices.end(), corners.begin(), corners.end());
+        if (!runs.empty() && (!levels || runs.back().levels == *levels)) {
+            runs.back().count += 3;
+        } else {
+            runs.push_back({levels.value_or(GpuTextures::Levels{}), at, 3});
+        }
+    }
+    if (runs.empty()) return;
+    if (part) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndexBuffer);
+        FillBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndices);
+    }
+    for (const Run& run : runs) {
+        const bool chosen = levelsDiffer && textures.Hold(batch.texture, 0, run.levels);
+        UseShader(list, batch, masked, chosen);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                       BufferOffset(run.first * sizeof(uint32_t)));
+    }
+    if (part) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 }
 
 Bitmap Gpu::DrawOffscreen(const DrawList& list) {

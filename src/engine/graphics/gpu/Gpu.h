@@ -45,7 +45,9 @@ private:
     void Paint(const DrawList& list, std::span<const Rect> areas);
     void Keep(Vec2i size);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex, const Rect& area);
-    void DrawTrianglesIn(const DrawList& list, std::span<const uint32_t> indices, const Rect& pixels);
+    GpuTextures::Levels LevelsOfBatch(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex);
+    void DrawRuns(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex, std::optional<Rect> part,
+                  bool levelsDiffer, bool masked);
     void UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked, bool sharpened);
 
     GpuTextures textures;
@@ -55,5 +57,6 @@ private:
     unsigned indexBuffer = 0;
     unsigned partIndexBuffer = 0;  // of the triangles that reach into a part of a batch's area
     std::vector<uint32_t> partIndices;
+    std::vector<std::optional<GpuTextures::Levels>> triangleLevels;  // of the batch being drawn, where they differ
     KeptPicture kept;
 };

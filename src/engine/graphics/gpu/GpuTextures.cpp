@@ -108,13 +108,24 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
     }
     texture->changed.reset();
 
-    const Levels sampling = entry.smallLevels ? levelsSampled() : Levels{};
-    const int lowest = std::min(sampling.lowest, kDeepestLevel);
-    const int highest = std::min(sampling.highest, kDeepestLevel);
-    const bool held = entry.smallLevels && lowest == highest;  // to one level, by a sampler of its own
-    glBindSampler(unit, held ? OneLevel(lowest, texture->repeats) : 0);
-    samplingUnits.set(unit, held);
+    const bool chosen = Sample(entry, texture->repeats, unit, entry.smallLevels ? levelsSampled() : Levels{});
     glActiveTexture(GL_TEXTURE0);
+    return chosen;
+}
+
+bool GpuTextures::Hold(const TexturePtr& texture, int unit, Levels levels) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const bool chosen = Sample(Named(texture), texture->repeats, unit, levels);
+    glActiveTexture(GL_TEXTURE0);
+    return chosen;
+}
+
+bool GpuTextures::Sample(const Entry& entry, bool repeats, int unit, Levels levels) {
+    const int lowest = entry.smallLevels ? std::min(levels.lowest, kDeepestLevel) : 0;
+    const int highest = entry.smallLevels ? std::min(levels.highest, kDeepestLevel) : 0;
+    const bool held = entry.smallLevels && lowest == highest;  // to one level, by a sampler of its own
+    glBindSampler(unit, held ? OneLevel(lowest, repeats) : 0);
+    samplingUnits.set(unit, held);
     return lowest != highest;
 }
 

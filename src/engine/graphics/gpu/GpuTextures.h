@@ -28,6 +28,8 @@ public:
     struct Levels {
         int lowest = 0;
         int highest = 0;
+
+        bool operator==(const Levels&) const = default;
     };
 
     // Each texture that a frame draws, before the first is bound, so that none is let go to make room for another.
@@ -37,6 +39,9 @@ public:
     // must choose between levels: where all samples come from one, it is chosen here, which the software renderer
     // draws more quickly.
     bool Bind(const TexturePtr& texture, int unit, const std::function<Levels()>& levels);
+    // For a part of what is drawn with the texture just bound to the unit, which samples fewer of its levels: tells,
+    // as Bind does, whether the shader must choose between them.
+    bool Hold(const TexturePtr& texture, int unit, Levels levels);
     // Readies a texture for a later draw, a step a call: one whose pixels are fetched has them fetched and its levels
     // made on a worker, and then one level uploaded in each call after that, since the software renderer takes a few
     // milliseconds to make room for a large sheet's. True once it is uploaded as it stands.
@@ -61,6 +66,7 @@ private:
     };
 
     Entry& Named(const TexturePtr& texture);
+    bool Sample(const Entry& entry, bool repeats, int unit, Levels levels);  // with the unit active
     static void Upload(Texture& texture, bool withSmallLevels);
     static void UploadInBands(const Texture& texture, int deepestLevel);
     static void SetSampling(const Texture& texture, int deepestLevel);
