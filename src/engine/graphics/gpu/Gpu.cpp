@@ -318,11 +318,12 @@ bool Gpu::Prepare(const TexturePtr& texture) {
 }
 
 void Gpu::UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked, bool sharpened) {
-    const ShaderUse use{batch.material, masked ? batch.stencil : DrawList::kNoStencil, sharpened};
+    const bool textured = batch.texture != Texture::White();
+    const ShaderUse use{batch.material, masked ? batch.stencil : DrawList::kNoStencil, sharpened, textured};
     if (use == inUse) return;
     inUse = use;
     const DrawList::Stencil* stencil = masked ? &list.stencils[batch.stencil] : nullptr;
-    const Shader::Variant variant{batch.material.kind, masked, sharpened};
+    const Shader::Variant variant{batch.material.kind, masked, sharpened, textured};
     const Shader& shader = shaders.try_emplace(variant, variant).first->second;
     shader.Use(list.size, batch.material, stencil);
     if (stencil) textures.Bind(stencil->texture, 1, [] { return GpuTextures::Levels{}; });  // read at its largest level

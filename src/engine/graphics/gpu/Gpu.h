@@ -30,6 +30,7 @@ private:
         std::optional<Material> material;
         int stencil = DrawList::kNoStencil;
         bool sharpened = false;
+        bool textured = true;
 
         bool operator==(const ShaderUse&) const = default;
     };

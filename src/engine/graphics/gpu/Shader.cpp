@@ -43,7 +43,9 @@ in vec2 maskPoint;
 vec2 progress(vec2 from, vec2 to) { return clamp((maskPoint - from) / max(to - from, 1e-6), 0.0, 1.0); }
 #endif
 void main() {
-#if SHARPENED
+#if !TEXTURED
+    vec4 texel = vec4(1.0);
+#elif SHARPENED
     vec4 texel = texture(picture, uv, SHARPER_MIPMAPS);
 #else
     vec4 texel = texture(picture, uv);
@@ -104,15 +106,19 @@ void SetRect(int uniform, const Rect& rect) {
 
 }  // namespace
 
-Shader::Variant::Variant(Material::Kind kind, bool masked, bool sharpened)
-    : knit(kind == Material::Kind::Knit), recolors(Recolors(kind)), masked(masked), sharpened(sharpened) {}
+Shader::Variant::Variant(Material::Kind kind, bool masked, bool sharpened, bool textured)
+    : knit(kind == Material::Kind::Knit),
+      recolors(Recolors(kind)),
+      masked(masked),
+      sharpened(sharpened && textured),
+      textured(textured) {}
 
 // The software renderer keeps what it compiles of each program for as long as the program lives.
 Shader::Shader(const Variant& variant) : program(glCreateProgram()) {
     const std::string head = fmt::format(
         "#version 300 es\n#define MASKED {:d}\n#define SHARPENED {:d}\n#define SHARPER_MIPMAPS {:.2f}\n"
-        "#define KNIT {:d}\n#define RECOLOR {:d}",
-        variant.masked, variant.sharpened, kSharperMipmaps, variant.knit, variant.recolors);
+        "#define KNIT {:d}\n#define RECOLOR {:d}\n#define TEXTURED {:d}\n",
+        variant.masked, variant.sharpened, kSharperMipmaps, variant.knit, variant.recolors, variant.textured);
     Attach(program, GL_VERTEX_SHADER, head + kVertexSource);
     Attach(program, GL_FRAGMENT_SHADER, head + kFragmentSource);
     glLinkProgram(program);

@@ -9,7 +9,7 @@ public:
 
     // What its source depends on: materials that differ only in their uniforms or their blending share one.
     struct Variant {
-        Variant(Material::Kind kind, bool masked, bool sharpened);
+        Variant(Material::Kind kind, bool masked, bool sharpened, bool textured);
 
         bool knit = false;
         bool recolors = false;
@@ -17,6 +17,7 @@ public:
         // Chooses between the picture's levels, and sharpens them. Without, the level is chosen by the sampler,
         // which the software renderer draws more quickly.
         bool sharpened = false;
+        bool textured = true;  // else every texel is white, as in a plain colour's picture
 
         auto operator<=>(const Variant&) const = default;
     };
