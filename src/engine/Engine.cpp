@@ -47,7 +47,7 @@ Engine::~Engine() {
     Templates::ForgetPrebuilt();
     Scenes::Close();
     Scheduler::Clear();
-    Scenes::FreeDestroyed();
+    Scenes::FreeAllDestroyed();
 }
 
 void Engine::Step(double seconds) {

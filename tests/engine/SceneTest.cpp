@@ -59,6 +59,22 @@ private:
 };
 REGISTER_COMPONENT(Counted);
 
+// Says, as it is freed, whether its node's first child is still there.
+class Leaning : public Component {
+public:
+    ~Leaning() override { calls.push_back(node->Children().front() ? "kept" : "lost"); }
+};
+REGISTER_COMPONENT(Leaning);
+
+// A list far longer than a frame's end frees at once, each row with a component that leans on the row's child.
+constexpr int kRows = 400;
+constexpr size_t kListNodes = 1 + 3 * kRows;
+Node* AddLongList() {
+    return Templates::FromText(fmt::format(R"(<Form><Node name="list"><Repeat count="{}">
+          <Leaning name="row"><Probe/><Node name="yarn"/></Leaning></Repeat></Node><Button name="btnOk"/></Form>)",
+                                           kRows));
+}
+
 class SceneTest : public EngineTest {
     void SetUp() override { calls.clear(); }
 };
@@ -120,6 +136,40 @@ TEST_F(SceneTest, ANodeMayDestroyItselfItsParentOrItsSceneFromAnyHook) {
     }
     Step();
     EXPECT_EQ(Scenes::Active().ChildCount(), 0);
+    EXPECT_EQ(Node::LiveCount(), nodesBefore);
+}
+
+TEST_F(SceneTest, ALargeDestroyedTreeIsFreedOverFramesAndNothingOfItRunsMeanwhile) {
+    const Form* form = AddLongList()->Get<Form>();
+    const size_t nodesBefore = Node::LiveCount();
+    Step();
+    calls.clear();
+
+    form->node->Find("list")->Destroy();
+    EXPECT_EQ(form->rows[0]->name, "row");  // for the rest of the frame
+    EXPECT_EQ(calls.size(), 2 * kRows);     // each probe's OnDisable and OnDestroy
+    calls.clear();
+    Step();
+    EXPECT_THROW(form->rows[kRows - 1]->name.size(), std::logic_error);  // though it waits to be freed
+    EXPECT_GT(Node::LiveCount(), nodesBefore - kListNodes);
+    EXPECT_LT(Node::LiveCount(), nodesBefore);
+
+    int frames = 1;
+    for (; Node::LiveCount() > nodesBefore - kListNodes && frames < 60; ++frames) Step();
+    EXPECT_EQ(Node::LiveCount(), nodesBefore - kListNodes);
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(calls, std::vector<std::string>(kRows, "kept"));
+    EXPECT_EQ(form->btnOk->node->name, "btnOk");
+}
+
+TEST(SceneEndTest, TheEngineFreesAtItsEndWhatWaitsToBeFreed) {
+    const size_t nodesBefore = Node::LiveCount();
+    {
+        Engine engine;
+        AddLongList()->Destroy();
+        engine.Step(0);
+        EXPECT_GT(Node::LiveCount(), nodesBefore);
+    }
     EXPECT_EQ(Node::LiveCount(), nodesBefore);
 }
 

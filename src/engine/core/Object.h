@@ -2,40 +2,57 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 
 // Tells whether an object still lives. The default one belongs to no object and never ends.
 class Lifetime {
 public:
-    bool Alive() const { return !stage || *stage == Stage::Alive; }
-    bool Freed() const { return stage && *stage == Stage::Freed; }
+    bool Alive() const { return !state || state->stage == Stage::Alive; }
+    // Freed, or destroyed in an earlier frame: what is left of it waits to be freed, and is no longer to be used.
+    bool Gone() const;
 
 private:
     friend class Object;
     enum class Stage { Alive, Destroyed, Freed };
-    std::shared_ptr<Stage> stage;
+    struct State {
+        Stage stage = Stage::Alive;
+        int64_t destroyedInFrame = 0;
+    };
+    std::shared_ptr<State> state;
 };
 
 // Anything that can own subscriptions, timers and routines, or be held by a Ref. Plain classes may derive from it too.
 class Object {
 public:
-    Object() { life.stage = std::make_shared<Lifetime::Stage>(Lifetime::Stage::Alive); }
+    Object() { life.state = std::make_shared<Lifetime::State>(); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { *life.stage = Lifetime::Stage::Freed; }
+    virtual ~Object() { life.state->stage = Lifetime::Stage::Freed; }
 
     bool Alive() const { return life.Alive(); }
 
     // A null owner stands for the whole run.
     static Lifetime LifetimeOf(const Object* owner) { return owner ? owner->life : Lifetime(); }
 
+    // For the end of each frame: what was destroyed in it is gone from then on.
+    static void EndFrame() { ++framesEnded; }
+
 protected:
-    void EndLife() { *life.stage = Lifetime::Stage::Destroyed; }
+    void EndLife() { *life.state = {Lifetime::Stage::Destroyed, framesEnded}; }
 
 private:
+    friend class Lifetime;
+    static inline int64_t framesEnded = 0;
     Lifetime life;
 };
+
+inline bool Lifetime::Gone() const {
+    if (!state) return false;
+    return state->stage == Stage::Freed ||
+           (state->stage == Stage::Destroyed && state->destroyedInFrame < Object::framesEnded);
+}
 
 [[noreturn]] void ThrowGone(const char* what);
 

@@ -58,7 +58,7 @@ class Child : public Binding {
 public:
     Child(Component* owner, const char* name) : Child(owner, name, Count::One) {}
 
-    T* Get() const { return !targets.empty() && !targets[0].life.Freed() ? operator->() : nullptr; }
+    T* Get() const { return !targets.empty() && !targets[0].life.Gone() ? operator->() : nullptr; }
     operator T*() const { return Get(); }
     T* operator->() const { return static_cast<T*>(At(0)); }
     T& operator*() const { return *operator->(); }

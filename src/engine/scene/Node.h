@@ -65,7 +65,8 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool active);
 
-    // Ends the subtree's callbacks and empties every Ref to it at once. Its memory lasts until the frame is over.
+    // Ends the subtree's callbacks and empties every Ref to it at once. Its memory lasts until the frame is over, and a
+    // large subtree's over a few frames more.
     void Destroy();
     void DestroyAtFrameEnd();
     void DestroyChildren();

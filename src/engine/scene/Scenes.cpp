@@ -1,5 +1,8 @@
 #include "engine/scene/Scenes.h"
 
+#include <deque>
+#include <limits>
+
 #include "engine/input/Screen.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Templates.h"
@@ -10,8 +13,16 @@ std::unique_ptr<Node> root;
 Ref<Node> active;
 std::string activeName;
 std::optional<std::string> pending;
-std::vector<Component*> turns;  // the components that may want OnStart, OnUpdate or OnLateUpdate
-std::vector<std::unique_ptr<Node>> destroyed;
+std::vector<Component*> turns;                 // the components that may want OnStart, OnUpdate or OnLateUpdate
+std::vector<std::unique_ptr<Node>> destroyed;  // in this frame, so their components may still be in the turns
+std::deque<std::unique_ptr<Node>> waiting;     // out of the turns, to be freed in the order they were destroyed
+
+// Closing a large screen frees a few thousand nodes, at one to two microseconds each on a worn heap: spread over
+// frames, that is a few tenths of a millisecond in each, and a small tree still goes in the frame that destroyed it.
+constexpr int kNodesFreedPerFrame = 250;
+
+// The way down into the oldest waiting tree, each node with the index of its next child to free.
+std::vector<std::pair<Node*, size_t>> freeing;
 
 // A scene's nodes hang in a holder, so that it is already the active scene while they are created.
 void MakeEmptyScene() {
@@ -104,12 +115,44 @@ void Scenes::Bury(std::unique_ptr<Node> node) {
     destroyed.push_back(std::move(node));
 }
 
-void Scenes::FreeDestroyed() {
+// A destroyed node is out of the tree and runs nothing, so it may wait to be freed as long as it takes.
+void Scenes::FreeDestroyed(int nodes) {
     do {
         std::erase_if(turns, [](Component* component) {
             component->listed = component->running && (component->wantsUpdate || component->wantsLateUpdate);
             return !component->listed;
         });
-        std::exchange(destroyed, {}).clear();  // a destructor may destroy further nodes
-    } while (!destroyed.empty());
+        std::ranges::move(destroyed, std::back_inserter(waiting));
+        destroyed.clear();
+        while (!waiting.empty() && nodes > 0) nodes -= FreeNext();  // a destructor may destroy further nodes
+    } while (!destroyed.empty() && nodes > 0);
+    Object::EndFrame();
+}
+
+void Scenes::FreeDestroyed() {
+    FreeDestroyed(kNodesFreedPerFrame);
+}
+
+void Scenes::FreeAllDestroyed() {
+    while (!waiting.empty() || !destroyed.empty()) FreeDestroyed(std::numeric_limits<int>::max());
+}
+
+// Takes one step into the oldest waiting tree in the order of ~Node: a node's components go before its children, which
+// they may refer to, and the node itself after them. Returns the number of nodes freed.
+int Scenes::FreeNext() {
+    if (freeing.empty()) freeing.emplace_back(waiting.front().get(), 0);
+    const auto [node, next] = freeing.back();
+    if (next == 0) node->components.clear();
+    if (next < node->children.size()) {
+        freeing.emplace_back(node->children[next].get(), 0);
+        return 0;
+    }
+    freeing.pop_back();
+    if (freeing.empty()) {
+        waiting.pop_front();
+    } else {
+        auto& [parent, index] = freeing.back();
+        parent->children[index++].reset();
+    }
+    return 1;
 }

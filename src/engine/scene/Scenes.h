@@ -29,7 +29,10 @@ private:
     static void LoadPending();
     static void Update();
     static void LateUpdate();
-    static void FreeDestroyed();
+    static void FreeDestroyed();     // a few hundred nodes at most, the oldest first
+    static void FreeAllDestroyed();  // when the engine ends
+    static void FreeDestroyed(int nodes);
+    static int FreeNext();
 
     static void Enlist(Component* component);
     static void Bury(std::unique_ptr<Node> node);
