@@ -160,6 +160,13 @@ TEST_F(SceneTest, ALargeDestroyedTreeIsFreedOverFramesAndNothingOfItRunsMeanwhil
     EXPECT_GT(frames, 2);
     EXPECT_EQ(calls, std::vector<std::string>(kRows, "kept"));
     EXPECT_EQ(form->btnOk->node->name, "btnOk");
+
+    // A list destroyed in every frame is freed as quickly as it comes, a little behind.
+    for (int frame = 0; frame < 30; ++frame) {
+        AddLongList()->Destroy();
+        Step();
+    }
+    EXPECT_LT(Node::LiveCount(), nodesBefore + 10 * kListNodes);
 }
 
 TEST(SceneEndTest, TheEngineFreesAtItsEndWhatWaitsToBeFreed) {

@@ -191,7 +191,7 @@ void Node::Destroy() {
         for (const auto& component : node->components) component->EndLife();
         node->EndLife();
     }
-    if (parent) Scenes::Bury(Detach());
+    if (parent) Scenes::Bury(Detach(), doomed.size());
 }
 
 void Node::DestroyAtFrameEnd() {

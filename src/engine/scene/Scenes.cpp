@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
 #include <deque>
 #include <limits>
 
@@ -16,10 +17,13 @@ std::optional<std::string> pending;
 std::vector<Component*> turns;                 // the components that may want OnStart, OnUpdate or OnLateUpdate
 std::vector<std::unique_ptr<Node>> destroyed;  // in this frame, so their components may still be in the turns
 std::deque<std::unique_ptr<Node>> waiting;     // out of the turns, to be freed in the order they were destroyed
+size_t unfreed = 0;                            // the nodes of both
 
 // Closing a large screen frees a few thousand nodes, at one to two microseconds each on a worn heap: spread over
 // frames, that is a few tenths of a millisecond in each, and a small tree still goes in the frame that destroyed it.
-constexpr int kNodesFreedPerFrame = 250;
+// Where more is destroyed frame after frame, an eighth of what waits goes in each, so that it never piles up.
+constexpr size_t kNodesFreedPerFrame = 250;
+constexpr size_t kShareFreedPerFrame = 8;
 
 // The way down into the oldest waiting tree, each node with the index of its next child to free.
 std::vector<std::pair<Node*, size_t>> freeing;
@@ -72,8 +76,10 @@ void Scenes::Open() {
 
 void Scenes::Close() {
     if (active) active->Destroy();  // first, as it leans on what is kept across scenes
+    size_t nodes = 0;
+    root->Visit([&](Node&) { ++nodes; });
     root->Destroy();
-    destroyed.push_back(std::move(root));
+    Bury(std::move(root), nodes);
     activeName.clear();
     pending.reset();
 }
@@ -111,12 +117,13 @@ void Scenes::LateUpdate() {
     }
 }
 
-void Scenes::Bury(std::unique_ptr<Node> node) {
+void Scenes::Bury(std::unique_ptr<Node> node, size_t nodes) {
     destroyed.push_back(std::move(node));
+    unfreed += nodes;
 }
 
 // A destroyed node is out of the tree and runs nothing, so it may wait to be freed as long as it takes.
-void Scenes::FreeDestroyed(int nodes) {
+void Scenes::FreeDestroyed(size_t nodes) {
     do {
         std::erase_if(turns, [](Component* component) {
             component->listed = component->running && (component->wantsUpdate || component->wantsLateUpdate);
@@ -130,16 +137,16 @@ void Scenes::FreeDestroyed(int nodes) {
 }
 
 void Scenes::FreeDestroyed() {
-    FreeDestroyed(kNodesFreedPerFrame);
+    FreeDestroyed(std::max(kNodesFreedPerFrame, unfreed / kShareFreedPerFrame));
 }
 
 void Scenes::FreeAllDestroyed() {
-    while (!waiting.empty() || !destroyed.empty()) FreeDestroyed(std::numeric_limits<int>::max());
+    while (!waiting.empty() || !destroyed.empty()) FreeDestroyed(std::numeric_limits<size_t>::max());
 }
 
 // Takes one step into the oldest waiting tree in the order of ~Node: a node's components go before its children, which
 // they may refer to, and the node itself after them. Returns the number of nodes freed.
-int Scenes::FreeNext() {
+size_t Scenes::FreeNext() {
     if (freeing.empty()) freeing.emplace_back(waiting.front().get(), 0);
     const auto [node, next] = freeing.back();
     if (next == 0) node->components.clear();
@@ -148,6 +155,7 @@ int Scenes::FreeNext() {
         return 0;
     }
     freeing.pop_back();
+    --unfreed;
     if (freeing.empty()) {
         waiting.pop_front();
     } else {

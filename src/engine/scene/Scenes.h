@@ -29,11 +29,11 @@ private:
     static void LoadPending();
     static void Update();
     static void LateUpdate();
-    static void FreeDestroyed();     // a few hundred nodes at most, the oldest first
+    static void FreeDestroyed();     // a few hundred nodes, the oldest first
     static void FreeAllDestroyed();  // when the engine ends
-    static void FreeDestroyed(int nodes);
-    static int FreeNext();
+    static void FreeDestroyed(size_t nodes);
+    static size_t FreeNext();
 
     static void Enlist(Component* component);
-    static void Bury(std::unique_ptr<Node> node);
+    static void Bury(std::unique_ptr<Node> node, size_t nodes);
 };
