@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <csignal>
+#include <span>
 
 #include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
@@ -8,6 +10,7 @@
 #include "engine/storage/Storage.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/PlatformTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -144,4 +147,61 @@ TEST_F(StorageTest, ASeekableFileIsChangedInPlace) {
 TEST(Files, APlainNameCannotLeaveItsFolder) {
     for (const char* name : {"", ".", "..", "a/b", "a\\b", "a\nb"}) EXPECT_FALSE(Files::IsPlainName(name)) << name;
     EXPECT_TRUE(Files::IsPlainName("털실 1.png"));
+}
+
+// A database set aside twice within a second, as a start that fails at once may be tried again, with its log each time.
+TEST(Files, EachFileSetAsideKeepsANameAndALogOfItsOwn) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "realm.sqlite";
+    std::vector<fs::path> asides;
+    for (const std::string content : {"first", "second"}) {
+        Files::WriteText(file, content);
+        Files::WriteText(file.string() + "-wal", content + " log");
+        Files::WriteText(file.string() + "-shm", content + " index");
+        asides.push_back(Files::SetAside(file).value());
+    }
+    EXPECT_NE(asides[0], asides[1]);
+    for (const std::string content : {"first", "second"}) {
+        const fs::path& aside = asides[content == "second"];
+        EXPECT_EQ(Files::ReadText(aside), content);
+        EXPECT_EQ(Files::ReadText(aside.string() + "-wal"), content + " log");
+        EXPECT_EQ(Files::ReadText(aside.string() + "-shm"), content + " index");
+    }
+    for (const char* left : {"", "-wal", "-shm"}) EXPECT_FALSE(fs::exists(file.string() + left)) << left;
+}
+
+TEST(Files, OnlyTheNewestFilesSetAsideAreKept) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "realm.sqlite";
+    const fs::path older = folder.path / "realm.damaged-20200314-120000.sqlite";
+    Files::WriteText(older, "older");
+    Files::WriteText(older.string() + "-wal", "older log");
+    std::vector<fs::path> asides;
+    for (int count = 1; count <= 5; ++count) {
+        Files::WriteText(file, std::to_string(count));
+        Files::WriteText(file.string() + "-wal", "log");
+        asides.push_back(Files::SetAside(file).value());
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& aside : Files::Below(folder.path)) kept.push_back(aside.filename().string());
+    std::vector<std::string> newest;
+    for (const fs::path& aside : std::span(asides).last(Files::kAsidesKept)) {
+        newest.push_back(aside.filename().string());
+        newest.push_back(aside.filename().string() + "-wal");
+    }
+    std::ranges::sort(newest);
+    EXPECT_EQ(kept, newest);
+}
+
+// A FAT or exFAT stick, and some network mounts, give a file no second name.
+TEST(Files, AWriteOfANewFileNeedsNoHardLinks) {
+    const TemporaryFolder folder;
+    const auto noLinks = [](const char*, const char*) { return errno = EPERM, -1; };
+    const auto linking = std::exchange(Files::linkFile, +noLinks);
+    const fs::path file = folder.path / "album/picture.png";
+    EXPECT_TRUE(Files::WriteNew(file, AsBytes("knit")));
+    EXPECT_FALSE(Files::WriteNew(file, AsBytes("purl")));
+    Files::linkFile = linking;
+    EXPECT_EQ(Files::ReadText(file), "knit");
+    EXPECT_EQ(Files::Below(folder.path), std::vector{file});
 }

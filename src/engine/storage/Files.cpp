@@ -8,11 +8,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "engine/core/Strings.h"
 #include "engine/storage/DiskQueue.h"
 #include "engine/storage/FileDescriptor.h"
 
@@ -31,15 +34,24 @@ std::optional<Buffer> ReadWhole(const fs::path& file) {
     return content;
 }
 
+// Makes the file, which must not be there yet, and removes it again when it can't be written whole.
 bool WriteAndSync(const fs::path& file, ByteView content, unsigned mode) {
     const FileDescriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!output) return false;
-    while (!content.empty()) {
-        const ssize_t written = write(output.Get(), content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content = content.subspan(written);
+    bool written = true;
+    while (written && !content.empty()) {
+        const ssize_t count = write(output.Get(), content.data(), content.size());
+        written = count >= 0 || errno == EINTR;
+        if (count > 0) content = content.subspan(count);
     }
-    return fdatasync(output.Get()) == 0;
+    if (written && fdatasync(output.Get()) == 0) return true;
+    unlink(file.c_str());
+    return false;
+}
+
+// FAT and exFAT, and some network mounts, have no second names for a file.
+bool HasNoLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
 }
 
 // A rename is only durable once the folder that holds the name is. A file system that can't sync a folder says so
@@ -77,6 +89,67 @@ void Done(const fs::path& file, uint64_t turn) {
         pending.erase(entry);
 }
 
+// "settings.damaged-", which the time a file was set aside follows.
+std::string AsidePrefixOf(const fs::path& file) {
+    return file.stem().string() + ".damaged-";
+}
+
+// The files beside one whose names begin with its name, such as a database's log.
+std::vector<fs::path> CompanionsOf(const fs::path& file) {
+    const std::string name = file.filename().string();
+    std::vector<fs::path> companions;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string other = entry->path().filename().string();
+        if (other.size() > name.size() && other.starts_with(name)) companions.push_back(entry->path());
+    }
+    return companions;
+}
+
+// The time and the count of a name that SetAside gave, "20260314-120000" or "20260314-120000-2"; none for any other.
+std::optional<std::pair<std::string, int>> AsideTagOf(std::string_view name, std::string_view prefix,
+                                                      std::string_view extension) {
+    constexpr size_t kTimeLength = 15;
+    if (!name.starts_with(prefix) || !name.ends_with(extension)) return std::nullopt;
+    const std::string_view tag = name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isTime = [&](std::string_view text) {
+        return text[8] == '-' && std::ranges::all_of(text.substr(0, 8), isDigit) &&
+               std::ranges::all_of(text.substr(9), isDigit);
+    };
+    if (tag.size() < kTimeLength || !isTime(tag.substr(0, kTimeLength))) return std::nullopt;
+    if (tag.size() == kTimeLength) return std::pair(std::string(tag), 1);
+    const std::optional<int> attempt = ParseNumber<int>(tag.substr(kTimeLength + 1));
+    if (tag[kTimeLength] != '-' || !attempt) return std::nullopt;
+    return std::pair(std::string(tag.substr(0, kTimeLength)), *attempt);
+}
+
+// The files set aside from a file, each with its tag.
+std::vector<std::pair<std::pair<std::string, int>, fs::path>> AsidesOf(const fs::path& file) {
+    const std::string prefix = AsidePrefixOf(file);
+    const std::string extension = file.extension().string();
+    std::vector<std::pair<std::pair<std::string, int>, fs::path>> asides;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (const auto tag = AsideTagOf(name, prefix, extension)) asides.emplace_back(*tag, entry->path());
+    }
+    return asides;
+}
+
+// Those set aside from a file take no more room than the newest few do.
+void ForgetOldAsides(const fs::path& file) {
+    constexpr size_t kKept = Files::kAsidesKept;
+    auto asides = AsidesOf(file);
+    if (asides.size() <= kKept) return;
+    std::ranges::sort(asides, std::greater());
+    std::error_code error;
+    for (const auto& [tag, aside] : std::span(asides).subspan(kKept)) {
+        for (const fs::path& companion : CompanionsOf(aside)) fs::remove(companion, error);
+        fs::remove(aside, error);
+    }
+}
+
 }  // namespace
 
 std::optional<Bytes> Files::Read(const fs::path& file) {
@@ -107,15 +180,22 @@ bool Files::Write(const fs::path& file, ByteView content, unsigned mode) {
     return false;
 }
 
+int (*Files::linkFile)(const char* existing, const char* name) = link;
+
 bool Files::WriteNew(const fs::path& file, ByteView content, unsigned mode) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     const fs::path temporary = file.string() + ".part";
     Delete(temporary);
     // A second name for the written file, which unlike a rename refuses a name that is taken.
-    const bool linked = WriteAndSync(temporary, content, mode) && link(temporary.c_str(), file.c_str()) == 0;
+    const bool written = WriteAndSync(temporary, content, mode);
+    bool named = written && linkFile(temporary.c_str(), file.c_str()) == 0;
+    const bool hasNoLinks = written && !named && HasNoLinks(errno);
     Delete(temporary);
-    return linked && SyncFolder(file.parent_path());
+    // Else the file is made under its own name, which refuses one that is taken as well; a power cut may leave it
+    // shorter there, but never in the place of another.
+    if (hasNoLinks) named = WriteAndSync(file, content, mode);
+    return named && SyncFolder(file.parent_path());
 }
 
 bool Files::WriteText(const fs::path& file, std::string_view content, unsigned mode) {
@@ -163,24 +243,26 @@ bool Files::Delete(const fs::path& file) {
 std::optional<fs::path> Files::SetAside(const fs::path& file) {
     const std::string time = fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::chrono::system_clock::now()));
     const std::string name = file.filename().string();
+    // One set aside later in the same second counts on from the latest, whatever was forgotten since.
+    int latest = 0;
+    for (const auto& [tag, path] : AsidesOf(file)) {
+        if (tag.first == time) latest = std::max(latest, tag.second);
+    }
     fs::path aside;
-    for (int attempt = 1; aside.empty() || fs::exists(aside); ++attempt) {
+    for (int attempt = latest + 1; aside.empty() || fs::exists(aside); ++attempt) {
         const std::string tag = attempt == 1 ? time : fmt::format("{}-{}", time, attempt);
-        aside = fs::path(file).replace_filename(
-            fmt::format("{}.damaged-{}{}", file.stem().string(), tag, file.extension().string()));
+        aside =
+            fs::path(file).replace_filename(fmt::format("{}{}{}", AsidePrefixOf(file), tag, file.extension().string()));
     }
 
     std::error_code error;
-    std::vector<fs::path> companions;
-    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
-        const std::string other = entry->path().filename().string();
-        if (other.size() > name.size() && other.starts_with(name)) companions.push_back(entry->path());
-    }
+    const std::vector<fs::path> companions = CompanionsOf(file);
     fs::rename(file, aside, error);
     if (error) return std::nullopt;
     for (const fs::path& companion : companions) {
         fs::rename(companion, aside.string() + companion.filename().string().substr(name.size()), error);
     }
+    ForgetOldAsides(file);
     SyncFolder(file.parent_path());
     return aside;
 }

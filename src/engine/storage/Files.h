@@ -14,11 +14,17 @@
 
 class Files {
 public:
-    // A folder that the game needs to write in can't be written. The message is fit for a log.
+    // A folder that the game needs to write in, or a file in such a folder, can't be written. The message is fit for a
+    // log.
     struct Unwritable : std::runtime_error {
-        Unwritable(const std::filesystem::path& folder, const std::string& why)
-            : runtime_error("Can't write to " + folder.string() + ": " + why), folder(folder) {}
-        std::filesystem::path folder;
+        Unwritable(const std::filesystem::path& place, const std::string& why, bool isFolder = true)
+            : runtime_error("Can't write to " + place.string() + ": " + why), place(place), isFolder(isFolder) {}
+        std::filesystem::path place;
+        bool isFolder;
+    };
+    // The disk has no room for what the game must write. The message is fit for a log.
+    struct Full : std::runtime_error {
+        using runtime_error::runtime_error;
     };
     // Makes the folder and what leads to it. Throws Unwritable.
     static void MakeFolder(const std::filesystem::path& folder);
@@ -36,7 +42,11 @@ public:
     static bool Write(const std::filesystem::path& file, ByteView content, unsigned mode = kEveryone);
     static bool WriteText(const std::filesystem::path& file, std::string_view content, unsigned mode = kEveryone);
     // As Write, for a file that must not be there yet: false, and the file that is there left as it was, when it is.
+    // Where the file system has no hard links, the file is made under its own name at once.
     static bool WriteNew(const std::filesystem::path& file, ByteView content, unsigned mode = kEveryone);
+    // How WriteNew gives the written file its name, as link(2) does. A test puts in one that fails as a file system
+    // without hard links does.
+    static int (*linkFile)(const char* existing, const char* name);
     // Hands the write to the disk's thread (see DiskQueue), where it is done as Write does it, and `afterwards` once it
     // has been written; the caller goes on at once. Until then Read, ReadText and Exists already see the new content,
     // and a Delete is done in turn after it. Whatever tells the player that it has been saved waits for the result.
@@ -47,8 +57,9 @@ public:
     // False when there was no such file.
     static bool Delete(const std::filesystem::path& file);
     // Moves a damaged file, with the files whose names begin with its name (a database's log), to a name of its own
-    // beside it, "settings.damaged-20260314-120000.db", where nothing reads or replaces it. None when it could not be
-    // moved.
+    // beside it, "settings.damaged-20260314-120000.db", where nothing reads or replaces it, and forgets all but the
+    // newest kAsidesKept set aside from it. None when it could not be moved.
+    static constexpr size_t kAsidesKept = 3;
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
     // The files in a folder and its sub-folders, sorted; none when the folder is missing.
     static std::vector<std::filesystem::path> Below(const std::filesystem::path& folder);

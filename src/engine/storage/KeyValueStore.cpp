@@ -139,7 +139,13 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
             return;
         }
     }
-    throw std::runtime_error(fmt::format("Can't open {}: {}", file.string(), sqlite3_errmsg(database.get())));
+    const std::string why = sqlite3_errmsg(database.get());
+    const int error = sqlite3_errcode(database.get());
+    if (error == SQLITE_FULL || (error == SQLITE_IOERR && sqlite3_system_errno(database.get()) == ENOSPC)) {
+        throw Files::Full(fmt::format("Can't open {}: {}", file.string(), why));
+    }
+    if (error == SQLITE_READONLY && access(file.c_str(), W_OK) != 0) throw Files::Unwritable(file, why, false);
+    throw std::runtime_error(fmt::format("Can't open {}: {}", file.string(), why));
 }
 
 void KeyValueStore::Close() {
