@@ -1,13 +1,17 @@
 #include "local_servers/store/Database.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/storage/FileDescriptor.h"
@@ -25,7 +29,13 @@ constexpr int kBusyTimeoutMs = 5000;
 /// The records are the players' own. SQLite gives its log and shared-memory files the database's permissions.
 void MakeOwnerOnly(const fs::path& file) {
     const FileDescriptor made(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kOwnerOnly));
-    if (!made) throw Files::Unwritable(file.parent_path(), std::strerror(errno));
+    if (!made) {
+        const std::string why = std::strerror(errno);
+        if (errno == ENOSPC) throw Database::Full(fmt::format("The servers' database {}: {}", file.string(), why));
+        // A file that was made read-only in a folder that can be written is the one to name.
+        const bool fileAlone = fs::exists(file) && access(file.parent_path().c_str(), W_OK | X_OK) == 0;
+        throw Files::Unwritable(fileAlone ? file : file.parent_path(), why, !fileAlone);
+    }
     if (fchmod(made.Get(), Files::kOwnerOnly) != 0) {
         throw std::runtime_error(fmt::format("The servers' database {} can't be kept private", file.string()));
     }
@@ -35,6 +45,20 @@ void MakeOwnerOnly(const fs::path& file) {
 std::vector<fs::path> CompanionsOf(const fs::path& file) {
     return {file.string() + "-wal", file.string() + "-shm"};
 }
+
+/// Throws what the connection's last failure was: Database::Full when the disk had no room for it, however SQLite
+/// came upon that.
+[[noreturn]] void Throw(sqlite3* connection, std::string_view what) {
+    const bool full = sqlite3_errcode(connection) == SQLITE_FULL ||
+                      (sqlite3_errcode(connection) == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC);
+    const std::string message = fmt::format("{}: {}", what, sqlite3_errmsg(connection));
+    if (full) throw Database::Full(message);
+    throw std::runtime_error(message);
+}
+
+/// The columns of `records` that these servers read and write. A file from before records had versions lacks
+/// `version`, which the opening adds.
+constexpr std::array<std::string_view, 3> kColumns = {"owner", "name", "body"};
 
 /// What keeps a database from being a sound realm; none when it is one. Reads it only, and throws when it can't be
 /// read for another cause than damage, such as a lock that another program holds for long.
@@ -47,13 +71,15 @@ std::optional<std::string> FaultOf(sqlite3* connection) {
     if (sqlite3_exec(connection, "PRAGMA quick_check", collect, &rows, nullptr) != SQLITE_OK) {
         const int error = sqlite3_errcode(connection);
         if (error == SQLITE_CORRUPT || error == SQLITE_NOTADB) return sqlite3_errmsg(connection);
-        throw std::runtime_error(fmt::format("The servers' database can't be checked: {}", sqlite3_errmsg(connection)));
+        Throw(connection, "The servers' database can't be checked");
     }
     if (rows != std::vector<std::string>{"ok"}) return rows.empty() ? "it can't be checked" : rows.front();
     rows.clear();
-    sqlite3_exec(connection, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'records'", collect, &rows,
-                 nullptr);
+    sqlite3_exec(connection, "SELECT name FROM pragma_table_info('records')", collect, &rows, nullptr);
     if (rows.empty()) return "it holds no records";
+    for (const std::string_view column : kColumns) {
+        if (std::ranges::find(rows, column) == rows.end()) return fmt::format("its records have no {}", column);
+    }
     return std::nullopt;
 }
 
@@ -85,18 +111,19 @@ std::string Aside(const fs::path& file) {
 
 }  // namespace
 
-Database::Database(const fs::path& file) : connection(nullptr, sqlite3_close) {
+Database::Database(const fs::path& file) : file(file), connection(nullptr, sqlite3_close) {
     Files::MakeFolder(file.parent_path());
     const bool missing = !fs::exists(file);
-    Open(file);
+    Open();
     if (const std::optional<std::string> fault = FaultOf(connection.get())) {
-        Recover(file, missing, *fault);
+        Recover(missing, *fault);
     } else {
-        KeepCopy(file);
+        // A start that fails before it serves anyone leaves the copies of the starts before as they are.
+        copyDue = true;
     }
-    // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
+    // Each commit waits until its log is on the disk, so that what a reply says was done outlasts a power cut too.
     Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
+    Run("PRAGMA synchronous = FULL");
     Run("CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, body TEXT NOT NULL, "
         "version INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (owner, name))");
     if (Run("SELECT COUNT(*) FROM pragma_table_info('records') WHERE name = 'version'")->front() == "0") {
@@ -104,7 +131,7 @@ Database::Database(const fs::path& file) : connection(nullptr, sqlite3_close) {
     }
 }
 
-void Database::Open(const fs::path& file) {
+void Database::Open() {
     MakeOwnerOnly(file);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
@@ -113,7 +140,7 @@ void Database::Open(const fs::path& file) {
     sqlite3_busy_timeout(connection.get(), kBusyTimeoutMs);
 }
 
-void Database::Recover(const fs::path& file, bool missing, const std::string& fault) {
+void Database::Recover(bool missing, const std::string& fault) {
     int generation = 1;
     while (generation <= kCopies && !IsSoundCopy(CopyOf(file, generation))) ++generation;
     const bool hasCopy = generation <= kCopies;
@@ -126,7 +153,7 @@ void Database::Recover(const fs::path& file, bool missing, const std::string& fa
             "The servers' records in {} are damaged ({}) and no sound copy of them was found: they are kept in "
             "{}, and the servers start with no accounts.",
             file.string(), fault, Aside(file));
-        Open(file);
+        Open();
         return;
     }
 
@@ -142,14 +169,18 @@ void Database::Recover(const fs::path& file, bool missing, const std::string& fa
     const std::string found = missing ? "missing" : empty ? "empty" : fmt::format("damaged ({})", fault);
     Log::Error("The servers' records in {} are {}: they start from {}, the copy of an earlier start{}.", file.string(),
                found, copy.filename().string(), kept);
-    Open(file);
+    Open();
     if (const std::optional<std::string> stillFaulty = FaultOf(connection.get())) {
         throw std::runtime_error(
             fmt::format("The servers' database {} can't be restored: {}", file.string(), *stillFaulty));
     }
 }
 
-void Database::KeepCopy(const fs::path& file) {
+void Database::BeforeWriting() {
+    if (std::exchange(copyDue, false)) KeepCopy();
+}
+
+void Database::KeepCopy() {
     // The copy is whole before it takes the place of the newest, and the oldest makes way only then.
     const fs::path partial = fs::path(file).replace_extension(".copying" + file.extension().string());
     try {
@@ -178,6 +209,7 @@ fs::path Database::CopyOf(const fs::path& file, int generation) {
 }
 
 void Database::Begin() {
+    BeforeWriting();
     Run("BEGIN IMMEDIATE");
 }
 
@@ -196,11 +228,13 @@ std::optional<Database::Entry> Database::Read(std::string_view owner, std::strin
 }
 
 void Database::Write(std::string_view owner, std::string_view name, std::string_view body, int version) {
+    BeforeWriting();
     Run("INSERT OR REPLACE INTO records (owner, name, body, version) VALUES (?, ?, ?, ?)",
         {owner, name, body, std::to_string(version)});
 }
 
 void Database::EraseAllOf(std::string_view owner) {
+    BeforeWriting();
     Run("DELETE FROM records WHERE owner = ?", {owner});
 }
 
@@ -227,8 +261,7 @@ std::optional<std::vector<std::string>> Database::Run(const char* sql,
 }
 
 void Database::Fail() const {
-    if (sqlite3_errcode(connection.get()) == SQLITE_FULL) throw Full(sqlite3_errmsg(connection.get()));
-    throw std::runtime_error(fmt::format("The servers' database: {}", sqlite3_errmsg(connection.get())));
+    Throw(connection.get(), "The servers' database");
 }
 
 }  // namespace servers

@@ -1,9 +1,11 @@
 // The servers' SQLite file: named records, each a text of a version that belongs to an owner. Failures throw
 // std::runtime_error.
 //
-// Each opening of a sound file first keeps a copy of it beside it, under CopyOf's names, the newest first: a start
-// that spoils the records leaves those of the starts before. A file that is missing, empty or damaged while a sound
-// copy is there is set aside under a name of its own and replaced by the newest sound copy, and the log says so.
+// An opening of a sound file keeps a copy of it beside it before its first write, under CopyOf's names, the newest
+// first: a start that spoils the records leaves those of the starts before, and one that fails before it serves
+// anyone leaves the copies as they were. A file is sound when SQLite's quick check passes and it has every column
+// that these servers read. One that is missing, empty or damaged while a sound copy is there is set aside under a
+// name of its own and replaced by the newest sound copy, and the log says so. A commit returns once it is on the disk.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/Files.h"
+
 struct sqlite3;
 
 namespace servers {
@@ -23,12 +27,13 @@ class Database {
 public:
     static constexpr int kCopies = 3;
 
-    /// The disk has no room for a write. Nothing of the transaction is kept.
-    struct Full : std::runtime_error {
-        using runtime_error::runtime_error;
+    /// The disk has no room for a write, or for the opening. Nothing of the transaction is kept.
+    struct Full : Files::Full {
+        using Files::Full::Full;
     };
 
-    /// Throws Files::Unwritable when the file's folder can't be written.
+    /// Throws Files::Unwritable when the file or its folder can't be written, and Full when the disk has no room to
+    /// open it.
     explicit Database(const std::filesystem::path& file);
 
     /// realm.sqlite's newest copy is realm.previous.sqlite, the next realm.previous-2.sqlite, up to kCopies.
@@ -48,18 +53,21 @@ public:
     void EraseAllOf(std::string_view owner);
 
 private:
-    void Open(const std::filesystem::path& file);
+    void Open();
     /// Replaces the open file, which was missing or is not a sound realm for `fault`, by its newest sound copy, if it
     /// has one.
-    void Recover(const std::filesystem::path& file, bool missing, const std::string& fault);
-    void KeepCopy(const std::filesystem::path& file);
+    void Recover(bool missing, const std::string& fault);
+    void BeforeWriting();
+    void KeepCopy();
 
     /// Returns the columns of the first row, if there is one.
     std::optional<std::vector<std::string>> Run(const char* sql,
                                                 std::initializer_list<std::string_view> arguments = {});
     [[noreturn]] void Fail() const;
 
+    std::filesystem::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    bool copyDue = false;
 };
 
 }  // namespace servers

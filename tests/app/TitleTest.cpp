@@ -252,7 +252,8 @@ TEST_F(DamagedHomeTest, DamagedSettingsAreKeptAsideAndLeaveTheAccountAsItWas) {
 TEST_F(DamagedHomeTest, EmptiedRecordsOfTheServersComeBackFromTheirCopy) {
     Play("lobby");
     const std::string account = UserInfo::Uuid();
-    RestartAfter([](const std::filesystem::path&) {});  // which keeps a copy
+    RestartAfter([](const std::filesystem::path&) {});
+    Play("lobby");  // whose first request keeps a copy
     RestartAfter(
         [](const std::filesystem::path& data) { std::filesystem::resize_file(data / "servers/realm.sqlite", 0); });
     session->ExpectError("The servers' records in ");

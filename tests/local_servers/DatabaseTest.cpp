@@ -190,6 +190,48 @@ TEST(Database, ADamagedCopyIsPassedOverForAnOlderSoundOne) {
     EXPECT_THAT(errors[0], HasSubstr("they start from realm.previous-2.sqlite"));
 }
 
+// A file of another program, or of a form that these servers never wrote, passes SQLite's check.
+void MakeOfAnotherForm(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other, "CREATE TABLE records (owner TEXT, name TEXT, text TEXT); INSERT INTO records VALUES (1, 2, 3)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+TEST(Database, AFileOrACopyWithoutEveryColumnIsNotSound) {
+    const TemporaryFolder folder;
+    const auto file = folder.path / "realm.sqlite";
+    for (const char* count : {"1", "2", "3"}) WriteAccounts(file, count);
+    MakeOfAnotherForm(file);
+    MakeOfAnotherForm(Database::CopyOf(file));
+
+    {
+        Database started(file);
+        EXPECT_EQ(started.Read("realm", "Count")->body, "1");
+        started.Write("realm", "Count", "4", 0);
+    }
+    EXPECT_EQ(Database(file).Read("realm", "Count")->body, "4");  // the second start finds it sound
+    const std::vector<std::string> errors = TakeLoggedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0],
+                HasSubstr("are damaged (its records have no body): they start from realm.previous-2.sqlite"));
+}
+
+TEST(Database, AStartThatWritesNothingLeavesTheCopiesAsTheyWere) {
+    const TemporaryFolder folder;
+    const auto file = folder.path / "realm.sqlite";
+    for (const char* count : {"1", "2", "3"}) Database(file).Write("realm", "Count", count, 0);
+    for (int start = 1; start <= Database::kCopies; ++start) {
+        const Database failed(file);  // as the servers whose start fails after the records are open
+    }
+    EXPECT_EQ(CountIn(Database::CopyOf(file)), "2");
+    EXPECT_EQ(CountIn(Database::CopyOf(file, 2)), "1");
+    Database(file).Write("realm", "Count", "4", 0);
+    EXPECT_EQ(CountIn(Database::CopyOf(file)), "3");
+}
+
 TEST(Database, ADamagedFileWithoutASoundCopyIsKeptAndTheRealmStartsAnew) {
     const TemporaryFolder folder;
     const auto file = folder.path / "realm.sqlite";
