@@ -56,7 +56,11 @@ Game::~Game() {
 
 std::string Game::Explain(const std::exception& error, const std::filesystem::path& home) {
     if (const auto* unwritable = dynamic_cast<const Files::Unwritable*>(&error)) {
-        return Format(DataMgr::BuiltInString("_folder_unwritable"), unwritable->folder.string());
+        const char* key = unwritable->isFolder ? "_folder_unwritable" : "_file_unwritable";
+        return Format(DataMgr::BuiltInString(key), unwritable->place.string());
+    }
+    if (dynamic_cast<const Files::Full*>(&error)) {
+        return Format(DataMgr::BuiltInString("_home_disk_full"), Storage::DataFolderOf(home).string());
     }
     if (dynamic_cast<const Storage::InUse*>(&error)) {
         return Format(DataMgr::BuiltInString("_home_in_use"), Storage::DataFolderOf(home).string());

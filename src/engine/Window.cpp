@@ -1,7 +1,11 @@
 #include "engine/Window.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -163,6 +167,44 @@ void Window::SetIcon(Bitmap icon) {
     SDL_FreeSurface(surface);
 }
 
+namespace {
+
+// The dialog that is telling why the game ends. A signal to end the game ends it too, and the game at once.
+std::atomic<pid_t> tellingDialog = 0;
+constexpr std::array kEndingSignals = {SIGTERM, SIGINT, SIGHUP};
+
+void EndWhileTelling(int signal) {
+    if (const pid_t dialog = tellingDialog.load(); dialog > 0) kill(dialog, SIGTERM);
+    struct sigaction standard{};
+    standard.sa_handler = SIG_DFL;
+    sigaction(signal, &standard, nullptr);
+    raise(signal);  // delivered as the handler returns
+}
+
+// While it lives, the signals that end a program end it, however the windowing system took them over.
+class EndingOnSignals {
+public:
+    EndingOnSignals() {
+        struct sigaction ending{};
+        ending.sa_handler = EndWhileTelling;
+        sigemptyset(&ending.sa_mask);
+        for (size_t index = 0; index < kEndingSignals.size(); ++index) {
+            sigaction(kEndingSignals[index], &ending, &previous[index]);
+        }
+    }
+    EndingOnSignals(const EndingOnSignals&) = delete;
+    ~EndingOnSignals() {
+        for (size_t index = 0; index < kEndingSignals.size(); ++index) {
+            sigaction(kEndingSignals[index], &previous[index], nullptr);
+        }
+    }
+
+private:
+    std::array<struct sigaction, kEndingSignals.size()> previous{};
+};
+
+}  // namespace
+
 // The desktop's own dialog draws every script in the desktop's fonts; SDL's box on X11 knows only Latin ones, so it
 // is there for a desktop without the dialog.
 void Window::Tell(const std::string& message) const {
@@ -170,13 +212,29 @@ void Window::Tell(const std::string& message) const {
     for (const char c : message) {
         if (c != '\r') text += c;
     }
+    const EndingOnSignals ending;
     const std::string title = std::string("--title=") + SDL_GetWindowTitle(window);
     const std::string said = "--text=" + text;
     const char* arguments[] = {"zenity", "--error", "--no-markup", title.c_str(), said.c_str(), nullptr};
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t standard;
+    sigemptyset(&standard);
+    for (const int signal : kEndingSignals) sigaddset(&standard, signal);
+    posix_spawnattr_setsigdefault(&attributes, &standard);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t dialog = 0;
-    if (posix_spawnp(&dialog, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0) {
+    const int spawned =
+        posix_spawnp(&dialog, arguments[0], nullptr, &attributes, const_cast<char**>(arguments), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned == 0) {
+        tellingDialog = dialog;
         int status = 0;
-        if (waitpid(dialog, &status, 0) == dialog && WIFEXITED(status) && WEXITSTATUS(status) != 127) return;
+        pid_t ended = 0;
+        while ((ended = waitpid(dialog, &status, 0)) < 0 && errno == EINTR) {
+        }
+        tellingDialog = 0;
+        if (ended == dialog && WIFEXITED(status) && WEXITSTATUS(status) != 127) return;
     }
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), text.c_str(), window);
 }
