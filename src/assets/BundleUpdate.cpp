@@ -28,6 +28,7 @@ struct Progress {
     std::vector<BundleDownInfo> dlcList;   // the whole of the last patch list
     int64_t downloadCompleteSize = 0;
     int64_t nowDownSize = 0;
+    int damagedOnDisk = 0;
 } progress;
 
 // Writes downloaded bundles on a worker, one at a time, and then their version files, since each write waits for the
@@ -132,6 +133,51 @@ void Fetch(std::vector<BundleDownInfo> entries, const Action& started, const Act
     GiveUp("nobody can ask about mobile data");
 }
 
+// An installed file that the lists take for whole, and the checksum that they give it.
+struct Claimed {
+    std::string name;
+    std::filesystem::path file;
+    uint32_t hash = 0;
+};
+
+// Those of the entries that are installed at the version listed: the patch list's first, then the shipped ones.
+std::vector<Claimed> ClaimedWhole(const std::vector<BundleDownInfo>& listed,
+                                  const std::vector<BundleDownInfo>& shipped) {
+    std::vector<Claimed> claimed;
+    for (const std::vector<BundleDownInfo>* list : {&listed, &shipped}) {
+        for (const BundleDownInfo& entry : *list) {
+            if (InstalledBundles::VersionOf(entry.pathName) != entry.version ||
+                std::ranges::find(claimed, entry.pathName, &Claimed::name) != claimed.end()) {
+                continue;
+            }
+            claimed.push_back({entry.pathName, InstalledBundles::FileOf(entry.pathName), entry.hash});
+        }
+    }
+    return claimed;
+}
+
+// A disk or another program may have spoiled a file after it was installed. Such a file is set aside and forgotten,
+// so that this start fetches it, or installs it from the app, again.
+Routine ForgetDamaged(std::vector<Claimed> claimed) {
+    Job<std::vector<std::string>> checking([claimed = std::move(claimed)] {
+        std::vector<std::string> damaged;
+        for (const Claimed& entry : claimed) {
+            const std::optional<Bytes> content = Files::Read(entry.file);
+            if (content && PatchList::Checksum(*content) == entry.hash) continue;
+            const std::optional<std::filesystem::path> aside = Files::SetAside(entry.file);
+            Log::Warning("The installed bundle {} is damaged: it is kept in {}, and is fetched again",
+                         entry.file.string(), aside ? aside->filename().string() : "no other file");
+            damaged.push_back(entry.name);
+        }
+        return damaged;
+    });
+    while (!checking.Done()) co_await NextFrame();
+    for (const std::string& name : checking.Take()) {
+        InstalledBundles::Remove(name);
+        ++progress.damagedOnDisk;
+    }
+}
+
 Routine Compare(std::string body) {
     InstalledBundles::LoadPathList();
     co_await NextFrame();  // the caller may still be setting its hooks
@@ -139,8 +185,10 @@ Routine Compare(std::string body) {
     if (!listed) co_return GiveUp("the patch list is malformed");
     progress.dlcList = *listed;
 
+    const std::vector<BundleDownInfo> shipped = ReadShippedList();
+    co_await ForgetDamaged(ClaimedWhole(*listed, shipped));
     const int language = BundleUpdate::GetLangaugeIdx ? BundleUpdate::GetLangaugeIdx() : 0;
-    UpdatePlan plan = UpdatePlan::Compare(*listed, ReadShippedList(), language);
+    UpdatePlan plan = UpdatePlan::Compare(*listed, shipped, language);
     for (const std::string& name : plan.remove) InstalledBundles::Remove(name);
     if (plan.fetch.empty()) {
         BundleUpdate::state = ManageState::StreamCheck;
@@ -241,6 +289,10 @@ int BundleUpdate::GetVersion(const std::string& logicalPath) {
 
 void BundleUpdate::ApplicationQuit() {
     Engine::Quit();
+}
+
+int BundleUpdate::DamagedOnDisk() {
+    return progress.damagedOnDisk;
 }
 
 int64_t BundleUpdate::DownloadCompleteSize() {

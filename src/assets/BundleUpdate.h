@@ -47,6 +47,8 @@ public:
     static const std::string& BundleDownUrl();
     static const std::filesystem::path& DLCPath();
     static int GetVersion(const std::string& logicalPath);  // -1 when it is not installed
+    // How many installed bundles this run found spoiled on the disk, and fetches again.
+    static int DamagedOnDisk();
     static void ApplicationQuit();
 
     // For the gauge. The sizes count bytes while downloading, and files while the shipped bundles are installed.

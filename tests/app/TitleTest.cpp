@@ -1,3 +1,5 @@
+#include <map>
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -265,6 +267,71 @@ TEST_F(DamagedHomeTest, EmptiedRecordsOfTheServersComeBackFromTheirCopy) {
     EXPECT_EQ(UserInfo::Uuid(), account);
     EXPECT_EQ(UserInfo::Name(), "Mitten");
     PlayOn();
+}
+
+// The bundles and the relation file that the game downloaded, which lie in the data folder beside their versions.
+std::vector<std::filesystem::path> Downloaded(const std::filesystem::path& data) {
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path versions = data / AssetNames::HashedPath("PatchList");
+    for (const std::filesystem::path& file : Files::Below(data)) {
+        const bool isVersion = !file.lexically_relative(versions).string().starts_with("..");
+        if (file.extension() == AssetNames::extention && !isVersion) files.push_back(file);
+    }
+    return files;
+}
+
+struct DownloadDamage {
+    const char* name;
+    void (*strike)(const std::filesystem::path& file);
+};
+
+const DownloadDamage kDownloadDamages[] = {
+    {"emptied", [](const auto& file) { std::filesystem::resize_file(file, 0); }},
+    {"cut short", [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+    {"overwritten",
+     [](const auto& file) { Files::WriteText(file, std::string(std::filesystem::file_size(file), 'Z')); }},
+};
+
+TEST_F(DamagedHomeTest, ADamagedDownloadIsSetAsideAndFetchedAgainAtThatStart) {
+    Play("lobby");
+    const std::filesystem::path data = Storage::DataFolderOf(home.path);
+    std::map<std::filesystem::path, std::optional<Bytes>> whole;
+    for (const std::filesystem::path& file : Downloaded(data)) whole[file] = Files::Read(file);
+    // The servers publish their own rules anew at each start, which the game then fetches whatever it held.
+    RestartAfter([](const std::filesystem::path&) {});
+    Play("lobby");
+    std::erase_if(whole, [](const auto& entry) { return Files::Read(entry.first) != entry.second; });
+    ASSERT_THAT(whole, testing::Contains(testing::Key(data / (AssetNames::HashedPath("relation") + ".tk"))));
+    ASSERT_GE(whole.size(), 3U);
+
+    size_t damaged = 0;
+    for (const DownloadDamage& damage : kDownloadDamages) {
+        SCOPED_TRACE(damage.name);
+        ++damaged;
+        RestartAfter([&](const std::filesystem::path&) {
+            for (const auto& [file, content] : whole) damage.strike(file);
+        });
+        Play("lobby");
+        PlayOn();  // the stages are there
+        for (const auto& [file, content] : whole) {
+            EXPECT_EQ(Files::Read(file), content) << file;
+            EXPECT_EQ(SetAside(file.parent_path(), file.stem().string() + ".damaged-").size(), damaged) << file;
+        }
+        RestartAfter([](const std::filesystem::path&) {});  // and the next start finds them whole
+        Play("lobby");
+        PlayOn();
+    }
+}
+
+TEST_F(DamagedHomeTest, ADamagedDownloadThatCanNotBeFetchedAgainIsToldAsDamage) {
+    Play("lobby");
+    const std::filesystem::path relation =
+        Storage::DataFolderOf(home.path) / (AssetNames::HashedPath("relation") + ".tk");
+    RestartAfter([&](const std::filesystem::path&) { std::filesystem::resize_file(relation, 0); });
+    Play(fmt::format("server file {}.tk", AssetNames::HashedPath("relation")));
+    Play(
+        "see SystemUI The game's files on this computer were damaged, and could not be downloaded again. Check the "
+        "connection, then start the game again.\ntap SystemUI/btnOk\nquits");
 }
 
 TEST_F(DamagedHomeTest, ASecondGameOnTheHomeIsRefusedBeforeItTouchesIt) {

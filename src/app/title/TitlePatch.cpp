@@ -21,12 +21,14 @@ using State = AssetManager::ManageState;
 
 constexpr int kFirstSdkWithInAppUpdate = 5;
 
-// A certificate that was not valid at this computer's time says more of its clock than of the update.
+// A certificate that was not valid at this computer's time says more of its clock than of the update, and files that
+// were spoiled on the disk more than the network.
 void ShowPatchFailed(bool clockDoubted = false) {
+    const char* key = clockDoubted                        ? "_info_clock_wrong"
+                      : AssetManager::DamagedOnDisk() > 0 ? "_info_patch_damaged"
+                                                          : "_info_patch_failed";
     const SystemPopup::PopupSetting setting{
-        .content = DataMgr::GetString(clockDoubted ? "_info_clock_wrong" : "_info_patch_failed"),
-        .immediatelyClose = false,
-        .isBackGroundClose = false};
+        .content = DataMgr::GetString(key), .immediatelyClose = false, .isBackGroundClose = false};
     SystemUI::ShowPopup(setting, [](SystemPopup::Answer) { NWMgr::ApplicationQuit(); });
 }
 
