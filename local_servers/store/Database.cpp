@@ -118,8 +118,7 @@ Database::Database(const fs::path& file) : file(file), connection(nullptr, sqlit
     if (const std::optional<std::string> fault = FaultOf(connection.get())) {
         Recover(missing, *fault);
     } else {
-        // A start that fails before it serves anyone leaves the copies of the starts before as they are.
-        copyDue = true;
+        copy = Copy::Due;
     }
     // Each commit waits until its log is on the disk, so that what a reply says was done outlasts a power cut too.
     Run("PRAGMA journal_mode = WAL");
@@ -176,30 +175,51 @@ void Database::Recover(bool missing, const std::string& fault) {
     }
 }
 
-void Database::BeforeWriting() {
-    if (std::exchange(copyDue, false)) KeepCopy();
+Database::~Database() {
+    if (copy == Copy::Made) DropCopy();
 }
 
-void Database::KeepCopy() {
-    // The copy is whole before it takes the place of the newest, and the oldest makes way only then.
-    const fs::path partial = fs::path(file).replace_extension(".copying" + file.extension().string());
+fs::path Database::PartialCopy() const {
+    return fs::path(file).replace_extension(".copying" + file.extension().string());
+}
+
+void Database::BeforeWriting() {
+    if (copy != Copy::Due) return;
+    copy = Copy::Failed;
     try {
+        const fs::path partial = PartialCopy();
         fs::remove(partial);
         MakeOwnerOnly(partial);
         // Unlike a copy of the file, this takes in what the write-ahead log holds. It fills an empty file.
         Run("VACUUM INTO ?", {partial.string()});
         SyncFile(partial);
+        copy = Copy::Made;
+    } catch (const std::exception& error) {
+        DropCopy();
+        Log::Error("The servers kept no copy of {} at this start: {}", file.string(), error.what());
+    }
+}
+
+void Database::AfterCommit() {
+    if (copy != Copy::Made) return;
+    copy = Copy::Kept;
+    // The copy is whole before it takes the place of the newest, and the oldest makes way only then.
+    try {
         for (int generation = kCopies - 1; generation >= 1; --generation) {
             const fs::path older = CopyOf(file, generation);
             if (fs::exists(older)) fs::rename(older, CopyOf(file, generation + 1));
         }
-        fs::rename(partial, CopyOf(file));
+        fs::rename(PartialCopy(), CopyOf(file));
         SyncFile(file.parent_path());
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
+        DropCopy();
         Log::Error("The servers kept no copy of {} at this start: {}", file.string(), error.what());
     }
+}
+
+void Database::DropCopy() const noexcept {
+    std::error_code ignored;
+    fs::remove(PartialCopy(), ignored);
 }
 
 fs::path Database::CopyOf(const fs::path& file, int generation) {
@@ -215,6 +235,7 @@ void Database::Begin() {
 
 void Database::Commit() {
     Run("COMMIT");
+    AfterCommit();
 }
 
 void Database::Rollback() noexcept {
@@ -231,11 +252,13 @@ void Database::Write(std::string_view owner, std::string_view name, std::string_
     BeforeWriting();
     Run("INSERT OR REPLACE INTO records (owner, name, body, version) VALUES (?, ?, ?, ?)",
         {owner, name, body, std::to_string(version)});
+    if (sqlite3_get_autocommit(connection.get()) != 0) AfterCommit();
 }
 
 void Database::EraseAllOf(std::string_view owner) {
     BeforeWriting();
     Run("DELETE FROM records WHERE owner = ?", {owner});
+    if (sqlite3_get_autocommit(connection.get()) != 0) AfterCommit();
 }
 
 std::optional<std::vector<std::string>> Database::Run(const char* sql,

@@ -1,11 +1,12 @@
 // The servers' SQLite file: named records, each a text of a version that belongs to an owner. Failures throw
 // std::runtime_error.
 //
-// An opening of a sound file keeps a copy of it beside it before its first write, under CopyOf's names, the newest
-// first: a start that spoils the records leaves those of the starts before, and one that fails before it serves
-// anyone leaves the copies as they were. A file is sound when SQLite's quick check passes and it has every column
-// that these servers read. One that is missing, empty or damaged while a sound copy is there is set aside under a
-// name of its own and replaced by the newest sound copy, and the log says so. A commit returns once it is on the disk.
+// An opening of a sound file copies it before its first write, and keeps the copy beside it once a write has been
+// committed, under CopyOf's names, the newest first: a start that spoils the records leaves those of the starts
+// before, and one that fails before it has committed anything leaves the copies as they were. A file is sound when
+// SQLite's quick check passes and it has every column that these servers read. One that is missing, empty or damaged
+// while a sound copy is there is set aside under a name of its own and replaced by the newest sound copy, and the log
+// says so. A commit returns once it is on the disk.
 #pragma once
 
 #include <filesystem>
@@ -35,6 +36,8 @@ public:
     /// Throws Files::Unwritable when the file or its folder can't be written, and Full when the disk has no room to
     /// open it.
     explicit Database(const std::filesystem::path& file);
+    Database(const Database&) = delete;
+    ~Database();
 
     /// realm.sqlite's newest copy is realm.previous.sqlite, the next realm.previous-2.sqlite, up to kCopies.
     static std::filesystem::path CopyOf(const std::filesystem::path& file, int generation = 1);
@@ -57,8 +60,12 @@ private:
     /// Replaces the open file, which was missing or is not a sound realm for `fault`, by its newest sound copy, if it
     /// has one.
     void Recover(bool missing, const std::string& fault);
+    /// The copy of the file as it was at the opening is made before the first write, and turned in among the copies
+    /// after the first commit.
     void BeforeWriting();
-    void KeepCopy();
+    void AfterCommit();
+    std::filesystem::path PartialCopy() const;
+    void DropCopy() const noexcept;
 
     /// Returns the columns of the first row, if there is one.
     std::optional<std::vector<std::string>> Run(const char* sql,
@@ -67,7 +74,7 @@ private:
 
     std::filesystem::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
-    bool copyDue = false;
+    enum class Copy { None, Due, Made, Kept, Failed } copy = Copy::None;
 };
 
 }  // namespace servers

@@ -219,15 +219,19 @@ TEST(Database, AFileOrACopyWithoutEveryColumnIsNotSound) {
                 HasSubstr("are damaged (its records have no body): they start from realm.previous-2.sqlite"));
 }
 
-TEST(Database, AStartThatWritesNothingLeavesTheCopiesAsTheyWere) {
+TEST(Database, AStartThatCommitsNothingLeavesTheCopiesAsTheyWere) {
     const TemporaryFolder folder;
     const auto file = folder.path / "realm.sqlite";
     for (const char* count : {"1", "2", "3"}) Database(file).Write("realm", "Count", count, 0);
     for (int start = 1; start <= Database::kCopies; ++start) {
-        const Database failed(file);  // as the servers whose start fails after the records are open
+        const Database idle(file);
+        Database failed(file);  // as the servers whose start fails in its first request
+        Transaction transaction(failed);
+        Open<Streak>(transaction).days = start;
     }
     EXPECT_EQ(CountIn(Database::CopyOf(file)), "2");
     EXPECT_EQ(CountIn(Database::CopyOf(file, 2)), "1");
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "realm.copying.sqlite"));
     Database(file).Write("realm", "Count", "4", 0);
     EXPECT_EQ(CountIn(Database::CopyOf(file)), "3");
 }
