@@ -165,8 +165,8 @@ Routine ForgetDamaged(std::vector<Claimed> claimed) {
             const std::optional<Bytes> content = Files::Read(entry.file);
             if (content && PatchList::Checksum(*content) == entry.hash) continue;
             const std::optional<std::filesystem::path> aside = Files::SetAside(entry.file);
-            Log::Warning("The installed bundle {} is damaged: it is kept in {}, and is fetched again",
-                         entry.file.string(), aside ? aside->filename().string() : "no other file");
+            Log::Error("The installed bundle {} is damaged: it is kept in {}, and is fetched again.",
+                       entry.file.string(), aside ? aside->filename().string() : "no other file");
             damaged.push_back(entry.name);
         }
         return damaged;

@@ -311,7 +311,11 @@ TEST_F(DamagedHomeTest, ADamagedDownloadIsSetAsideAndFetchedAgainAtThatStart) {
         RestartAfter([&](const std::filesystem::path&) {
             for (const auto& [file, content] : whole) damage.strike(file);
         });
+        for (const auto& [file, content] : whole) session->ExpectError("The installed bundle " + file.string());
         Play("lobby");
+        const std::vector<std::string> errors = TakeLoggedErrors();
+        ASSERT_EQ(errors.size(), whole.size());
+        EXPECT_THAT(errors[0], testing::HasSubstr("is damaged: it is kept in "));
         PlayOn();  // the stages are there
         for (const auto& [file, content] : whole) {
             EXPECT_EQ(Files::Read(file), content) << file;
@@ -328,10 +332,12 @@ TEST_F(DamagedHomeTest, ADamagedDownloadThatCanNotBeFetchedAgainIsToldAsDamage) 
     const std::filesystem::path relation =
         Storage::DataFolderOf(home.path) / (AssetNames::HashedPath("relation") + ".tk");
     RestartAfter([&](const std::filesystem::path&) { std::filesystem::resize_file(relation, 0); });
+    session->ExpectError("The installed bundle " + relation.string() + " is damaged");
     Play(fmt::format("server file {}.tk", AssetNames::HashedPath("relation")));
     Play(
         "see SystemUI The game's files on this computer were damaged, and could not be downloaded again. Check the "
         "connection, then start the game again.\ntap SystemUI/btnOk\nquits");
+    EXPECT_THAT(TakeLoggedErrors(), testing::SizeIs(1));
 }
 
 TEST_F(DamagedHomeTest, ASecondGameOnTheHomeIsRefusedBeforeItTouchesIt) {
