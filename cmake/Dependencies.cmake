@@ -124,7 +124,7 @@ third_party(pugixml MODULES pugixml HEADERS pugixml.hpp pugiconfig.hpp)
 third_party(json MODULES nlohmann_json HEADERS nlohmann/*)
 third_party(stb MODULES stb HEADERS stb_*.h)
 third_party(cli MODULES CLI11 HEADERS CLI/*)
-third_party(x11 HEADERS X11/*)  # only for the window-manager header of SDL
+third_party(x11 MODULES x11 HEADERS X11/*)  # what SDL leaves untold of a window (engine/X11.h)
 third_party(sdl MODULES sdl2 USES x11 HEADERS SDL*.h SDL2/*)
 third_party(gles MODULES glesv2 HEADERS GLES2/* GLES3/* EGL/* KHR/*)
 third_party(pango MODULES pangocairo fontconfig HEADERS pango/* cairo*.h fontconfig/* hb*.h glib.h)

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
+#include "engine/WindowPlace.h"
+#include "engine/X11.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/gpu/WindowParts.h"
 #include "engine/input/Input.h"
@@ -26,14 +28,35 @@
 
 namespace {
 
-constexpr float kShareOfDesktop = 0.92f;  // leaves room for the title bar
 constexpr int kUsualRefreshRate = 60;
 constexpr Vec2i kSmallestWindow{216, 384};
+// A window manager tells the size of its frame soon after the window is shown, or never.
+constexpr std::chrono::seconds kFrameToldWithin{2};
 
-Vec2i FirstSize() {
-    SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::kCanvasSize;
-    return Screen::kCanvasSize * std::min(1.f, desktop.h * kShareOfDesktop / Screen::kCanvasSize.y);
+Rect RectOf(const SDL_Rect& rect) {
+    return {Vec2(rect.x, rect.y), Vec2(rect.x + rect.w, rect.y + rect.h)};
+}
+
+// What the display's panels and docks leave free.
+Rect WorkArea(int display) {
+    SDL_Rect area{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return {Vec2(0), Screen::kCanvasSize};
+    return RectOf(area);
+}
+
+// A kept place opens on the display that holds most of it, or else the nearest, and is fitted into its work area. A
+// first window opens in the middle of the first display's.
+Rect FirstBounds(const std::optional<Rect>& kept) {
+    if (kept) {
+        const Vec2i corner(kept->min), size(kept->Size());
+        const SDL_Rect asked{corner.x, corner.y, size.x, size.y};
+        const Rect area = WorkArea(std::max(0, SDL_GetRectDisplayIndex(&asked)));
+        return WindowPlace::Fit(*kept, area, Vec2(0), Vec2(kSmallestWindow));
+    }
+    const Rect area = WorkArea(0);
+    const Vec2 size(WindowPlace::FirstSize(area.Size(), Screen::kCanvasSize));
+    const Vec2 corner = glm::floor(area.Center() - size * 0.5f);
+    return {corner, corner + size};
 }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
@@ -75,26 +98,14 @@ TouchPhase PhaseOf(const SDL_TouchFingerEvent& event) {
                                         : TouchPhase::Moved;
 }
 
-// A kept place is taken only where enough of it lies on a display as it is connected now.
-bool OnSomeDisplay(const Rect& bounds) {
-    constexpr float kVisible = 64;
-    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-        SDL_Rect area{};
-        if (SDL_GetDisplayUsableBounds(display, &area) != 0) continue;
-        const Rect shown = bounds.Intersection({Vec2(area.x, area.y), Vec2(area.x + area.w, area.y + area.h)});
-        if (shown.Width() >= kVisible && shown.Height() >= kVisible) return true;
-    }
-    return false;
-}
-
-// "x y width height full-screen maximised", as KeepPlace writes it.
+// "x y width height full-screen maximised", as KeepPlace writes it: the corner of the window manager's frame, and the
+// size of what it frames.
 std::optional<Rect> KeptBounds(const std::string& text, bool& fullScreen, bool& maximised) {
     std::istringstream fields(text);
     Vec2i corner, size;
     if (!(fields >> corner.x >> corner.y >> size.x >> size.y >> fullScreen >> maximised)) return std::nullopt;
     if (size.x < kSmallestWindow.x || size.y < kSmallestWindow.y) return std::nullopt;
-    const Rect bounds{Vec2(corner), Vec2(corner + size)};
-    return OnSomeDisplay(bounds) ? std::optional(bounds) : std::nullopt;
+    return Rect{Vec2(corner), Vec2(corner + size)};
 }
 
 [[noreturn]] void FailToOpen() {
@@ -114,6 +125,7 @@ Window::Window(const std::string& title, std::filesystem::path placeFile) : plac
     // from the system (SIGTERM, SIGINT, the session's end) always quits.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen();
+    X11::LogErrors();
 
     // SDL falls back to drivers that show nothing; those are for whoever asks for them by name.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -133,12 +145,11 @@ Window::Window(const std::string& title, std::filesystem::path placeFile) : plac
         this->placeFile.empty()
             ? std::nullopt
             : KeptBounds(Files::ReadText(this->placeFile).value_or(""), kept.fullScreen, kept.maximised);
-    const Vec2i size = keptBounds ? Vec2i(keptBounds->Size()) : FirstSize();
-    const Vec2i corner = keptBounds ? Vec2i(keptBounds->min) : Vec2i(SDL_WINDOWPOS_CENTERED);
+    const Rect bounds = FirstBounds(keptBounds);
+    const Vec2i corner(bounds.min), size(bounds.Size());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (keptBounds && kept.maximised ? SDL_WINDOW_MAXIMIZED : 0);
     window = SDL_CreateWindow(title.c_str(), corner.x, corner.y, size.x, size.y, flags);
-    if (window && keptBounds && kept.fullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) FailToOpen();
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
@@ -146,8 +157,12 @@ Window::Window(const std::string& title, std::filesystem::path placeFile) : plac
     SDL_StopTextInput();
     parts = std::make_unique<WindowParts>(window);
     place = kept;
-    place.bounds = keptBounds.value_or(Rect{});
+    place.fullScreen = false;
+    place.bounds = bounds;
     NotePlace();
+    if (keptBounds && kept.fullScreen) SetFullScreen(true);
+    fitFramedUntil = std::chrono::steady_clock::now() + kFrameToldWithin;
+    pixels = CurrentPixels();
 }
 
 Window::~Window() {
@@ -268,20 +283,61 @@ void Window::Run(const std::function<void(double)>& step, double seconds) {
     KeepPlace();
 }
 
+bool Window::FullScreen() const {
+    return ownFullScreen || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+}
+
 // Leaving full screen gives the window back as it was before: maximised, or at the size and place the player gave it.
-void Window::ToggleFullScreen() {
-    const bool fullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (fullScreen && place.maximised) SDL_MaximizeWindow(window);
+// Where no window manager runs, nobody takes the window full screen when SDL asks, though SDL then believes it done:
+// the window is laid over the whole display instead, and back.
+void Window::SetFullScreen(bool on) {
+    if (on == FullScreen()) return;
+    NotePlace();
+    if (ownFullScreen || (on && X11::Unmanaged(window))) {
+        ownFullScreen = on;
+        SDL_Rect display{};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display);
+        const Rect to = on ? RectOf(display) : place.bounds;
+        SDL_SetWindowPosition(window, static_cast<int>(to.min.x), static_cast<int>(to.min.y));
+        SDL_SetWindowSize(window, static_cast<int>(to.Width()), static_cast<int>(to.Height()));
+    } else {
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!on && place.maximised) SDL_MaximizeWindow(window);
+    }
     NotePlace();
     Renderer::Invalidate();
+}
+
+// The window manager's frame is known only once the window is shown, if ever. A window that would then reach past the
+// work area, frame and all, is fitted into it, once, before the player moves it.
+void Window::FitFramed() {
+    if (!fitFramedUntil) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) {
+        if (std::chrono::steady_clock::now() > *fitFramedUntil) fitFramedUntil.reset();
+        return;
+    }
+    fitFramedUntil.reset();
+    if (FullScreen() || (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) return;
+    Vec2i corner, size;
+    SDL_GetWindowPosition(window, &corner.x, &corner.y);
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    const Vec2 before(left, top), after(right, bottom);
+    const Rect framed{Vec2(corner) - before, Vec2(corner + size) + after};
+    const Rect fitted =
+        WindowPlace::Fit(framed, WorkArea(SDL_GetWindowDisplayIndex(window)), before + after, Vec2(kSmallestWindow));
+    if (fitted == framed) return;
+    const Vec2i inside(fitted.Size() - before - after), at(fitted.min + before);
+    SDL_SetWindowSize(window, inside.x, inside.y);
+    SDL_SetWindowPosition(window, at.x, at.y);
+    NotePlace();
 }
 
 // The bounds are those of the window as the player sized it, which it takes again when it leaves full screen or is
 // no longer maximised. Full screen hides whether the window beneath it is maximised, so that stays as it was.
 void Window::NotePlace() {
     const Uint32 flags = SDL_GetWindowFlags(window);
-    place.fullScreen = flags & SDL_WINDOW_FULLSCREEN;
+    place.fullScreen = FullScreen();
     if (place.fullScreen) return;
     place.maximised = flags & SDL_WINDOW_MAXIMIZED;
     if (place.maximised) return;
@@ -305,23 +361,29 @@ void Window::KeepPlace() const {
 
 bool Window::PollEvents() {
     bool hadInput = false;
+    pixels = CurrentPixels();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Handle(event);
         hadInput |= event.type >= SDL_KEYDOWN && event.type <= SDL_MOUSEWHEEL && event.type != SDL_KEYMAPCHANGED;
     }
+    FitFramed();
     return hadInput;
 }
 
 bool Window::Present() {
     FollowTextInput();
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
-    // A window that shows parts of its back buffer is swapped only when its size has changed: its back buffer keeps
-    // the size it had at the last swap, and a copy from beyond it fails. That frame is drawn whole, and so is the one
-    // after it, into the back buffer of the new size.
-    const Vec2i pixels = Pixels();
-    const bool swap = !parts->Offered() || pixels != partsShownAt;
+    // A window that shows parts of its back buffer is swapped only when its size has changed: its back buffer takes
+    // the window's size when the first frame after a swap is drawn and keeps it until the next, and a copy from beyond
+    // it is refused. So the size is the server's at this moment, whatever SDL has heard of it. A frame of a new size is
+    // drawn whole and swapped, and so is the one after it, into the back buffer of the new size; so is a frame during
+    // which the size changed, or after a copy that was refused.
+    pixels = CurrentPixels();
+    const bool refused = X11::TakeError();
+    bool swap = !parts->Offered() || pixels != partsShownAt || refused;
     if (swap && parts->Offered()) Renderer::Invalidate();
     if (!Renderer::DrawFrame(Scenes::Root(), pixels, swap ? nullptr : &changed)) return false;
+    swap = swap || CurrentPixels() != pixels;
     if (swap) {
         SDL_GL_SwapWindow(window);
         if (parts->Offered()) {
@@ -330,9 +392,9 @@ bool Window::Present() {
         }
     } else if (changed.empty()) {
         const Rect whole{Vec2(0), Vec2(pixels)};
-        parts->Show(std::span(&whole, 1));
+        parts->Show(std::span(&whole, 1), pixels);
     } else {
-        parts->Show(changed);
+        parts->Show(changed, pixels);
     }
     if (onShown) onShown();
     return true;
@@ -389,7 +451,7 @@ bool Window::HandleWindowKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT);
     if (key != SDLK_F11 && !altEnter) return false;
-    if (event.type == SDL_KEYDOWN && !event.repeat) ToggleFullScreen();
+    if (event.type == SDL_KEYDOWN && !event.repeat) SetFullScreen(!FullScreen());
     return true;
 }
 
@@ -424,16 +486,20 @@ void Window::FollowTextInput() {
     SDL_StartTextInput();
 }
 
-Vec2i Window::Pixels() const {
-    Vec2i pixels;
-    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    return pixels;
+Vec2i Window::CurrentPixels() const {
+    if (const std::optional<Vec2i> size = X11::Size(window)) return *size;
+    Vec2i drawable;
+    SDL_GL_GetDrawableSize(window, &drawable.x, &drawable.y);
+    return drawable;
 }
 
+// The window's size in the units of its events: its pixels, less the scale at which the system shows it.
 Vec2 Window::Points() const {
-    Vec2i points;
+    Vec2i points, drawable;
     SDL_GetWindowSize(window, &points.x, &points.y);
-    return points;
+    SDL_GL_GetDrawableSize(window, &drawable.x, &drawable.y);
+    if (drawable.x <= 0 || drawable.y <= 0) return points;
+    return Vec2(pixels) * Vec2(points) / Vec2(drawable);
 }
 
 // The canvas is centred in the window, whose y points down.

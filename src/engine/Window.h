@@ -1,6 +1,7 @@
 // The desktop window: it turns mouse, touch and keys into Input's events, and shows the scene tree.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,8 +20,8 @@ struct SDL_KeyboardEvent;
 class Window {
 public:
     // Throws std::runtime_error, with a message for the player, when there is no display to draw on. The window takes
-    // the size, place and full-screen state kept in `placeFile` where there is one that still fits a display, and
-    // keeps them there as Run ends.
+    // the size, place and full-screen state kept in `placeFile`, fitted into a display as it is connected now, and
+    // keeps them there as Run ends. A first window takes most of the display at the canvas's shape.
     explicit Window(const std::string& title, std::filesystem::path placeFile = {});
     Window(const Window&) = delete;
     ~Window();
@@ -48,13 +49,15 @@ private:
     void HandleMouse(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
     bool HandleWindowKey(const SDL_KeyboardEvent& event);
-    void ToggleFullScreen();
+    bool FullScreen() const;
+    void SetFullScreen(bool on);
+    void FitFramed();
     void NotePlace();
     void KeepPlace() const;
     void FollowTextInput();
     double FrameSeconds() const;
 
-    Vec2i Pixels() const;
+    Vec2i CurrentPixels() const;  // asks the windowing system
     Vec2 Points() const;
     Vec2 ToCanvas(Vec2 windowPoint) const;
     Vec2 ToWindow(Vec2 canvasPoint) const;
@@ -69,6 +72,9 @@ private:
     SDL_Window* window = nullptr;
     std::filesystem::path placeFile;
     Place place;
+    bool ownFullScreen = false;  // laid over the display by the game, where no window manager takes it full screen
+    std::optional<std::chrono::steady_clock::time_point> fitFramedUntil;
+    Vec2i pixels{0};  // the window's size when it was last asked
     void* context = nullptr;
     std::unique_ptr<WindowParts> parts;  // where a frame that changed in a few places is shown there alone
     std::vector<Rect> changed;

@@ -47,10 +47,12 @@ WindowParts::WindowParts(SDL_Window* window) {
     if (extensions && Lists(extensions, "GLX_MESA_copy_sub_buffer")) copy = Find<Copy>("glXCopySubBufferMESA");
 }
 
-void WindowParts::Show(std::span<const Rect> parts) const {
+void WindowParts::Show(std::span<const Rect> parts, Vec2i size) const {
+    const Rect whole{Vec2(0), Vec2(size)};
     for (const Rect& part : parts) {
-        const Vec2i corner(glm::floor(part.min));
-        const Vec2i size = Vec2i(glm::ceil(part.max)) - corner;
-        copy(display, drawable, corner.x, corner.y, size.x, size.y);
+        const Rect shown = Rect{glm::floor(part.min), glm::ceil(part.max)}.Intersection(whole);
+        if (shown.Empty()) continue;
+        const Vec2i corner(shown.min), extent(shown.Size());
+        copy(display, drawable, corner.x, corner.y, extent.x, extent.y);
     }
 }

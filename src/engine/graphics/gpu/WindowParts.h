@@ -15,8 +15,8 @@ public:
     explicit WindowParts(SDL_Window* window);
 
     bool Offered() const { return copy != nullptr; }
-    // In the window's pixels, with y upward as OpenGL counts them.
-    void Show(std::span<const Rect> parts) const;
+    // In the window's pixels, with y upward as OpenGL counts them; what lies beyond `size`, the back buffer's, is left.
+    void Show(std::span<const Rect> parts, Vec2i size) const;
 
 private:
     using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);

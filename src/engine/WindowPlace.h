@@ -1,0 +1,20 @@
+// Where the window opens on a display: the size of a first window, and a kept place fitted into a display as it is
+// now. Rectangles are in the display's coordinates, the work area being what its panels and docks leave free.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace WindowPlace {
+
+// The share of the work area that a first window takes, in the shape that it is given.
+constexpr float kShareOfWorkArea = 0.9f;
+
+// The largest size of that shape within kShareOfWorkArea of the work area, in whole pixels.
+Vec2i FirstSize(Vec2 workArea, Vec2 shape);
+
+// The window's frame and all, fitted into the work area: moved as little as takes it inside, and only where it cannot
+// be, its inside (the window less `frame`, the sum of its borders) shrunk by one factor until it can, never below
+// `smallest`.
+Rect Fit(const Rect& outer, const Rect& workArea, Vec2 frame, Vec2 smallest);
+
+}  // namespace WindowPlace

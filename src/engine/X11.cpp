@@ -1,0 +1,69 @@
+#include "engine/X11.h"
+
+#include <array>
+#include <atomic>
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+// Last, for the X11 names that it brings.
+#include <SDL_syswm.h>
+
+namespace {
+
+std::atomic<bool> errorSeen = false;
+
+int LogError(Display* display, XErrorEvent* error) {
+    std::array<char, 256> text{};
+    XGetErrorText(display, error->error_code, text.data(), static_cast<int>(text.size()));
+    Log::Error("The X server refused request {}.{} of the window: {}", error->request_code, error->minor_code,
+               text.data());
+    errorSeen = true;
+    return 0;
+}
+
+struct X11Window {
+    Display* display = nullptr;
+    ::Window window = 0;
+};
+
+std::optional<X11Window> Of(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+}  // namespace
+
+namespace X11 {
+
+void LogErrors() {
+    XSetErrorHandler(LogError);
+}
+
+bool TakeError() {
+    return errorSeen.exchange(false);
+}
+
+std::optional<Vec2i> Size(SDL_Window* window) {
+    const std::optional<X11Window> x = Of(window);
+    ::Window root = 0;
+    int left = 0, top = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!x || !XGetGeometry(x->display, x->window, &root, &left, &top, &width, &height, &border, &depth)) {
+        return std::nullopt;
+    }
+    return Vec2i(static_cast<int>(width), static_cast<int>(height));
+}
+
+// A window manager is the one client that redirects the changes of the root window's children to itself.
+bool Unmanaged(SDL_Window* window) {
+    const std::optional<X11Window> x = Of(window);
+    XWindowAttributes root{};
+    if (!x || !XGetWindowAttributes(x->display, DefaultRootWindow(x->display), &root)) return false;
+    return (root.all_event_masks & SubstructureRedirectMask) == 0;
+}
+
+}  // namespace X11

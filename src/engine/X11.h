@@ -1,0 +1,27 @@
+// What SDL leaves untold of a window on an X11 display: its size as the server has it now, whether a window manager
+// runs, and the errors that the server reports, which would otherwise end the program. Under another video driver the
+// size is not known and no window manager is seen to be missing.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+
+namespace X11 {
+
+// From now on an error that the server reports is logged, and the program goes on.
+void LogErrors();
+// Whether the server has reported an error since the last call. It reports them at the next request that waits for
+// an answer, such as Size's.
+bool TakeError();
+
+// The window's size in pixels as the server has it at this moment; SDL learns it from events, which come later and,
+// depending on the window manager, in any order, or not at all where none takes a window full screen.
+std::optional<Vec2i> Size(SDL_Window* window);
+
+// Whether no window manager runs on the window's screen: then nobody frames, moves or takes the window full screen.
+bool Unmanaged(SDL_Window* window);
+
+}  // namespace X11

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "engine/WindowPlace.h"
+#include "engine/input/Screen.h"
+
+namespace {
+
+TEST(WindowPlaceTest, AFirstWindowTakesMostOfTheWorkAreaAtTheCanvasShape) {
+    struct Case {
+        Vec2 workArea;
+        Vec2i size;
+    };
+    const Case cases[] = {
+        {{1024, 600}, {303, 540}},     // a netbook
+        {{1920, 1052}, {532, 946}},    // beneath a panel
+        {{3840, 2160}, {1093, 1944}},  // 4K
+        {{800, 2400}, {720, 1280}},    // a tall, narrow screen, where the width decides
+    };
+    for (const Case& c : cases) {
+        const Vec2i size = WindowPlace::FirstSize(c.workArea, Screen::kCanvasSize);
+        EXPECT_EQ(size, c.size) << c.workArea.x << " x " << c.workArea.y;
+        EXPECT_LE(size.x, c.workArea.x * WindowPlace::kShareOfWorkArea);
+        EXPECT_LE(size.y, c.workArea.y * WindowPlace::kShareOfWorkArea);
+    }
+}
+
+TEST(WindowPlaceTest, AKeptPlaceIsMovedIntoTheWorkAreaAndShrunkOnlyWhereItMustBe) {
+    const Vec2 frame{2, 25};  // a border of one pixel on either side, a title bar and a lower edge
+    const Vec2 smallest{216, 384};
+    const Rect netbook{{0, 0}, {1024, 600}};
+    struct Case {
+        const char* what;
+        Rect outer;
+        Rect workArea;
+        Rect fitted;
+    };
+    const Case cases[] = {
+        {"inside already", {{100, 60}, {602, 485}}, netbook, {{100, 60}, {602, 485}}},
+        {"past the right and lower edges", {{800, 200}, {1302, 725}}, netbook, {{522, 75}, {1024, 600}}},
+        {"left of the display", {{-300, 20}, {202, 545}}, netbook, {{0, 20}, {502, 545}}},
+        {"over a panel at the top", {{10, 0}, {512, 400}}, {{0, 32}, {1024, 600}}, {{10, 32}, {512, 432}}},
+        // 900 × 600 inside, kept on 1366 × 768: 575 of 600 rows are left inside the frame.
+        {"taller than the display", {{100, 60}, {1002, 685}}, netbook, {{100, 0}, {964, 600}}},
+        {"wider than the display", {{0, 0}, {2002, 825}}, netbook, {{0, 0}, {1024, 433}}},
+        {"on a display too small for the smallest window",
+         {{0, 0}, {578, 1049}},
+         {{0, 0}, {200, 300}},
+         {{0, 0}, {218, 409}}},
+    };
+    for (const Case& c : cases) {
+        const Rect fitted = WindowPlace::Fit(c.outer, c.workArea, frame, smallest);
+        EXPECT_EQ(fitted, c.fitted) << c.what << ": " << fitted.min.x << ", " << fitted.min.y << " to " << fitted.max.x
+                                    << ", " << fitted.max.y;
+        // Shrinking keeps the shape of the inside, to the pixel.
+        const Vec2 before = c.outer.Size() - frame, after = fitted.Size() - frame;
+        EXPECT_NEAR(after.x, before.x * after.y / before.y, std::max(1.f, before.x / before.y)) << c.what;
+    }
+}
+
+}  // namespace
