@@ -182,10 +182,15 @@ void Session::Type(const std::string& text) {
     Step();
 }
 
-void Session::Screenshot(const std::filesystem::path& file) const {
-    std::ofstream out(file, std::ios::binary);
+std::filesystem::path Session::Screenshot(const std::filesystem::path& file) const {
+    const std::filesystem::path path =
+        (options.shots.empty() ? std::filesystem::temp_directory_path() : options.shots) / file;
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    std::ofstream out(path, std::ios::binary);
     out << AsText(Renderer::CaptureScreen(Screen::kCanvasSize).EncodePng());
-    if (!out) throw Failure("cannot write " + file.string());
+    if (!out) throw Failure("cannot write " + path.string());
+    return path;
 }
 
 }  // namespace drive

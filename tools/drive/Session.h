@@ -39,7 +39,8 @@ public:
         uint64_t seed = 1;
         int64_t startMs = 1773489600000;  // 2026-03-14T12:00:00Z
         std::string language = "en";      // the system's
-        bool inWindow = false;  // shown in a real window, and played with the display's own mouse and keyboard
+        bool inWindow = false;        // shown in a real window, and played with the display's own mouse and keyboard
+        std::filesystem::path shots;  // where screenshots of relative names go; the system's temporary folder if empty
         std::function<void(double seconds)>
             afterFrame;  // told what each frame's update took, the servers' turn left out
     };
@@ -75,7 +76,8 @@ public:
     void Press(Key key);
     void Type(const std::string& text);
 
-    void Screenshot(const std::filesystem::path& file) const;
+    // Returns where it wrote the picture.
+    std::filesystem::path Screenshot(const std::filesystem::path& file) const;
     double MeanFrameMs() const { return frames > 0 ? busySeconds * 1000 / frames : 0; }
 
 private:

@@ -67,6 +67,7 @@ fs::path MakeTemporaryHome() {
                                    fmt::format("--at-ms={}", atMs),
                                    fmt::format("--lines-done={}", run.linesDone)};
     if (run.session.inWindow) words.emplace_back("--window");
+    if (!run.session.shots.empty()) words.push_back("--shots=" + run.session.shots.string());
     if (run.ownsHome) words.emplace_back("--owns-home");
     if (!run.recovery.empty()) words.push_back("--recover=" + run.recovery.string());
     if (!run.kinds.empty()) words.push_back("--kinds=" + run.kinds.string());
@@ -82,8 +83,8 @@ fs::path MakeTemporaryHome() {
 }
 
 void Report(const Run& run, const drive::Session& session, const std::string& line, const std::string& problem) {
-    const fs::path screenshot = fs::temp_directory_path() / fmt::format("tasselkin-failure-{}.png", getpid());
-    Guarded([&] { session.Screenshot(screenshot); });
+    fs::path screenshot = fmt::format("tasselkin-failure-{}.png", getpid());
+    Guarded([&] { screenshot = session.Screenshot(screenshot); });
     fmt::print(stderr, "{}\n{}:{}: {}\n{}\nscreenshot: {}\n", drive::DescribeTree(Scenes::Root()), run.title,
                run.linesDone, line, problem, screenshot.string());
 }
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
     arguments.add_option("--deployment", run.session.deployment,
                          "Play in real time on the servers that this file names");
     arguments.add_flag("--window", run.session.inWindow, "Play in a real window, with the mouse and keys of X11");
+    arguments.add_option("--shots", run.session.shots,
+                         "Write screenshots of relative names here, instead of the system's temporary folder");
     arguments.add_option("--recover", run.recovery,
                          "When a step fails for want of what it expected, play these steps instead; they decide");
     arguments.add_option("--kinds", run.kinds, "Add the kinds of message that the servers received to this file");

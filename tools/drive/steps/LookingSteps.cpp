@@ -30,7 +30,9 @@ const Step tree("tree", [](Session& session, Arguments& arguments) {
     fmt::print("{}", DescribeTree(arguments.Empty() ? Scenes::Root() : session.See(arguments.Word())));
 });
 
-const Step shot("shot", [](Session& session, Arguments& arguments) { session.Screenshot(arguments.Text()); });
+const Step shot("shot", [](Session& session, Arguments& arguments) {
+    fmt::print("shot: {}\n", session.Screenshot(arguments.Text()).string());
+});
 
 const Step stats("stats", [](Session& session, Arguments&) {
     constexpr int kKibPerMib = 1024;
