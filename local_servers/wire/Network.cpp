@@ -80,6 +80,7 @@ struct Connection {
 
     /// Whether it may be closed to make room for another.
     bool Yields(milliseconds now) const {
+        if (ending) return true;
         if (admitted || (openedRightly && !dismissed)) return false;
         if (!spoke) return now - openedAt >= kTimeToSpeak;
         return !openedRightly || unsent.empty();
@@ -105,7 +106,7 @@ struct Connection {
     bool dismissed = false;
     bool admitted = false;
     bool closing = false;
-    /// Closes once `unsent` is written.
+    /// Closes once `unsent` is written, or at once to make room.
     bool ending = false;
 };
 
@@ -185,7 +186,7 @@ public:
     /// that opened wrongly, is done, or has had its time to speak and said nothing); else, while one may still speak,
     /// there may be room later. A sign-in under way, and an admitted connection, never make room.
     Room MakeRoom(const Peer& peer) {
-        const auto isOpen = [](const Connection& connection) { return !connection.closing && !connection.ending; };
+        const auto isOpen = [](const Connection& connection) { return !connection.closing; };
         const auto isFromPeer = [&](const Connection& connection) {
             return isOpen(connection) && connection.peer == peer;
         };

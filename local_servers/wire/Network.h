@@ -66,7 +66,8 @@ public:
     void Dismiss(ConnectionId connection);
     /// A connection whose peer has shown who it is: the limits on connections never close it to make room.
     void Admit(ConnectionId connection);
-    /// Closes the connection once what has been sent to it is written; sends nothing more to it.
+    /// Closes the connection once what has been sent to it is written, or sooner to make room; sends nothing more to
+    /// it.
     void EndAfterSending(ConnectionId connection);
     std::chrono::milliseconds Now() const;
 
