@@ -79,18 +79,29 @@ void GameServer::OnClosed(ConnectionId connection) {
 
 void GameServer::SignIn(const Request& request, const std::string& id, const std::string& loginCode) {
     std::string uuid;
-    backend.Transact([&](Realm& realm) {
-        const std::optional<Account> account = Directory(realm).FindById(id);
-        Require(account && Credentials(*account).HasLoginCode(loginCode), OneMessage::RESULT_MISMATCH_ID);
-        const Credentials credentials(*account);
-        Require(!credentials.IsLoginCodeSpent() || Resumes(request, account->uuid), OneMessage::RESULT_MISMATCH_ID);
-        Require(!credentials.Suspension(), OneMessage::RESULT_ERROR_STOPREASON);
-        credentials.SpendLoginCode();
-        uuid = account->uuid;
-    });
+    try {
+        backend.Transact([&](Realm& realm) {
+            const std::optional<Account> account = Directory(realm).FindById(id);
+            Require(account && Credentials(*account).HasLoginCode(loginCode), OneMessage::RESULT_MISMATCH_ID);
+            const Credentials credentials(*account);
+            Require(!credentials.IsLoginCodeSpent() || Resumes(request, account->uuid), OneMessage::RESULT_MISMATCH_ID);
+            Require(!credentials.Suspension(), OneMessage::RESULT_ERROR_STOPREASON);
+            credentials.SpendLoginCode();
+            uuid = account->uuid;
+        });
+    } catch (const Refusal&) {
+        DismissConnection(request.connection);
+        throw;
+    }
 
     OnClosed(request.connection);
-    Deliver({{uuid, SignedInElsewhere()}});
+    // An account plays on one connection: the one that it leaves is told why, and closed.
+    if (const auto earlier = sessions.find(uuid);
+        earlier != sessions.end() && earlier->second.connection != request.connection) {
+        const ConnectionId replaced = earlier->second.connection;
+        Send(replaced, SignedInElsewhere());
+        EndConnection(replaced);
+    }
     const bool isReconnect = request.message.type() == OneMessage::RECONNECT;
     sessions[uuid] = {request.connection, isReconnect};
     lostSessions.erase(uuid);

@@ -35,6 +35,9 @@ private:
     };
 
     void Serve(const Request& request) override;
+    bool OpensWith(OneMessage::Type kind) const override {
+        return kind == OneMessage::VERSIONCHECK || kind == OneMessage::ACCOUNTCHECK || kind == OneMessage::RECONNECT;
+    }
     void OnClosed(ConnectionId connection) override;
 
     void SignIn(const Request& request, const std::string& id, const std::string& loginCode);

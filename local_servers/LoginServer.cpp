@@ -69,6 +69,8 @@ void LoginServer::Serve(const Request& request) {
         reply = suspension ? SuspensionNotice(*suspension) : Admit(account, login.key(), gamePort);
     });
     Send(request.connection, reply);
+    // The client goes on to the game server: this connection holds no sign-in any longer.
+    DismissConnection(request.connection);
 }
 
 }  // namespace servers

@@ -16,6 +16,9 @@ public:
 
 private:
     void Serve(const Request& request) override;
+    bool OpensWith(OneMessage::Type kind) const override {
+        return kind == OneMessage::VERSIONCHECK || kind == OneMessage::LOGIN;
+    }
 };
 
 }  // namespace servers

@@ -29,6 +29,9 @@ public:
 
 private:
     void Serve(const Request& request) override;
+    bool OpensWith(OneMessage::Type kind) const override {
+        return kind == OneMessage::VERSIONCHECK || kind == OneMessage::BATTLEJOIN;
+    }
     void OnClosed(ConnectionId connection) override;
 
     void Join(const Request& request);

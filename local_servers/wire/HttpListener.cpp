@@ -194,6 +194,7 @@ private:
                 ReadHead();
             } else {
                 stream.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](auto error) {
+                    if (self->ended) return;
                     if (error) return self->End();
                     self->ReadHead();
                 });
@@ -220,6 +221,8 @@ private:
         void ReadHead() {
             asio::async_read_until(stream, asio::dynamic_buffer(head, core.limits.requestSize), kHeadEnd,
                                    [self = this->shared_from_this()](asio::error_code error, size_t size) {
+                                       // Ended to make room in the turn in which the request came.
+                                       if (self->ended) return;
                                        if (error == asio::error::not_found) return self->Respond(kHeadTooLarge, {});
                                        if (error) return self->End();
                                        self->Respond(kOk, std::string_view(self->head).substr(0, size - 4));

@@ -73,8 +73,9 @@ void MessageServer::Send(ConnectionId connection, OneMessage message) {
 
 void MessageServer::Receive(ConnectionId connection, const Frame& frame) {
     const std::optional<OneMessage> message = Decode(frame, site.frameKey);
+    // Only the servers' key opens a sign-in: a plain frame is no proof that the peer holds it.
+    site.network.Spoke(connection, message && frame.enciphered && OpensWith(message->type()));
     if (!message) return;
-    site.network.Heard(connection);
     site.faults.Received(message->type());
     if (site.faults.Take(Fault::Effect::Drop, message->type())) return;
 

@@ -40,11 +40,18 @@ protected:
 
     /// Sends its own reply, or throws a Refusal.
     virtual void Serve(const Request& request) = 0;
+    /// Whether a client may begin with this kind on this port. A connection whose first message is not one of these,
+    /// enciphered, does not count as signing in (see Network::Spoke).
+    virtual bool OpensWith(OneMessage::Type kind) const { return kind == OneMessage::VERSIONCHECK; }
     virtual void OnClosed(ConnectionId) {}
 
     void Send(ConnectionId connection, OneMessage message);
     /// The peer has shown who it is: see Network::Admit.
     void AdmitConnection(ConnectionId connection) { site.network.Admit(connection); }
+    /// The sign-in on this connection has ended without admitting it: see Network::Dismiss.
+    void DismissConnection(ConnectionId connection) { site.network.Dismiss(connection); }
+    /// Closes the connection once what has been sent to it is written.
+    void EndConnection(ConnectionId connection) { site.network.EndAfterSending(connection); }
     /// The connections' clock, which only moves forward.
     std::chrono::milliseconds ConnectionTime() const { return site.network.Now(); }
 

@@ -7,12 +7,16 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
+
+#include "local_servers/wire/PeerOwner.h"
 
 namespace servers {
 namespace {
@@ -21,6 +25,21 @@ using asio::ip::tcp;
 using std::chrono::milliseconds;
 
 constexpr size_t kReadSize = 16 * 1024;
+
+/// Whom the limits on connections count a connection for: the user whose process connected or, where the system can't
+/// say, the address that it connected from.
+using Peer = std::variant<uint32_t, asio::ip::address>;
+
+Peer PeerOf(const tcp::socket& socket, const tcp::endpoint& remote) {
+    asio::error_code error;
+    const tcp::endpoint local = socket.local_endpoint(error);
+    if (!error && remote.address().is_v4() && local.address().is_v4()) {
+        const auto owner = OwnerOfPeer(htonl(remote.address().to_v4().to_uint()), htons(remote.port()),
+                                       htonl(local.address().to_v4().to_uint()), htons(local.port()));
+        if (owner) return *owner;
+    }
+    return remote.address();
+}
 
 struct Listener {
     Network::Receiver receiver;
@@ -38,8 +57,7 @@ struct Listener {
 };
 
 struct Connection {
-    Connection(ConnectionId id, tcp::socket socket, asio::ip::address peer, const Network::Receiver& receiver,
-               milliseconds now)
+    Connection(ConnectionId id, tcp::socket socket, Peer peer, const Network::Receiver& receiver, milliseconds now)
         : id(id),
           socket(std::move(socket)),
           peer(std::move(peer)),
@@ -57,12 +75,23 @@ struct Connection {
 
     bool HasOutstayed(milliseconds now) const {
         return now - lastFrameAt >= kIdleTime || (partSince && now - *partSince >= kPartialFrameTime) ||
-               (!heard && now - openedAt >= kFirstMessageTime);
+               (!openedRightly && now - openedAt >= kFirstMessageTime);
     }
+
+    /// Whether it may be closed to make room for another.
+    bool Yields(milliseconds now) const {
+        if (ending) return true;
+        if (admitted || (openedRightly && !dismissed)) return false;
+        if (!spoke) return now - openedAt >= kTimeToSpeak;
+        return !openedRightly || unsent.empty();
+    }
+
+    /// Whether it may yet begin a sign-in, and so may not be closed to make room until it has had its time.
+    bool MaySpeak(milliseconds now) const { return !spoke && now - openedAt < kTimeToSpeak; }
 
     ConnectionId id;
     tcp::socket socket;
-    asio::ip::address peer;
+    Peer peer;
     const Network::Receiver& receiver;
     FrameReader reader{kMaxRequestSize};
     std::array<uint8_t, kReadSize> buffer;
@@ -72,9 +101,13 @@ struct Connection {
     milliseconds lastFrameAt;
     /// When the frame that has begun to arrive began.
     std::optional<milliseconds> partSince;
-    bool heard = false;
+    bool spoke = false;
+    bool openedRightly = false;
+    bool dismissed = false;
     bool admitted = false;
     bool closing = false;
+    /// Closes once `unsent` is written, or at once to make room.
+    bool ending = false;
 };
 
 }  // namespace
@@ -84,7 +117,7 @@ public:
     struct Waiting {
         const Listener* listener;
         tcp::socket socket;
-        asio::ip::address peer;
+        Peer peer;
         milliseconds since;
     };
 
@@ -105,7 +138,8 @@ public:
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
         if (waiting.size() >= kMaxConnections) return TurnAway(listener, std::move(socket));
-        waiting.push_back({&listener, std::move(socket), peer.address(), clock()});
+        Peer owner = PeerOf(socket, peer);
+        waiting.push_back({&listener, std::move(socket), std::move(owner), clock()});
         SeatWaiting();
     }
 
@@ -128,7 +162,7 @@ public:
         }
     }
 
-    void Serve(const Listener& listener, tcp::socket socket, const asio::ip::address& peer) {
+    void Serve(const Listener& listener, tcp::socket socket, const Peer& peer) {
         asio::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         auto connection = std::make_shared<Connection>(++lastId, std::move(socket), peer, listener.receiver, clock());
@@ -148,15 +182,15 @@ public:
 
     enum class Room { Made, Later, None };
 
-    /// Where the peer's address, or all of them, hold as many connections as they may: closes the oldest one that has
-    /// had its time to speak and said nothing; else, while one may still speak, there may be room later; else closes
-    /// the oldest one that has not been admitted.
-    Room MakeRoom(const asio::ip::address& peer) {
+    /// Where the peer, or all of them, hold as many connections as they may: closes the oldest one that yields (one
+    /// that opened wrongly, is done, or has had its time to speak and said nothing); else, while one may still speak,
+    /// there may be room later. A sign-in under way, and an admitted connection, never make room.
+    Room MakeRoom(const Peer& peer) {
         const auto isOpen = [](const Connection& connection) { return !connection.closing; };
         const auto isFromPeer = [&](const Connection& connection) {
             return isOpen(connection) && connection.peer == peer;
         };
-        const Room forPeer = Fit(isFromPeer, kMaxConnectionsPerAddress);
+        const Room forPeer = Fit(isFromPeer, kMaxConnectionsPerPeer);
         return forPeer == Room::Made ? Fit(isOpen, kMaxConnections) : forPeer;
     }
 
@@ -168,21 +202,14 @@ public:
                                         [&](const auto& entry) { return counted(entry) && test(*entry.second); });
         };
         const milliseconds now = clock();
-        const auto silent = [](const Connection& connection) { return !connection.heard && !connection.admitted; };
-        const auto quiet = [&](const Connection& connection) {
-            return silent(connection) && now - connection.openedAt >= kTimeToSpeak;
-        };
-        if (const auto found = oldest(quiet); found != connections.end()) {
-            found->second->Close();
-            return Room::Made;
-        }
-        if (oldest(silent) != connections.end()) return Room::Later;
-        if (const auto found = oldest([](const Connection& connection) { return !connection.admitted; });
+        if (const auto found = oldest([now](const Connection& connection) { return connection.Yields(now); });
             found != connections.end()) {
             found->second->Close();
             return Room::Made;
         }
-        return Room::None;
+        const bool maySpeak =
+            oldest([now](const Connection& connection) { return connection.MaySpeak(now); }) != connections.end();
+        return maySpeak ? Room::Later : Room::None;
     }
 
     void Read(const std::shared_ptr<Connection>& connection) {
@@ -219,7 +246,8 @@ public:
             if (error) return connection->Close();
             connection->unsentSize -= connection->unsent.front().size();
             connection->unsent.pop_front();
-            if (!connection->unsent.empty()) Write(connection);
+            if (!connection->unsent.empty()) return Write(connection);
+            if (connection->ending) connection->Close();
         };
         asio::async_write(connection->socket, asio::buffer(connection->unsent.front()), onWritten);
     }
@@ -257,26 +285,43 @@ int Network::Listen(Receiver receiver) {
 
 void Network::Send(ConnectionId connection, const Frame& frame) {
     const auto found = sockets->connections.find(connection);
-    if (found == sockets->connections.end() || found->second->closing) return;
+    if (found == sockets->connections.end() || found->second->closing || found->second->ending) return;
 
     Connection& target = *found->second;
     std::vector<uint8_t> bytes = frame.Encode();
-    // A peer that lets this much pile up has stopped reading.
-    if (!target.unsent.empty() && target.unsentSize + bytes.size() > kMaxUnsentSize) return target.Close();
+    // A peer that lets this much pile up beyond the frame being written has stopped reading.
+    const size_t beyondWritten = target.unsent.empty() ? 0 : target.unsentSize - target.unsent.front().size();
+    if (!target.unsent.empty() && beyondWritten + bytes.size() > kMaxUnsentSize) return target.Close();
     target.unsentSize += bytes.size();
     target.unsent.push_back(std::move(bytes));
     if (target.unsent.size() == 1) sockets->Write(found->second);
 }
 
-void Network::Heard(ConnectionId connection) {
+void Network::Spoke(ConnectionId connection, bool opensRightly) {
     if (const auto found = sockets->connections.find(connection); found != sockets->connections.end()) {
-        found->second->heard = true;
+        Connection& speaker = *found->second;
+        if (!std::exchange(speaker.spoke, true)) speaker.openedRightly = opensRightly;
+    }
+}
+
+void Network::Dismiss(ConnectionId connection) {
+    if (const auto found = sockets->connections.find(connection); found != sockets->connections.end()) {
+        found->second->dismissed = true;
     }
 }
 
 void Network::Admit(ConnectionId connection) {
     if (const auto found = sockets->connections.find(connection); found != sockets->connections.end()) {
-        found->second->admitted = found->second->heard = true;
+        Connection& admitted = *found->second;
+        admitted.admitted = admitted.openedRightly = admitted.spoke = true;
+    }
+}
+
+void Network::EndAfterSending(ConnectionId connection) {
+    if (const auto found = sockets->connections.find(connection); found != sockets->connections.end()) {
+        Connection& ended = *found->second;
+        ended.ending = true;
+        if (ended.unsent.empty()) ended.Close();
     }
 }
 

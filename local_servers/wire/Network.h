@@ -15,8 +15,9 @@ namespace servers {
 inline constexpr char kLoopback[] = "127.0.0.1";
 
 // What peers may hold of the login, game and battle servers together; see docs/servers.md. A player holds one or two
-// connections, and one more for a moment while signing in.
-inline constexpr std::size_t kMaxConnectionsPerAddress = 32;
+// connections, and one more for a moment while signing in. A peer is the user whose process connects, where the system
+// can say; else its address.
+inline constexpr std::size_t kMaxConnectionsPerPeer = 32;
 inline constexpr std::size_t kMaxConnections = 128;
 /// The payload of one frame from a peer. A published picture, the largest request, takes a few kilobytes.
 inline constexpr std::size_t kMaxRequestSize = 64 * 1024;
@@ -26,9 +27,9 @@ inline constexpr std::size_t kMaxUnsentSize = 256 * 1024;
 inline constexpr std::chrono::minutes kIdleTime(10);
 /// A frame that has begun must be whole within this time.
 inline constexpr std::chrono::seconds kPartialFrameTime(30);
-/// A connection must have been heard (see Network::Heard) this soon after it opened. A client speaks at once.
+/// A connection must have opened rightly (see Network::Spoke) this soon after it opened. A client speaks at once.
 inline constexpr std::chrono::seconds kFirstMessageTime(5);
-/// A connection that has not been heard yet is closed to make room for another only once it has been open this long;
+/// A connection that has said nothing yet is closed to make room for another only once it has been open this long;
 /// until then, a new one that finds no room waits (for kFirstMessageTime at most).
 inline constexpr std::chrono::seconds kTimeToSpeak(1);
 
@@ -55,11 +56,19 @@ public:
     int Listen(Receiver receiver);
     void Send(ConnectionId connection, const Frame& frame);
 
-    /// A connection whose peer has said something that made sense: the limits on connections close one that has not
-    /// first, and close it if this does not come soon.
-    void Heard(ConnectionId connection);
+    /// What the first frame of a connection was. One that `opensRightly` (its port's first message, enciphered with
+    /// the servers' key) begins a sign-in, which the limits on connections never close to make room. One that opened
+    /// with anything else is the first closed to make room, as is one that has had its time to speak and said nothing,
+    /// and it is closed if it has not opened rightly kFirstMessageTime after it opened. Later frames change nothing.
+    void Spoke(ConnectionId connection, bool opensRightly);
+    /// A sign-in that has ended on this connection without admitting it, refused or done: once what was sent to it has
+    /// gone, it is closed to make room as one that opened wrongly is, though never for its time.
+    void Dismiss(ConnectionId connection);
     /// A connection whose peer has shown who it is: the limits on connections never close it to make room.
     void Admit(ConnectionId connection);
+    /// Closes the connection once what has been sent to it is written, or sooner to make room; sends nothing more to
+    /// it.
+    void EndAfterSending(ConnectionId connection);
     std::chrono::milliseconds Now() const;
 
     /// Handles what is ready, without waiting, and closes the connections that have outstayed their time.

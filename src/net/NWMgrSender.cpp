@@ -13,6 +13,9 @@ constexpr size_t kConsentCount = 2;
 constexpr int kOrdinaryStage = 0;
 constexpr int kPlayerMadeStage = 1;
 constexpr int kColorPurchase = 1;
+/// The first message on a connection is enciphered: the servers count only a peer that holds their key as signing in,
+/// and keep room for it however many others connect.
+constexpr bool kOpensConnection = true;
 
 template <class Field, class Range>
 void Fill(Field* field, const Range& values) {
@@ -56,7 +59,7 @@ Kind NWMgrSender::Ping() {
 Kind NWMgrSender::VersionCheck(int version) {
     OneMessage::VersionCheck request;
     request.set_version(version);
-    return Send(std::move(request));
+    return Send(std::move(request), kOpensConnection);
 }
 
 Kind NWMgrSender::Login(LoginType loginType, OneMessage::DeviceType devType, const std::string& id, int64_t key,
@@ -78,7 +81,7 @@ Kind NWMgrSender::AccountCheck(OneMessage::StoreType storeType) {
     check.set_loginkey(UserInfo::Code);
     check.mutable_clientversion()->set_storetype(storeType);
     check.mutable_clientversion()->set_version(ReportedVersion(Device::Info().appVersion));
-    return Send(std::move(check));
+    return Send(std::move(check), kOpensConnection);
 }
 
 Kind NWMgrSender::AccountCheckExtend() {
@@ -93,7 +96,7 @@ Kind NWMgrSender::Reconnect() {
     OneMessage::Reconnect request;
     request.set_id(UserInfo::account.id());
     request.set_loginkey(UserInfo::account.loginkey());
-    return Send(std::move(request));
+    return Send(std::move(request), kOpensConnection);
 }
 
 Kind NWMgrSender::Send_LoginConnectCheck(LoginType loginType, const std::string& id) {

@@ -88,7 +88,7 @@ TEST_F(TitleTest, AFailedPatchListEndsTheStartUp) {
 TEST_F(TitleTest, APlayerWhomFullServersTurnAwayReadsSoAndSignsInOnceThereIsRoom) {
     servers::LocalServers& servers = drive::ServerStep::ServersOf(session);
     std::vector<std::unique_ptr<BareClient>> players;
-    for (size_t i = 0; i < servers::kMaxConnectionsPerAddress; ++i) {
+    for (size_t i = 0; i < servers::kMaxConnectionsPerPeer; ++i) {
         BareClient& player = *players.emplace_back(std::make_unique<BareClient>(servers));
         player.login.set_id(fmt::format("player-{}", i));
         player.SignIn();

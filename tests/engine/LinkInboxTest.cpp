@@ -1,11 +1,17 @@
+#include <cstdlib>
 #include <future>
+#include <optional>
 
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/device/LinkInbox.h"
+#include "engine/storage/Storage.h"
 #include "tests/support/TemporaryFolder.h"
 
 using testing::ElementsAre;
@@ -28,6 +34,30 @@ FileDescriptor ConnectSilently(const std::filesystem::path& folder) {
     EXPECT_EQ(connect(connection.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     return connection;
 }
+
+/// Whether the inbox has closed the connection, taking its turns for a moment at most.
+bool ClosedSoon(LinkInbox& inbox, const FileDescriptor& connection) {
+    for (int turn = 0; turn < 50; ++turn) {
+        inbox.Update();
+        pollfd watched{.fd = connection.Get(), .events = POLLRDHUP};
+        if (poll(&watched, 1, 1) == 1) return true;
+    }
+    return false;
+}
+
+/// Sets an environment variable for as long as it lives.
+class Setting {
+public:
+    Setting(const char* name, const std::string& value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Setting() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
 
 }  // namespace
 
@@ -69,4 +99,80 @@ TEST(LinkInboxTest, AGameThatStartsAfterACrashListensWhereTheOldSocketWas) {
     LinkInbox inbox(home.path, [&](const std::string& link) { links.push_back(link); });
     EXPECT_TRUE(PassWhileListening(inbox, home.path, "tasselkin://?code=1"));
     EXPECT_THAT(links, ElementsAre("tasselkin://?code=1"));
+}
+
+TEST(LinkInboxTest, ALineLongerThanALinkIsCutOffAndNeverDelivered) {
+    TemporaryFolder home;
+    std::vector<std::string> links;
+    LinkInbox inbox(home.path, [&](const std::string& link) { links.push_back(link); });
+    const std::string tooLong(LinkInbox::kLongestLink + 904, 'x');
+    for (const std::string& sent : {tooLong, tooLong + "\n"}) {
+        const FileDescriptor connection = ConnectSilently(home.path);
+        ASSERT_EQ(send(connection.Get(), sent.data(), sent.size(), MSG_NOSIGNAL), static_cast<ssize_t>(sent.size()));
+        EXPECT_TRUE(ClosedSoon(inbox, connection)) << sent.size();
+    }
+    EXPECT_THAT(links, testing::IsEmpty());
+}
+
+TEST(LinkInboxTest, ACrowdOfSilentSendersHoldsFewDescriptorsAndALinkStillComes) {
+    TemporaryFolder home;
+    std::vector<std::string> links;
+    LinkInbox inbox(home.path, [&](const std::string& link) { links.push_back(link); });
+    std::vector<FileDescriptor> crowd;
+    for (size_t i = 0; i < LinkInbox::kMostSenders + 8; ++i) crowd.push_back(ConnectSilently(home.path));
+    EXPECT_TRUE(ClosedSoon(inbox, crowd.front()));
+    EXPECT_FALSE(ClosedSoon(inbox, crowd.back()));
+    EXPECT_TRUE(PassWhileListening(inbox, home.path, "tasselkin://?code=2"));
+    EXPECT_THAT(links, ElementsAre("tasselkin://?code=2"));
+}
+
+TEST(LinkInboxTest, ARuntimeFolderThatOthersMayChangeIsNotUsed) {
+    TemporaryFolder place;
+    const Setting data("XDG_DATA_HOME", place.path / "data");
+    const std::filesystem::path runtime = place.path / "runtime";
+    std::filesystem::create_directory(runtime);
+    const Setting runtimeSetting("XDG_RUNTIME_DIR", runtime);
+    ASSERT_EQ(chmod(runtime.c_str(), S_IRWXU), 0);
+    EXPECT_EQ(Storage::RuntimeFolderOf({}), runtime / "tasselkin");
+    ASSERT_EQ(chmod(runtime.c_str(), 01777), 0);  // as a shared folder of the system is
+    EXPECT_EQ(Storage::RuntimeFolderOf({}), place.path / "data" / "tasselkin" / "runtime");
+
+    // Nor is a folder that leads elsewhere.
+    std::filesystem::create_directory_symlink(place.path, place.path / "elsewhere");
+    EXPECT_THROW(LinkInbox(place.path / "elsewhere", [](const std::string&) {}), LinkInbox::Exposed);
+}
+
+TEST(LinkInboxTest, ALinkIsGivenToNoListenerOfAnotherUser) {
+    if (getuid() != 0) GTEST_SKIP() << "only the superuser can listen as another user";
+    TemporaryFolder shared;
+    ASSERT_EQ(chmod(shared.path.c_str(), 01777), 0);
+    const std::filesystem::path folder = shared.path / "tasselkin";
+    sockaddr_un address{.sun_family = AF_UNIX};
+    (folder / "links").native().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t stranger = fork();
+    if (stranger == 0) {
+        // Another user makes the folder and a socket in it, open to all, and waits for what comes.
+        const uid_t nobody = 65534;
+        if (setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0) _exit(2);
+        umask(0);
+        mkdir(folder.c_str(), 0777);
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || listen(listener, 4)) {
+            _exit(3);
+        }
+        write(ready[1], "r", 1);
+        const int taken = accept(listener, nullptr, nullptr);
+        char buffer[64];
+        _exit(taken >= 0 && recv(taken, buffer, sizeof(buffer), 0) > 0 ? 1 : 0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    EXPECT_FALSE(LinkInbox::Pass(folder, "tasselkin://open?type=coupon&code=SPRING"));
+    int status = 0;
+    waitpid(stranger, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the stranger read the link";
+    close(ready[0]);
+    close(ready[1]);
 }

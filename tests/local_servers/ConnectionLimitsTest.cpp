@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 
 #include "engine/storage/FileDescriptor.h"
+#include "foundation/TavikConverter.h"
 #include "local_servers/wire/Network.h"
 #include "tests/support/ServersTest.h"
 
@@ -76,6 +77,16 @@ private:
 class ServersConnectionLimits : public ServersTest {
 protected:
     int GamePort() const { return localServers->GetDeployment().gamePort; }
+    int LoginPort() const { return localServers->GetDeployment().loginPort; }
+
+    /// A frame of a message of this kind, with no fields.
+    Bytes Framed(OneMessage::Type kind, bool enciphered) const {
+        OneMessage message;
+        message.set_type(kind);
+        Bytes payload = ToBytes(message.SerializeAsString());
+        if (enciphered) payload = TavikConverter::AESEncrypt256(payload, localServers->GetDeployment().frameKey);
+        return Frame{enciphered, payload}.Encode();
+    }
 
     int Open(const std::vector<Stranger>& strangers) {
         localServers->Pump();
@@ -115,12 +126,12 @@ TEST_F(ServersConnectionLimits, AHundredHostileConnectionsHoldLittleMemoryAndAPl
 TEST_F(ServersConnectionLimits, TheCapsCloseTheOldestStrangersOnceTheyHadTimeToSpeakButNeverTheSignedIn) {
     client->SignIn();
     std::vector<Stranger> strangers;
-    strangers.reserve(kMaxConnectionsPerAddress + 8);
-    for (size_t i = 0; i < kMaxConnectionsPerAddress + 8; ++i) strangers.emplace_back(GamePort());
+    strangers.reserve(kMaxConnectionsPerPeer + 8);
+    for (size_t i = 0; i < kMaxConnectionsPerPeer + 8; ++i) strangers.emplace_back(GamePort());
     // Those without room wait while the others may still speak.
-    EXPECT_EQ(Open(strangers), kMaxConnectionsPerAddress + 8);
+    EXPECT_EQ(Open(strangers), kMaxConnectionsPerPeer + 8);
     steadyMs += kTimeToSpeak;
-    EXPECT_EQ(Open(strangers), kMaxConnectionsPerAddress - 1);
+    EXPECT_EQ(Open(strangers), kMaxConnectionsPerPeer - 1);
     EXPECT_FALSE(strangers.front().IsOpen());
     EXPECT_TRUE(strangers.back().IsOpen());
     EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
@@ -129,18 +140,53 @@ TEST_F(ServersConnectionLimits, TheCapsCloseTheOldestStrangersOnceTheyHadTimeToS
     newcomer.SignIn();
     EXPECT_EQ(newcomer.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
 
-    // In all: the addresses 127.0.0.2 and on.
+    // The other addresses of the loopback network are the same peer: one process may connect from any of them.
     strangers.clear();
-    for (size_t i = 0; i < kMaxConnections + 8; ++i) {
-        const std::string from = fmt::format("127.0.0.{}", 2 + i / (kMaxConnectionsPerAddress / 2));
+    for (size_t i = 0; i < kMaxConnectionsPerPeer + 8; ++i) {
+        const std::string from = fmt::format("127.0.0.{}", 2 + i % 5);
         strangers.emplace_back(GamePort(), from.c_str());
     }
     steadyMs += kTimeToSpeak;
-    EXPECT_EQ(Open(strangers), kMaxConnections + 8);
+    EXPECT_EQ(Open(strangers), kMaxConnectionsPerPeer + 8);
     steadyMs += kTimeToSpeak;
-    EXPECT_EQ(Open(strangers), kMaxConnections - 2);
+    EXPECT_EQ(Open(strangers), kMaxConnectionsPerPeer - 2);
     EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
     EXPECT_EQ(newcomer.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+}
+
+TEST_F(ServersConnectionLimits, PlainPingsAreNoSignInAndASignInUnderWayIsNeverClosedForThem) {
+    // A player asks the version on the login server, and then reads the sign-in buttons for a while.
+    BareClient player(*localServers);
+    ASSERT_TRUE(player.Connect(LoginPort()));
+    EXPECT_EQ(player.Ask(OneMessage::VERSIONCHECK, fmt::format("version: {}", kProtocolVersion)).result(),
+              OneMessage::RESULT_SUCCESS);
+
+    // Connections that each say a plain PING, or a plain version check, and are opened again as they are closed.
+    const Bytes ping = Framed(OneMessage::PING, false);
+    const Bytes plainCheck = Framed(OneMessage::VERSIONCHECK, false);
+    std::vector<Stranger> strangers;
+    strangers.reserve(3 * kMaxConnectionsPerPeer);
+    for (size_t i = 0; i < 3 * kMaxConnectionsPerPeer; ++i) {
+        strangers.emplace_back(LoginPort()).Push(*localServers, i % 2 ? ping : plainCheck);
+        steadyMs += 10ms;
+    }
+    EXPECT_LE(Open(strangers), kMaxConnectionsPerPeer - 1);
+    EXPECT_TRUE(strangers.back().IsOpen());
+    const OneMessage loggedIn = player.Ask(OneMessage::LOGIN, "id: 'reader'");
+    ASSERT_EQ(loggedIn.result(), OneMessage::RESULT_SUCCESS);
+
+    // A new player and one who comes back sign in among them, and those who said nothing that counts go in time.
+    BareClient newcomer(*localServers);
+    BareClient returning(*localServers);
+    newcomer.login.set_id("newcomer");
+    returning.login = loggedIn.login();
+    for (BareClient* signingIn : {&newcomer, &returning}) {
+        strangers.emplace_back(LoginPort()).Push(*localServers, ping);
+        signingIn->SignIn();
+        EXPECT_EQ(signingIn->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+    }
+    steadyMs += kFirstMessageTime;
+    EXPECT_EQ(Open(strangers), 0);
 }
 
 TEST_F(ServersConnectionLimits, APeerThatAsksButNeverReadsIsClosed) {
@@ -158,9 +204,7 @@ TEST_F(ServersConnectionLimits, APeerThatAsksButNeverReadsIsClosed) {
 
 TEST_F(ServersConnectionLimits, SilentIdleAndHalfSentConnectionsAreClosedInTime) {
     client->SignIn();
-    OneMessage ping;
-    ping.set_type(OneMessage::PING);
-    const Bytes said = Frame{false, ToBytes(ping.SerializeAsString())}.Encode();
+    const Bytes said = Framed(OneMessage::VERSIONCHECK, true);
     Bytes begun = said;
     begun.insert(begun.end(), {0, 0, 0, 2, 0, 0x08});
 
@@ -201,7 +245,7 @@ TEST_F(ServersConnectionLimits, AProcessThatHoldsAndReopensEveryConnectionKeepsN
         [ports = std::array{localServers->GetDeployment().loginPort, GamePort(),
                             localServers->GetDeployment().battlePort}](const std::stop_token& stop) {
             std::vector<Stranger> strangers;
-            for (size_t i = 0; i < kMaxConnectionsPerAddress; ++i) strangers.emplace_back(ports[i % ports.size()]);
+            for (size_t i = 0; i < kMaxConnectionsPerPeer; ++i) strangers.emplace_back(ports[i % ports.size()]);
             while (!stop.stop_requested()) {
                 for (size_t i = 0; i < strangers.size(); ++i) {
                     if (!strangers[i].IsOpen()) strangers[i] = Stranger(ports[i % ports.size()]);
@@ -226,7 +270,7 @@ TEST_F(ServersConnectionLimits, AProcessThatHoldsAndReopensEveryConnectionKeepsN
 
 TEST_F(ServersConnectionLimits, OneMorePlayerThanTheServersHoldReadsThatTheyAreFull) {
     std::vector<std::unique_ptr<BareClient>> players;
-    for (size_t i = 0; i < kMaxConnectionsPerAddress; ++i) {
+    for (size_t i = 0; i < kMaxConnectionsPerPeer; ++i) {
         auto& player = *players.emplace_back(std::make_unique<BareClient>(*localServers));
         player.login.set_id(fmt::format("player-{}", i));
         player.SignIn();

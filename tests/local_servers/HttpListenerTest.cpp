@@ -1,6 +1,7 @@
 #include <atomic>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -133,6 +134,40 @@ TEST(HttpListenerTest, ARequestThatIsNotWholeInTimeIsClosedAndTheOldestMakesRoom
     EXPECT_TRUE(Closes(silent[1]));
     pollfd newest{.fd = silent[4].Get(), .events = POLLRDHUP};
     EXPECT_EQ(poll(&newest, 1, 0), 0);
+}
+
+/// Reads until the listener closes the connection, or patience runs out.
+size_t BytesUntilClosed(const FileDescriptor& connection) {
+    size_t total = 0;
+    pollfd watched{.fd = connection.Get(), .events = POLLIN};
+    for (std::vector<char> buffer(1 << 20); poll(&watched, 1, kPatienceMs) == 1;) {
+        const ssize_t size = recv(connection.Get(), buffer.data(), buffer.size(), 0);
+        if (size <= 0) break;
+        total += static_cast<size_t>(size);
+    }
+    return total;
+}
+
+TEST(HttpListenerTest, ConnectionsBeingAnsweredKeepTheirPlaceAndTheirTimeToTakeTheReply) {
+    // Larger than the system buffers on both sides: a client that does not read holds its reply up.
+    const std::string body(24 * 1024 * 1024, 'w');
+    const HttpListener listener("A server",
+                                [&](const HttpListener::Request&) { return HttpListener::Reply{.body = body}; },
+                                std::nullopt, {.requestTime = 100ms, .connections = 2});
+    const std::string request = fmt::format("GET /big HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", listener.Port());
+    std::vector<FileDescriptor> slow;
+    for (int i = 0; i < 2; ++i) {
+        slow.push_back(Connected(listener.Port()));
+        send(slow.back().Get(), request.data(), request.size(), MSG_NOSIGNAL);
+        pollfd answered{.fd = slow.back().Get(), .events = POLLIN};
+        ASSERT_EQ(poll(&answered, 1, kPatienceMs), 1);
+    }
+
+    // Every place holds a request that is being answered: one more finds no room, and takes none of theirs.
+    EXPECT_EQ(Exchange(listener.Port(), request), "");
+    // Long after the time for a request, they take their replies whole.
+    std::this_thread::sleep_for(300ms);
+    for (const FileDescriptor& connection : slow) EXPECT_GT(BytesUntilClosed(connection), body.size());
 }
 
 TEST(HttpListenerTest, OnlyAGetOrAHeadAddressedToThisPortOfLoopbackIsAnswered) {

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "data/GameCalendar.h"
 #include "engine/storage/Files.h"
@@ -121,16 +124,32 @@ TEST_F(ServersSignIn, GarbageHarmsOnlyItsOwnConnection) {
     EXPECT_EQ(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
 }
 
-TEST_F(ServersSignIn, ASecondSignInEndsTheFirst) {
+TEST_F(ServersSignIn, ASecondSignInEndsTheFirstSoThatOneAccountHoldsOneConnection) {
     client->SignIn();
     BareClient second(*localServers);
     second.login = client->login;
     second.SignIn();
 
     EXPECT_EQ(client->Take(OneMessage::LOGOUT).value().result(), OneMessage::RESULT_DUPLICATE_USER);
-    EXPECT_NE(client->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
-    EXPECT_NE(client->Ask(OneMessage::RECONNECT, client->Pass()).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_FALSE(client->IsConnected());
+    ASSERT_TRUE(client->Connect(client->login.port()));
+    EXPECT_EQ(client->Ask(OneMessage::RECONNECT, client->Pass()).result(), OneMessage::RESULT_MISMATCH_ID);
     EXPECT_EQ(second.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+
+    // However often it signs in, it leaves room for everyone else.
+    std::vector<std::unique_ptr<BareClient>> holders;
+    for (size_t i = 0; i < kMaxConnectionsPerPeer; ++i) {
+        auto& holder = *holders.emplace_back(std::make_unique<BareClient>(*localServers));
+        holder.login = second.login;
+        holder.SignIn();
+    }
+    EXPECT_FALSE(second.IsConnected());
+    EXPECT_EQ(std::ranges::count_if(holders, [](const auto& holder) { return holder->IsConnected(); }), 1);
+    BareClient newcomer(*localServers);
+    newcomer.login.set_id("newcomer");
+    newcomer.SignIn();
+    EXPECT_EQ(newcomer.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(holders.back()->Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
 }
 
 TEST_F(ServersSignIn, ALoginCodeAdmitsOneConnectionAndThenOnlyItsOwnSessionComingBackSoon) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -6,6 +9,7 @@
 #include "engine/storage/FileDescriptor.h"
 #include "engine/time/Time.h"
 #include "foundation/Cipher.h"
+#include "foundation/TavikConverter.h"
 #include "net/Connector.h"
 #include "net/NWMgrSender.h"
 #include "net/PendingReplies.h"
@@ -107,7 +111,7 @@ TEST_F(ConnectorTest, BadFramesAreDroppedAndTheNextGoodOneArrives) {
 
 // While requests wait to leave, and while a reply is awaited, the frames keep coming at the display's rate.
 TEST_F(ConnectorTest, RequestsLeaveOneAFrameInTheirOrder) {
-    sender.VersionCheck(kProtocolVersion);
+    sender.AccountCheck2();
     sender.Ping();
     sender.Ping();
     sender.AccountCheckExtend();
@@ -115,7 +119,7 @@ TEST_F(ConnectorTest, RequestsLeaveOneAFrameInTheirOrder) {
     sender.Send_Push(std::array<int64_t, 3>{1, 2, 3});
     int left = 6;
     for (const char* expected :
-         {"08015a0508b0efb560", "08e707ba3e00", "08e707ba3e00", "0804", "08c001820c00", "080cb201040a020102", ""}) {
+         {"0805", "08e707ba3e00", "08e707ba3e00", "0804", "08c001820c00", "080cb201040a020102", ""}) {
         EXPECT_EQ(NextPayloadAsHex(), expected);
         left = std::max(left - 1, 0);
         EXPECT_EQ(Time::Moving(), left > 0) << expected;
@@ -128,6 +132,29 @@ TEST_F(ConnectorTest, RequestsLeaveOneAFrameInTheirOrder) {
     replies.End(OneMessage::PING);
     Step();
     EXPECT_FALSE(Time::Moving());
+}
+
+TEST_F(ConnectorTest, WhatOpensAConnectionIsEncipheredWithTheFrameKeyAndWhatFollowsIsNot) {
+    using Kind = OneMessage::Type;
+    const std::pair<std::function<Kind()>, bool> requests[] = {
+        {[&] { return sender.VersionCheck(kProtocolVersion); }, true},
+        {[&] { return sender.AccountCheck({}); }, true},
+        {[&] { return sender.Reconnect(); }, true},
+        {[&] { return sender.AccountCheck2(); }, false},
+        {[&] { return sender.Ping(); }, false},
+    };
+    for (const auto& [send, enciphered] : requests) {
+        const Kind kind = send();
+        Step();
+        const Bytes frame = PeerReceives();
+        ASSERT_GT(frame.size(), Frame::kHeaderSize) << OneMessage::Type_Name(kind);
+        EXPECT_EQ(frame[4], enciphered ? 1 : 0) << OneMessage::Type_Name(kind);
+        Bytes payload(frame.begin() + Frame::kHeaderSize, frame.end());
+        if (enciphered) payload = TavikConverter::AESDecrypt256(payload, 0, payload.size(), kKey);
+        OneMessage message;
+        ASSERT_TRUE(message.ParseFromArray(payload.data(), static_cast<int>(payload.size())));
+        EXPECT_EQ(message.type(), kind);
+    }
 }
 
 TEST_F(ConnectorTest, FramesAroundThePooledSizeArriveWhole) {

@@ -1,6 +1,7 @@
 #include "tests/support/ServersTest.h"
 
 #include <chrono>
+#include <utility>
 
 #include <google/protobuf/text_format.h>
 
@@ -10,6 +11,7 @@
 bool BareClient::Connect(int port) {
     reader.Reset();
     inbox.clear();
+    hasSpoken = false;
     return socket.Connect(localServers.GetDeployment().loginV4Address, port, std::chrono::seconds(5));
 }
 
@@ -32,7 +34,7 @@ void BareClient::Send(OneMessage::Type kind, const std::string& fields) {
         auto* body = OneMessage::GetReflection()->MutableMessage(&message, field);
         if (!google::protobuf::TextFormat::ParseFromString(fields, body)) throw std::invalid_argument(fields);
     }
-    Frame frame{kind == OneMessage::LOGIN, ToBytes(message.SerializeAsString())};
+    Frame frame{kind == OneMessage::LOGIN || !std::exchange(hasSpoken, true), ToBytes(message.SerializeAsString())};
     if (frame.enciphered) {
         frame.payload = TavikConverter::AESEncrypt256(frame.payload, localServers.GetDeployment().frameKey);
     }

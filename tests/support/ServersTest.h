@@ -23,7 +23,8 @@ public:
     bool IsConnected();
 
     void SendBytes(std::span<const uint8_t> bytes);
-    /// `fields` is the sub-message in the text format: "stageId: 5 isCash: true". A login is enciphered.
+    /// `fields` is the sub-message in the text format: "stageId: 5 isCash: true". A login is enciphered, and so is the
+    /// first message on a connection, as the game's are.
     void Send(OneMessage::Type kind, const std::string& fields = "");
     /// The oldest message of that kind that has come, if any.
     std::optional<OneMessage> Take(OneMessage::Type kind);
@@ -50,6 +51,7 @@ private:
     TcpSocket socket;
     FrameReader reader;
     std::deque<OneMessage> inbox;
+    bool hasSpoken = false;
 };
 
 class ServersTest : public testing::Test {

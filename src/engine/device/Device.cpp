@@ -76,11 +76,14 @@ std::string SystemLocale() {
 
 namespace {
 
-// A game that can't listen still takes the link that it was started with.
+// A game that can't listen still takes the link that it was started with. One whose folder others could change does
+// not start: the links of the starts after it would be theirs.
 void ListenForLinks(Services& opened) {
     try {
         opened.linkInbox = std::make_unique<LinkInbox>(
             Storage::RuntimeFolder(), [&opened](const std::string& link) { opened.deepLinks.Deliver(link); });
+    } catch (const LinkInbox::Exposed&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Warning("Links opened while the game runs will not reach it. {}", error.what());
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -35,6 +36,7 @@ fs::path SocketIn(const fs::path& folder) {
     return folder / "links";
 }
 
+// Of the process at the other end: the one that connected, or the one that listens.
 bool FromThisUser(int socket) {
     ucred peer{};
     socklen_t size = sizeof(peer);
@@ -47,8 +49,14 @@ LinkInbox::LinkInbox(const fs::path& folder, Received received)
     : address(SocketIn(folder)), received(std::move(received)) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    if (chmod(folder.c_str(), S_IRWXU) != 0) {
-        throw std::runtime_error(fmt::format("Can't keep {} private: {}", folder.string(), std::strerror(errno)));
+    // Looked at through one descriptor, so that what is checked is what is changed.
+    const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status{};
+    if (!opened || fstat(opened.Get(), &status) != 0 || status.st_uid != getuid() ||
+        fchmod(opened.Get(), S_IRWXU) != 0) {
+        const std::string why =
+            opened && status.st_uid != getuid() ? "it belongs to another user" : std::strerror(errno);
+        throw Exposed(fmt::format("Can't keep {} private: {}", folder.string(), why));
     }
     sockaddr_un socketAddress{};
     if (!AddressOf(address, socketAddress))
@@ -79,7 +87,9 @@ void LinkInbox::Accept() {
     for (;;) {
         FileDescriptor accepted(accept4(listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (!accepted) return;
-        if (FromThisUser(accepted.Get())) senders.push_back({std::move(accepted), {}, Now() + kSenderSeconds});
+        if (!FromThisUser(accepted.Get())) continue;
+        if (senders.size() >= kMostSenders) senders.erase(senders.begin());
+        senders.push_back({std::move(accepted), {}, Now() + kSenderSeconds});
     }
 }
 
@@ -112,7 +122,9 @@ bool LinkInbox::Pass(const fs::path& folder, const std::string& link) {
     const timeval patience{.tv_sec = kPassSeconds, .tv_usec = 0};
     setsockopt(connection.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
     setsockopt(connection.Get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
-    if (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&socketAddress), sizeof(socketAddress)) != 0) {
+    // A socket of another user's in that place would take the player's invitations and coupons.
+    if (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&socketAddress), sizeof(socketAddress)) != 0 ||
+        !FromThisUser(connection.Get())) {
         return false;
     }
     const std::string line = link + '\n';

@@ -1,10 +1,11 @@
 // Hands a link to the game that is already running on the same folders. The running game listens on a socket in its
-// runtime folder, which only the user may enter, and takes links only from processes of the same user. A link is one
-// line; the game answers "ok" once it has queued it.
+// runtime folder, which only the user may enter, and takes links only from processes of the same user; a link is given
+// only to a listener of the same user. A link is one line; the game answers "ok" once it has queued it.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,12 @@ class LinkInbox {
 public:
     using Received = std::function<void(const std::string& link)>;
 
-    // Listens in `folder`, making it private to the user. Throws std::runtime_error when it can't.
+    // The folder is another's, or can't be kept to the user: whoever can change it could take the links.
+    struct Exposed : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Listens in `folder`, making it private to the user. Throws Exposed, or std::runtime_error when it can't listen.
     LinkInbox(const std::filesystem::path& folder, Received received);
     LinkInbox(const LinkInbox&) = delete;
     ~LinkInbox();
@@ -27,6 +33,8 @@ public:
     static bool Pass(const std::filesystem::path& folder, const std::string& link);
 
     static constexpr size_t kLongestLink = 4096;
+    // Senders heard at once; a new one beyond them closes the oldest.
+    static constexpr size_t kMostSenders = 16;
 
 private:
     struct Sender {

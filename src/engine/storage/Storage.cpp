@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
@@ -58,10 +60,14 @@ fs::path XdgPicturesFolder() {
     return UserHome() / "Pictures";
 }
 
-// The session's runtime folder is private and short-lived; without one the data folder stands in.
+// The session's runtime folder is short-lived, and the user's alone: one that is another's, or open to others, is not
+// one, and the data folder stands in.
 fs::path XdgRuntimeFolder(const fs::path& data) {
     const char* value = std::getenv("XDG_RUNTIME_DIR");
-    return value && *value == '/' ? fs::path(value) / kAppFolder : data / "runtime";
+    struct stat status{};
+    const bool isPrivate = value && *value == '/' && stat(value, &status) == 0 && S_ISDIR(status.st_mode) &&
+                           status.st_uid == getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return isPrivate ? fs::path(value) / kAppFolder : data / "runtime";
 }
 
 OpenFolders ChooseFolders(const fs::path& home) {
