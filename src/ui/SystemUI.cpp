@@ -68,14 +68,20 @@ void SystemUI::OnUpdate() {
 }
 
 void SystemUI::OnEnterKey() {
-    if (TalkBox::isInstance()) return;
     Button* button = nullptr;
     if (HasPopup()) {
         button = Instance()->popups.back()->DefaultButton();
+    } else if (TalkBox::MoveOnByKey()) {
+        return;
     } else if (UIMgr::Instance) {
         if (const auto* popup = dynamic_cast<const PopupBase*>(UIMgr::Instance->FrontUI())) {
             button = popup->DefaultButton();
         }
+    }
+    // While a lesson talks, only what it lets the player press may be pressed.
+    if (button && TalkBox::isInstance() &&
+        EventSystem::PressReceiver(EventSystem::Hit(button->node->WorldRect().Center())) != button->node) {
+        return;
     }
     if (button) button->Click();
 }

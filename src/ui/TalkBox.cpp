@@ -1,6 +1,7 @@
 #include "ui/TalkBox.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Timers.h"
@@ -47,9 +48,36 @@ void TalkBox::OnCreate() {
     tapArea->onDown.Add(this, &TalkBox::OnNext);
 }
 
+void TalkBox::OnEnable() {
+    ++enabledCount;
+    enabledBoxes.push_back(this);
+}
+
 void TalkBox::OnDisable() {
     --enabledCount;
+    std::erase(enabledBoxes, this);
     SelfDestroy();
+}
+
+bool TalkBox::MoveOnByKey() {
+    // The newest first, as it is drawn over the others.
+    for (auto box = enabledBoxes.rbegin(); box != enabledBoxes.rend(); ++box) {
+        if ((*box)->TakesTapsInFront()) {
+            (*box)->OnNext();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TalkBox::TakesTapsInFront() const {
+    if (!tapArea->Enabled() || !tapArea->node->ActiveInHierarchy()) return false;
+    const Rect area = imgBackBlock->node->WorldRect();
+    const Vec2 quarter = area.Size() / 4.f;
+    const Vec2 middle = area.Center();
+    const std::array points{middle, middle - quarter, middle + quarter, middle + Vec2(quarter.x, -quarter.y),
+                            middle + Vec2(-quarter.x, quarter.y)};
+    return std::ranges::any_of(points, [&](Vec2 point) { return EventSystem::Hit(point) == imgBackBlock->node; });
 }
 
 void TalkBox::SetTalk(const std::string& text, bool isBlind) {

@@ -27,6 +27,9 @@ public:
 
     // While there is one, the back key does nothing.
     static bool isInstance() { return enabledCount > 0; }
+    // Enter moves a bubble on wherever a tap would: when the blocker of one takes presses and nothing lies over it at
+    // the middle of the screen or of one of its quarters. False when no bubble would take such a tap.
+    static bool MoveOnByKey();
 
     DelegateOnNext onNext;
     void AddListner(DelegateOnNext listener) { onNext = std::move(listener); }
@@ -73,10 +76,12 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
     bool Covers(std::span<const Rect> rects) const;
-    void OnEnable() override { ++enabledCount; }
+    void OnEnable() override;
     void OnDisable() override;
+    bool TakesTapsInFront() const;
 
     static inline int enabledCount = 0;
+    static inline std::vector<TalkBox*> enabledBoxes;
 
     Child<Node> rtfCharacter{this, "rtfCharacter"};
     Child<Node> imgCharacter{this, "imgCharacter"};

@@ -30,7 +30,7 @@ Button* ButtonOf(const Node& root, std::string_view named) {
         Button* button = node ? node->Get<Button>() : nullptr;
         return button && CanPress(*button) ? button : nullptr;
     }
-    for (const char* usual : {"btnOk", "okBtn", "btnStart", "btnConfirm", "btnNext"}) {
+    for (const char* usual : {"btnOk", "okBtn", "btnStart", "btnConfirm", "btnNext", "btnDone"}) {
         if (Button* button = ButtonOf(root, usual)) return button;
     }
     Button* forward = nullptr;
