@@ -79,17 +79,36 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_s: return Key::S;
         case SDLK_d: return Key::D;
         case SDLK_f: return Key::F;
-        case SDLK_c: return Key::Copy;
-        case SDLK_v: return Key::Paste;
         default: return std::nullopt;
     }
 }
 
+std::optional<Key> ControlKeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_a: return Key::SelectAll;
+        case SDLK_c: return Key::Copy;
+        case SDLK_x: return Key::Cut;
+        case SDLK_v: return Key::Paste;
+        case SDLK_LEFT: return Key::WordLeft;
+        case SDLK_RIGHT: return Key::WordRight;
+        case SDLK_BACKSPACE: return Key::WordBackspace;
+        case SDLK_DELETE: return Key::WordDelete;
+        default: return std::nullopt;
+    }
+}
+
+// Control may be let go before the key or taken after it, so a key that goes up goes up in both of its meanings; one
+// that was not down is not heard.
 void PostKey(const SDL_KeyboardEvent& event) {
-    const std::optional<Key> key = KeyOf(event.keysym.sym);
-    const bool down = event.type == SDL_KEYDOWN;
-    const bool lacksControl = (key == Key::Copy || key == Key::Paste) && !(event.keysym.mod & KMOD_CTRL);
-    if (key && !(down && lacksControl)) Input::Post(Input::KeyEvent{*key, down});
+    const std::optional<Key> plain = KeyOf(event.keysym.sym);
+    const std::optional<Key> withControl = ControlKeyOf(event.keysym.sym);
+    if (event.type == SDL_KEYDOWN) {
+        const std::optional<Key> key = (event.keysym.mod & KMOD_CTRL) && withControl ? withControl : plain;
+        if (key) Input::Post(Input::KeyEvent{*key, true});
+        return;
+    }
+    if (plain) Input::Post(Input::KeyEvent{*plain, false});
+    if (withControl) Input::Post(Input::KeyEvent{*withControl, false});
 }
 
 TouchPhase PhaseOf(const SDL_TouchFingerEvent& event) {

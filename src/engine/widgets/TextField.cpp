@@ -55,7 +55,7 @@ void TextField::SetTextWithoutNotify(std::string_view value) {
     text = WithoutControls(value);
     if (characterLimit > 0) text = Unicode::Utf16Prefix(text, characterLimit);
     composition.clear();
-    caret = text.size();
+    caret = selection = text.size();
     Show();
 }
 
@@ -67,7 +67,7 @@ void TextField::BeginEditing() {
     if (Editing() || !Running() || !interactable) return;
     if (edited) edited->EndEditing();
     edited = this;
-    caret = text.size();
+    caret = selection = text.size();
     listeners.Add(Input::KeyPressed().Add(this, &TextField::OnKey));
     listeners.Add(Input::TextEntered().Add(this, &TextField::OnText));
     listeners.Add(EventSystem::Pressed().Add(this, [this](const PointerEvent& press) {
@@ -96,7 +96,7 @@ void TextField::OnPointerClick(const PointerEvent& event) {
     if (!AcceptsPress() || !composition.empty()) return;
     const size_t tapped = label->ByteAt(label->node->WorldToLocal(event.position));
     BeginEditing();
-    caret = std::min(tapped, text.size());
+    caret = selection = std::min(tapped, text.size());
     Show();
 }
 
@@ -108,25 +108,65 @@ void TextField::OnLateUpdate() {
 
 void TextField::OnKey(Key key) {
     if (!composition.empty()) return;  // the keys belong to the input method
+    const auto [first, last] = std::minmax({caret, selection});
     switch (key) {
-        case Key::Backspace: return Erase(Before(caret), caret);
-        case Key::Delete: return Erase(caret, After(caret));
-        case Key::Copy: return Device::GetDesktop().SetClipboard(text);
-        case Key::Paste: return Insert(Device::GetDesktop().Clipboard());
+        case Key::Backspace:
+            if (!EraseSelection()) Erase(Before(caret), caret);
+            return;
+        case Key::Delete:
+            if (!EraseSelection()) Erase(caret, After(caret));
+            return;
+        case Key::WordBackspace:
+            if (!EraseSelection()) Erase(WordBefore(caret), caret);
+            return;
+        case Key::WordDelete:
+            if (!EraseSelection()) Erase(caret, WordAfter(caret));
+            return;
+        case Key::SelectAll:
+            selection = 0;
+            caret = text.size();
+            return Show();
+        case Key::Copy: return Device::GetDesktop().SetClipboard(std::string(Selected()));
+        case Key::Cut:
+            Device::GetDesktop().SetClipboard(std::string(Selected()));
+            if (first == last) return Erase(0, text.size());
+            EraseSelection();
+            return;
+        case Key::Paste: EraseSelection(); return Insert(Device::GetDesktop().Clipboard());
         case Key::Enter:
             EndEditing();
             onSubmit.Raise(text);
             return;
-        case Key::Left: caret = Before(caret); break;
-        case Key::Right: caret = After(caret); break;
-        case Key::Home: caret = 0; break;
-        case Key::End: caret = text.size(); break;
+        // An arrow first ends a selection at its own side.
+        case Key::Left: return MoveCaret(first != last ? first : Before(caret));
+        case Key::Right: return MoveCaret(first != last ? last : After(caret));
+        case Key::WordLeft: return MoveCaret(WordBefore(caret));
+        case Key::WordRight: return MoveCaret(WordAfter(caret));
+        case Key::Home: return MoveCaret(0);
+        case Key::End: return MoveCaret(text.size());
         default: return;
     }
+}
+
+void TextField::MoveCaret(size_t byte) {
+    caret = selection = byte;
     Show();
 }
 
+std::string_view TextField::Selected() const {
+    const auto [first, last] = std::minmax({caret, selection});
+    return first == last ? std::string_view(text) : std::string_view(text).substr(first, last - first);
+}
+
+bool TextField::EraseSelection() {
+    if (caret == selection) return false;
+    const auto [first, last] = std::minmax({caret, selection});
+    Erase(first, last);
+    return true;
+}
+
 void TextField::OnText(const Input::TextEvent& event) {
+    if (!event.text.empty()) EraseSelection();
     composition = event.composing ? WithoutControls(event.text) : "";
     Insert(event.composing ? "" : event.text);
 }
@@ -138,6 +178,7 @@ void TextField::Insert(std::string_view addition) {
     }
     text.insert(caret, fitting);
     caret += fitting.size();
+    selection = caret;
     Show();
     if (!fitting.empty()) onValueChanged.Raise(text);
 }
@@ -145,7 +186,7 @@ void TextField::Insert(std::string_view addition) {
 void TextField::Erase(size_t from, size_t to) {
     if (from == to) return;
     text.erase(from, to - from);
-    caret = from;
+    caret = selection = from;
     Show();
     onValueChanged.Raise(text);
 }
@@ -162,10 +203,29 @@ size_t TextField::After(size_t byte) const {
     return byte;
 }
 
+bool TextField::IsWordAt(size_t byte) const {
+    const std::u32string character = Unicode::Decode(std::string_view(text).substr(byte, After(byte) - byte));
+    return !character.empty() && (Unicode::IsLetter(character[0]) || Unicode::IsDigit(character[0]));
+}
+
+// A word move passes over what lies between words, then over the word.
+size_t TextField::WordBefore(size_t byte) const {
+    while (byte > 0 && !IsWordAt(Before(byte))) byte = Before(byte);
+    while (byte > 0 && IsWordAt(Before(byte))) byte = Before(byte);
+    return byte;
+}
+
+size_t TextField::WordAfter(size_t byte) const {
+    while (byte < text.size() && !IsWordAt(byte)) byte = After(byte);
+    while (byte < text.size() && IsWordAt(byte)) byte = After(byte);
+    return byte;
+}
+
 void TextField::Show() {
     label->SetText(std::string(text).insert(caret, composition));
     if (placeholder) placeholder->SetActive(label->Text().empty());
     caretMark->SetActive(Editing());
+    if (selectionMark) selectionMark->SetActive(Editing() && caret != selection && composition.empty());
     caretMovedAt = Time::Now();
     if (!Editing()) {
         scroll = 0;
@@ -180,4 +240,11 @@ void TextField::Show() {
     scroll = std::max(scroll, 0.f);
     label->node->SetX(-scroll);
     caretMark->SetWorldPosition(label->node->ToWorld()({caretX + caretMark->Size().x / 2, 0}));
+    if (selectionMark && selectionMark->ActiveSelf()) {
+        const auto [first, last] = std::minmax({caret, selection});
+        const float from = label->CaretAt(static_cast<int>(first)).min.x;
+        const float to = label->CaretAt(static_cast<int>(last)).min.x;
+        selectionMark->SetSize({to - from, caretMark->Size().y});
+        selectionMark->SetWorldPosition(label->node->ToWorld()({(from + to) / 2, 0}));
+    }
 }

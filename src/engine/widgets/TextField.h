@@ -1,5 +1,7 @@
 // One line of text that the player edits. A tap starts the editing; Enter, or a press elsewhere, ends it. Its children
-// are the label "text", whose parent clips it, the node "caret" and, if wanted, "placeholder".
+// are the label "text", whose parent clips it, the node "caret" and, if wanted, "placeholder" and "selection" (drawn
+// over what is selected). The usual keys edit it: select all, copy, cut and paste the selection (or the whole text
+// without one), and move or erase by words.
 #pragma once
 
 #include <string>
@@ -47,17 +49,25 @@ private:
     void OnText(const Input::TextEvent& event);
     void Insert(std::string_view addition);
     void Erase(size_t from, size_t to);
+    bool EraseSelection();
+    void MoveCaret(size_t byte);
+    std::string_view Selected() const;
     size_t Before(size_t byte) const;
     size_t After(size_t byte) const;
+    bool IsWordAt(size_t byte) const;
+    size_t WordBefore(size_t byte) const;
+    size_t WordAfter(size_t byte) const;
     void Show();
 
     Child<Label> label;
     Child<Node> caretMark{this, "caret"};
     OptionalChild<Node> placeholder{this, "placeholder"};
+    OptionalChild<Node> selectionMark{this, "selection"};
 
     std::string text;
     std::string composition;
-    size_t caret = 0;  // a byte of the text
+    size_t caret = 0;      // a byte of the text
+    size_t selection = 0;  // the other end of the selection, a byte of the text; at the caret without one
     double caretMovedAt = 0;
     float scroll = 0;
     bool interactable = true;

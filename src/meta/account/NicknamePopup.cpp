@@ -29,7 +29,14 @@ void NicknamePopup::OnCreate() {
     PopupBase::OnCreate();
     nicknameFilter = NicknameFilter::Load();
     btnOk->onClick.Add(this, [this] { Confirm(input->Text()); });
-    input->onSubmit.Add(this, [this] { btnOk->Click(); });
+    // A name that cannot be sent keeps the keys in the field, so that the player types on.
+    input->onSubmit.Add(this, [this] {
+        if (btnOk->Interactable()) {
+            btnOk->Click();
+        } else {
+            TypeAgain();
+        }
+    });
 }
 
 void NicknamePopup::OnEnable() {
@@ -43,6 +50,10 @@ void NicknamePopup::OnEnable() {
 Routine NicknamePopup::TypeAtOnce() {
     co_await NextFrame();
     input->BeginEditing();
+}
+
+void NicknamePopup::TypeAgain() {
+    if (node->ActiveInHierarchy()) input->BeginEditing();
 }
 
 void NicknamePopup::OnDisable() {

@@ -28,6 +28,8 @@ protected:
     void OnDisable() override;
 
     virtual void Confirm(const std::string& name) = 0;
+    // Gives the keys back to the field, after a name that did not go through.
+    void TypeAgain();
 
     NameCallback Answer;
     Action onCreateName;

@@ -1,9 +1,12 @@
+#include "engine/device/Desktop.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PlatformTest.h"
 
 namespace {
 
@@ -48,7 +51,8 @@ TEST_F(ControlsTest, SliderFollowsTheFingerInWholeStepsWithinItsRange) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
-class TextFieldTest : public EngineTest {
+// With the platform open, for the clipboard.
+class TextFieldTest : public PlatformTest {
 protected:
     void Type(std::string text, bool composing = false) {
         Input::Post(Input::TextEvent{std::move(text), composing});
@@ -80,6 +84,45 @@ TEST_F(TextFieldTest, EditsWholeCharactersAndCountsUtf16Units) {
     Press(Key::Enter);
     EXPECT_EQ(submitted, "abc");
     EXPECT_FALSE(Input::TextInputArea());
+}
+
+TEST_F(TextFieldTest, TheUsualKeysSelectCopyCutPasteAndMoveByWords) {
+    field->characterLimit = 0;
+    Desktop& desktop = Device::GetDesktop();
+    Tap(field->node);
+    Type("knit, purl");
+    Press(Key::WordLeft);
+    Press(Key::WordBackspace);
+    EXPECT_EQ(field->Text(), "purl");
+    Type("yarn ");
+    Press(Key::WordRight);
+    Type("!");
+    EXPECT_EQ(field->Text(), "yarn purl!");
+
+    // Without a selection copy and cut take the whole text, as the field did before it had one.
+    Press(Key::SelectAll);
+    Press(Key::Copy);
+    EXPECT_EQ(desktop.Clipboard(), "yarn purl!");
+    Type("wool");
+    EXPECT_EQ(field->Text(), "wool");
+    Press(Key::SelectAll);
+    Press(Key::Paste);
+    Press(Key::Home);
+    Press(Key::Paste);
+    EXPECT_EQ(field->Text(), "yarn purl!yarn purl!");
+
+    Press(Key::SelectAll);
+    Press(Key::Left);  // ends the selection at its start
+    Press(Key::WordDelete);
+    Press(Key::SelectAll);
+    Press(Key::Cut);
+    EXPECT_EQ(desktop.Clipboard(), " purl!yarn purl!");
+    EXPECT_EQ(field->Text(), "");
+    Press(Key::Paste);
+    Press(Key::Backspace);
+    Press(Key::SelectAll);
+    Press(Key::Delete);
+    EXPECT_EQ(field->Text(), "");
 }
 
 TEST_F(TextFieldTest, ACompositionShowsAtOnceAndCountsWhenThePlayerPressesElsewhere) {
