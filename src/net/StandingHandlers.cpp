@@ -46,8 +46,12 @@ void OnCoupon(const OneMessage&) {
     if (UIMgr::Instance) UIMgr::Instance->LobbyCheck();
 }
 
+// The day's missions replace yesterday's, claimed or not, so their dots are read again; the pass's dot follows its
+// season, and the shop's follow the page's own refresh.
 void OnDailyRefresh(const OneMessage& msg) {
     UserInfo::DailyRefresh(msg.dailyrefresh());
+    PlayerPrompts::Current().SetAlarm("mission", UserInfo::RemainMissionComplete());
+    PlayerPrompts::Current().SetAlarm("achievement", UserInfo::RemainAchieveComplete());
 }
 
 void OnNotice(const OneMessage& msg) {
