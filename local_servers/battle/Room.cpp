@@ -116,7 +116,13 @@ void Room::Join(Seat& seat, OneMessage::BattleJoin& reply) {
     }
 }
 
+// The others of a race hear who left, so that their cards say so.
 void Room::Leave(Seat& seat, int64_t atMs) {
+    if (!seat.isOut && !IsSurvival()) {
+        OneMessage message = MessageOf(OneMessage::BATTLEOUT);
+        message.mutable_battleout()->set_guid(seat.player.guid());
+        TellAll(message, &seat);
+    }
     seat.isOut = news.mustSave = true;
     EndEarlyIfDecided(atMs);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Two clients, each a process of its own, meet in a duel on one run of tasselkin-servers. They must cut the same
-# picture, put the same seeded blocks on it, and count each other's lines.
+# picture, put the same seeded blocks on it, and count each other's lines; then the second leaves, and the first sees
+# so on the other's card and in its win.
 # Usage: two-clients.sh TASSELKIN-SERVERS TASSELKIN-DRIVE
 set -euo pipefail
 servers=$1
@@ -8,9 +9,9 @@ drive=$2
 source "$(dirname "$0")/servers.sh"
 start_servers "$servers" --duels --offer-skip
 
-# Each client draws a different number of lines, and then waits for the other's to arrive.
+# Each client draws a different number of lines, and then waits for the other's to arrive; then it plays its end.
 play() {
-    local name=$1 seed=$2 lines=$3
+    local name=$1 seed=$2 lines=$3 end=$4
     "$drive" --deployment "$deployment" --home "$work/$name" --seed "$seed" - <<SCRIPT
 lobby as-is
 see SystemUI Would you like to play the tutorial?
@@ -24,11 +25,16 @@ battle-facts $work/$name.start
 solve $lines
 run 8
 battle-facts $work/$name.end
+$end
 SCRIPT
 }
-play first 2 3 &
+play first 2 3 "see CardsOfDuel/playerCard/txtRemainLineCount Left
+see RaceOver/txtLeft
+see RaceOver/txtPlace You win!" &
 first=$!
-play second 3 5 &
+play second 3 5 "tap btnExit
+tap SystemUI/btnOk
+gone Panel_Game" &
 second=$!
 wait "$first" && wait "$second"
 

@@ -83,11 +83,14 @@ TEST_F(BattleServerTest, NoMadeUpPlayerSharesTheNameOfARealOne) {
     EXPECT_TRUE(names.contains("Mitten"));
 }
 
-TEST_F(BattleServerTest, LeavingADuelHandsItToTheOther) {
+TEST_F(BattleServerTest, LeavingADuelHandsItToTheOtherWhoHearsWhoLeft) {
     localServers->GetMatchmaker().formsDuels = true;
     Meet("C4_MODE");
     EXPECT_EQ(first.Ask(OneMessage::BATTLEOUT).result(), 0);
+    EXPECT_EQ(first.Ask(OneMessage::BATTLEOUT).result(), 0);
     second.Ask(OneMessage::PING);
+    EXPECT_EQ(second.Take(OneMessage::BATTLEOUT).value().battleout().guid(), room.players(0).guid());
+    EXPECT_FALSE(second.Take(OneMessage::BATTLEOUT)) << "a second leaving is not told again";
     EXPECT_THAT(second.Take(OneMessage::BATTLERESULT).value().battleresult().guidlist(),
                 testing::ElementsAre(room.players(1).guid()));
     EXPECT_FALSE(first.Take(OneMessage::BATTLERESULT));

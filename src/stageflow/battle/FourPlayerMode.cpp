@@ -47,6 +47,13 @@ void FourPlayerMode::OnRivalFinished(int player) {
     goalShown = Start(ShowGoalAfterNews());
 }
 
+void FourPlayerMode::OnRivalLeft(int player) {
+    const std::string& name = GamePlayInfo::PlayerInfos.at(player)->player.name();
+    bars.bottomUI_P20->SetPassAbleCount(Format(DataMgr::GetString("_versus_rival_left"), name));
+    goalShown.Cancel();
+    goalShown = Start(ShowGoalAfterNews());
+}
+
 Routine FourPlayerMode::ShowGoalAfterNews() {
     co_await Seconds(kNewsSeconds);
     ShowGoal();

@@ -14,6 +14,7 @@ private:
     void PlaceBlocks() override;
     std::string Verdict(int place) const override;
     void OnRivalFinished(int player) override;
+    void OnRivalLeft(int player) override;
 
     // The bottom bar names the best place still open: first until a rival has finished, and so on.
     void ShowGoal();

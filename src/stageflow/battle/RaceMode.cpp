@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/GamePlayInfo.h"
+#include "data/DataMgr.h"
 #include "data/ItemID.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
@@ -17,6 +18,8 @@ Vec2 RaceMode::Locate(BoardHost::Landmark /*landmark*/) const {
 
 void RaceMode::SetUpBattle() {
     Listen(OneMessage::PLAYDATA, [this](const OneMessage& message) { OnPlayData(message.playdata()); });
+    // The reply to the player's own leaving is heard by its request; this hears the others leave.
+    Listen(OneMessage::BATTLEOUT, [this](const OneMessage& message) { OnPlayerLeft(message.battleout().guid()); });
     board.StartGame(GamePlayInfo::FrameData());
     minimapGroup = Templates::Instantiate<PlayerCards>(CardsTemplate(), node);
     minimapGroup->Bind(board.miniPicture, *bars.topUI_Common);
@@ -62,6 +65,14 @@ void RaceMode::OnPlayData(const OneMessage::PlayData& play) {
     if (!wasClear && bars.topUI_Common->IsClear(player) && !decided) OnRivalFinished(player);
 }
 
+void RaceMode::OnPlayerLeft(const std::string& guid) {
+    const int player = GamePlayInfo::GetPlayerIndex(guid);
+    if (player < 0 || player == GamePlayInfo::MyPlayerIndex() || decided) return;
+    if (!minimapGroup || !minimapGroup->MarkLeft(player)) return;
+    if (const PlayerPtr rival = GamePlayInfo::GetPlayerInfo(guid)) lastLeaver = rival->player.name();
+    OnRivalLeft(player);
+}
+
 void RaceMode::CountLine(int player, int line) {
     const FrameData& picture = GamePlayInfo::FrameDatas[player];
     board.miniPicture.PaintLine(player, picture, line, picture.lineDatas[line].color.uColor());
@@ -89,6 +100,10 @@ int RaceMode::Finish(const OneMessage::BattleResult& result) {
     }
     over->Find("prize")->SetActive(vorava > 0 || result.exp() > 0);
     over->Find("txtVorava")->Get<Label>()->SetText(FormatValue(vorava, "#,0"));
+    // A battle won because the others left says so.
+    Label* news = over->Find("txtLeft")->Get<Label>();
+    news->SetActive(!lastLeaver.empty());
+    if (!lastLeaver.empty()) news->SetText(Format(DataMgr::GetString("_versus_rival_left"), lastLeaver));
     over->Find("txtPassPoint")->Get<Label>()->SetText(std::to_string(result.exp()));
     return place;
 }

@@ -23,6 +23,8 @@ protected:
     virtual void OnRivalLine(int /*line*/) {}
     // Another player has completed the whole of their picture.
     virtual void OnRivalFinished(int /*player*/) {}
+    // Another player has left the battle.
+    virtual void OnRivalLeft(int /*player*/) {}
     // How the player came out of it, from their place in the ranking (1 first).
     virtual std::string Verdict(int place) const = 0;
 
@@ -35,7 +37,9 @@ private:
     void BReady();
     Routine AnnounceStart();
     void OnPlayData(const OneMessage::PlayData& play);
+    void OnPlayerLeft(const std::string& guid);
     void CountLine(int player, int line);
 
     Ref<PlayerCards> minimapGroup;
+    std::string lastLeaver;  // the name of the last rival who left
 };

@@ -21,6 +21,7 @@ QFPlayerInfo* PlayerCards::CardOf(int player) const {
 }
 
 void PlayerCards::Bind(const MiniPicture& miniPicture, TKTopUI_Common& counters) {
+    this->counters = &counters;
     int total = 0;
     for (int player = 0; player < std::ssize(GamePlayInfo::FrameDatas); ++player) {
         counters.SetRemainNode(player, GamePlayInfo::FrameDatas[player].AllLineCount());
@@ -49,9 +50,23 @@ void PlayerCards::Bind(const MiniPicture& miniPicture, TKTopUI_Common& counters)
     }
 }
 
+bool PlayerCards::MarkLeft(int player) {
+    QFPlayerInfo* card = CardOf(player);
+    if (!card || std::ranges::find(left, player) != left.end()) return false;
+    left.push_back(player);
+    card->ShowLeft();
+    if (counters) Rerank(*counters);
+    return true;
+}
+
+// Whoever has left has no place.
 void PlayerCards::Rerank(const TKTopUI_Common& counters) {
-    std::ranges::stable_sort(ranking, {}, [&](int player) { return counters.remainNodeCounts.at(player).Get(); });
+    const auto hasLeft = [this](int player) { return std::ranges::find(left, player) != left.end(); };
+    std::ranges::stable_sort(ranking, {}, [&](int player) {
+        return std::pair(hasLeft(player), counters.remainNodeCounts.at(player).Get());
+    });
     for (int rankIndex = 0; rankIndex < std::ssize(ranking); ++rankIndex) {
-        if (QFPlayerInfo* card = CardOf(ranking[rankIndex])) card->SetRank(rankIndex);
+        if (QFPlayerInfo* card = CardOf(ranking[rankIndex]))
+            card->SetRank(hasLeft(ranking[rankIndex]) ? -1 : rankIndex);
     }
 }

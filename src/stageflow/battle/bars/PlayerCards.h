@@ -15,6 +15,9 @@ public:
     // Also sets every player's counter to the lines of their picture.
     void Bind(const MiniPicture& miniPicture, TKTopUI_Common& counters);
     Vec2 RivalPosition() const { return fwPlayerinfo[0]->imgIcon->node->WorldPosition(); }
+    // The player's card says that they left, and ranks after those who are still in. False when they had left
+    // already, or have no card.
+    bool MarkLeft(int player);
 
 private:
     QFPlayerInfo* CardOf(int player) const;  // null for the player's own in a duel
@@ -23,4 +26,6 @@ private:
     Children<QFPlayerInfo> fwPlayerinfo{this, "playerCard"};
     OptionalChild<Label> txtOwnRemainLineCount{this, "txtOwnRemainLineCount"};  // none in a duel
     std::vector<int> ranking;  // player indexes; equals keep their order
+    std::vector<int> left;     // player indexes
+    TKTopUI_Common* counters = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "stageflow/battle/bars/QFPlayerInfo.h"
 
+#include "data/DataMgr.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
 
@@ -8,6 +9,7 @@ REGISTER_COMPONENT(QFPlayerInfo);
 namespace {
 
 constexpr int kStagesPerGradation = 5;
+constexpr float kLeftAlpha = 0.4f;
 
 }  // namespace
 
@@ -17,6 +19,17 @@ void QFPlayerInfo::SetPlayerInfo(const Sprite& icon, const OneMessage::Player* p
     imgIcon->SetSprite(icon);
     if (player) txtName->SetText(player->name());
     SetRank(-1);
+}
+
+void QFPlayerInfo::SetRemainLineCount(int count) {
+    if (!hasLeft) txtRemainLineCount->SetText(std::to_string(count));
+}
+
+void QFPlayerInfo::ShowLeft() {
+    hasLeft = true;
+    txtRemainLineCount->SetText(DataMgr::GetString("_versus_left"));
+    imgIcon->color = imgIcon->color.WithAlpha(kLeftAlpha);
+    imgIconRect->color = imgIconRect->color.WithAlpha(kLeftAlpha);
 }
 
 void QFPlayerInfo::SetRank(int rankIndex) {

@@ -14,11 +14,14 @@ public:
     void SetPlayerInfo(const Sprite& icon, const OneMessage::Player* player);
     // 0 is the first; an index that has no badge shows none.
     void SetRank(int rankIndex);
-    void SetRemainLineCount(int count) { txtRemainLineCount->SetText(std::to_string(count)); }
+    void SetRemainLineCount(int count);
+    // The player has left: the card fades, and says so in place of the count.
+    void ShowLeft();
 
 private:
     Children<Node> ranks{this, "rankBadge"};
     Child<Image> imgIconRect{this, "imgIconRect"};
     Child<Label> txtName{this, "txtName"};
     Child<Label> txtRemainLineCount{this, "txtRemainLineCount"};
+    bool hasLeft = false;
 };
