@@ -35,6 +35,7 @@ void ColorPanel::PaletteSetting(std::vector<Color32> colors) {
 void ColorPanel::SetActivePalette(bool value) {
     palettePanel->SetActive(value);
     tabRaycastBlock->SetActive(value);
+    if (zoomHint) zoomHint->SetActive(!value);
     if (!value) return Overlays::Closed(*this);
     Overlays::Opened(*this, [this] { SetActivePalette(false); });
     SwitchTab(latelyTabIdx);

@@ -32,6 +32,7 @@ private:
 
     Child<ColorSwatch> colorBtn{this, "selectedColor"};
     Child<Node> palettePanel{this, "palettePanel"};
+    OptionalChild<Node> zoomHint{this, "zoomHint"};  // under the palette's card, and of no use while it is open
     Child<Button> tabRaycastBlock{this, "tabRaycastBlock"};
     Children<Toggle> tabButtons{this, "tabButton"};
     Child<Node> paletteContainer{this, "paletteContainer"};
