@@ -132,8 +132,8 @@ void MapGroup::PlaceFriends(int index, int stageTotalIndex) {
     character->SetActive(true);
     character->node->SetAsFirstSibling();
     character->SetCharacter(friends.back());
-    PlaceFriend(*character, index);
     character->SetCompany({friends.rbegin() + 1, friends.rend()});
+    PlaceFriend(*character, index);
     yarnOverlapDic[index] = character;
 }
 
@@ -144,15 +144,24 @@ Vec2 MapGroup::FriendPlace(int index, bool awayFromNext) const {
     return here + Vec2(awayFromNext ? away : -away, kFriendAside.y);
 }
 
-// Beside the stage, on the side where the friend's name covers no other stage's button: most often away from the next
-// stage, but where the path turns back, away from the one before. Where the path is crowded on both sides, the name
-// slides along its lane to the nearest gap between the buttons.
+// Beside the stage, on the side where the friend's name and list button cover no other stage's button: most often away
+// from the next stage, but where the path turns back, away from the one before. Where the path is crowded on both
+// sides, the name slides along its lane to the nearest gap between the buttons. The list button stands on the
+// figure's far side from its own stage, off the stage's number.
 void MapGroup::PlaceFriend(const WorldmapCharacter& character, int index) const {
+    Node* list = character.btnFriendList->node;
+    const auto keepListOutside = [&] {
+        const bool right = character.node->WorldPosition().x >= qfSceneButtons[index]->node->WorldPosition().x;
+        list->SetX(std::copysign(list->Position().x, right ? 1.f : -1.f));
+    };
     const auto coversAStage = [&] {
+        keepListOutside();
         const Rect name = character.yarn->BubbleRect();
+        const std::optional<Rect> listRect = list->ActiveSelf() ? std::optional(list->WorldRect()) : std::nullopt;
         return std::ranges::any_of(qfSceneButtons, [&](const QFSceneButton* button) {
+            const Rect stage = button->node->WorldRect();
             return button != qfSceneButtons[index] && button->node->ActiveInHierarchy() &&
-                   !name.Intersection(button->node->WorldRect()).Empty();
+                   (!name.Intersection(stage).Empty() || (listRect && !listRect->Intersection(stage).Empty()));
         });
     };
     for (const bool awayFromNext : {true, false}) {
@@ -173,6 +182,7 @@ void MapGroup::PlaceFriend(const WorldmapCharacter& character, int index) const 
     }
     // Nowhere clear: the name is left out, and the figure still opens the friend's profile.
     KeepNameInLane(character);
+    keepListOutside();
     character.yarn->SetBubble(YarnAvatar::NONE, "");
 }
 
