@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/Pointer.h"
 #include "engine/input/Screen.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -238,7 +239,8 @@ bool ShutBeneath(const Node& lower, const Node& upper) {
     const Node* common = part->Parent();
     if (!common || upper.IsWithin(part)) return false;
     for (const Node* layer = &upper; layer != common; layer = layer->Parent()) {
-        if (layer->blocks && Inside(part->WorldRect(), layer->WorldRect())) return true;
+        const bool takesPointer = layer->blocks || layer->Get<IPressHandler>() != nullptr;
+        if (takesPointer && Inside(part->WorldRect(), layer->WorldRect())) return true;
     }
     return false;
 }
