@@ -158,8 +158,8 @@ void Panel_Game::Leave() {
     closing = Start(UnloadAfterLobbyOpen());
 }
 
-void Panel_Game::LeaveThen(std::function<void()> then) {
-    if (mode) return mode->LeaveThen(std::move(then));
+void Panel_Game::LeaveThen(const std::function<void()>& then) {
+    if (mode) return mode->LeaveThen(then);
     then();
 }
 

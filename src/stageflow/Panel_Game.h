@@ -35,7 +35,7 @@ public:
     // Back to the lobby, whatever is going on.
     void Leave();
     // Leaves for good, as when the window closes, telling whoever must know first; then `then` runs.
-    void LeaveThen(std::function<void()> then);
+    void LeaveThen(const std::function<void()>& then);
     // Tears the stage down and sets it up anew.
     void Restart();
 

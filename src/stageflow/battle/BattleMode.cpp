@@ -81,7 +81,7 @@ void BattleMode::GiveUp() {
         .Then(WhileAlive(this, [this](const OneMessage&) { panel.Close(); }));
 }
 
-void BattleMode::LeaveThen(std::function<void()> then) {
+void BattleMode::LeaveThen(const std::function<void()>& then) {
     if (decided || !NWMgr::senderB->IsConnect()) return then();
     Request(NWMgr::senderB->SendBattleOut(GamePlayInfo::RoomId))
         .InBackground()

@@ -16,7 +16,7 @@ public:
     void Ready() final;
     bool CostsToLeave() const override { return !decided; }
     // Tells the battle server that the player has left, so that the next start does not bring the battle back.
-    void LeaveThen(std::function<void()> then) override;
+    void LeaveThen(const std::function<void()>& then) override;
 
 protected:
     // Keeps the board clear of the bottom bar, which stands over the foot of the panel as in a stage.

@@ -40,7 +40,7 @@ public:
     // Leaving now would cost the player what is being played for, so that even a close of the window asks first.
     virtual bool CostsToLeave() const { return false; }
     // The player leaves for good, as when the window closes: the mode tells whoever must know, then `then` runs.
-    virtual void LeaveThen(std::function<void()> then) { then(); }
+    virtual void LeaveThen(const std::function<void()>& then) { then(); }
 
     // For the landmarks that only this mode has.
     virtual Vec2 Locate(BoardHost::Landmark /*landmark*/) const { return Vec2(0); }
