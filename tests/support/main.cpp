@@ -14,16 +14,14 @@ class ErrorWatch : public testing::EmptyTestEventListener {
     }
 };
 
-// Ends a shuffled run with the seed that repeats its order, which is known only while its tests run.
+// Begins a shuffled run with the seed that repeats its order, which a crash then leaves in sight.
 class ShuffleSeed : public testing::EmptyTestEventListener {
-    void OnTestIterationStart(const testing::UnitTest& unit, int) override { seed = unit.random_seed(); }
-    void OnTestProgramEnd(const testing::UnitTest&) override {
+    void OnTestIterationStart(const testing::UnitTest& unit, int) override {
         if (!GTEST_FLAG_GET(shuffle)) return;
         std::printf("Shuffled with the seed %d: --gtest_shuffle --gtest_random_seed=%d runs the tests in this order\n",
-                    seed, seed);
+                    unit.random_seed(), unit.random_seed());
+        std::fflush(stdout);
     }
-
-    int seed = 0;
 };
 
 }  // namespace
