@@ -5,6 +5,7 @@
 
 #include "data/DataHost.h"
 #include "data/DataMgr.h"
+#include "engine/core/Subscription.h"
 #include "engine/device/Device.h"
 #include "tests/support/PlatformTest.h"
 
@@ -70,7 +71,8 @@ TEST_F(DataMgrTest, AWrongPassPhraseIsLoggedAndThePlayerStillReset) {
 
 TEST_F(DataMgrTest, TheFirstLanguageIsTheSystemsAndStaysUntilChanged) {
     int changes = 0;
-    DataMgr::OnChangeLanguage.Add(nullptr, [&] { ++changes; });
+    Subscriptions listening;  // which ends with the test, as the event outlives it
+    listening.Add(DataMgr::OnChangeLanguage.Add(nullptr, [&] { ++changes; }));
     Device::Info().language = SystemLanguage::Japanese;
     DataMgr::FristLangauge();
     EXPECT_EQ(player.LanguageIndex(), Language::Japanese);

@@ -1,3 +1,4 @@
+#include "engine/core/Subscription.h"
 #include "state/MatchMode.h"
 #include "tests/state/PlayerTest.h"
 
@@ -77,8 +78,8 @@ TEST_F(PlayerProgressTest, AClearThatTheMapHasNotShownIsForgottenAtTheNextLogin)
 TEST_F(PlayerProgressTest, AScoreFromTheServerIsToldForItsOwnStage) {
     Login(R"(stageInfo: "\x11\x11\x11")", "", kInSpeedWorld);  // stages 0 to 5 have records
     std::vector<int> told;
-    const Subscription listening =
-        UserInfo::onStageScoreChanged.Add(nullptr, [&](int stage) { told.push_back(stage); });
+    Subscriptions listening;  // which ends with the test, as the event outlives it
+    listening.Add(UserInfo::onStageScoreChanged.Add(nullptr, [&](int stage) { told.push_back(stage); }));
 
     UserInfo::SetStageScore(4, 700);  // as a friends' ranking does, from the lobby
     EXPECT_EQ(UserInfo::GetStageScore(4), 700);

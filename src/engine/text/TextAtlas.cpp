@@ -81,3 +81,9 @@ void TextAtlas::Finish() {
     for (Drawing& drawing : drawings) drawing.page->Write(drawing.corner.x, drawing.corner.y, drawing.bitmap.get());
     drawings.clear();
 }
+
+void TextAtlas::Clear() {
+    Finish();
+    pictures.clear();
+    pages.clear();
+}

@@ -25,4 +25,6 @@ public:
     // A new picture is drawn on a worker while the frame is painted, and is on its page once this is called: the
     // renderer calls it after painting, before the frame's textures are read.
     static void Finish();
+    // Gives up every page, so that the next text starts a new one; a text shown again is drawn again.
+    static void Clear();
 };

@@ -1,0 +1,27 @@
+#include "tests/support/SharedState.h"
+
+#include "engine/scene/Templates.h"
+#include "engine/text/Format.h"
+#include "engine/text/TextAtlas.h"
+#include "engine/text/TextLayout.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Label.h"
+
+namespace {
+
+constexpr const char* kFirstLanguage = "en";  // the text layout's and the numbers' before any is chosen
+
+}  // namespace
+
+SharedState::SharedState() : deployment(Deployment::Current()) {}
+
+void SharedState::OnTestEnd(const testing::TestInfo&) {
+    // Label::SetLanguage lays out the labels of a scene, and there is none now: its parts alone.
+    TextLayout::SetLanguage(kFirstLanguage);
+    SetNumberLanguage(kFirstLanguage);
+    Label::SetTranslator(nullptr);
+    Templates::ForgetPrebuilt();
+    TextAtlas::Clear();
+    Time::UseRealClock();
+    Deployment::SetCurrent(deployment);
+}
