@@ -249,13 +249,6 @@ void UIMgr::TouchBack() {
         AskToQuit();
         return;
     }
-    // A popup that the back key may not simply close still goes back the way that its own close button does, which
-    // knows where that leads.
-    if (auto* popup = dynamic_cast<PopupBase*>(front); popup && !popup->backButtonClose) {
-        if (const Node* close = ShownCloseButton(*popup)) {
-            if (auto* button = close->Get<Button>(); button && button->Interactable()) return button->Click();
-        }
-    }
     front->Close(true);
     SoundMgr::Play("ButtonClick1");
 }
