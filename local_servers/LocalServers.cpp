@@ -11,6 +11,7 @@
 #include "engine/storage/FolderLock.h"
 #include "foundation/TavikConverter.h"
 #include "local_servers/GameServer.h"
+#include "local_servers/HomeRecord.h"
 #include "local_servers/LoginServer.h"
 #include "local_servers/account/Directory.h"
 #include "local_servers/battle/BattleServer.h"
@@ -49,8 +50,9 @@ std::chrono::milliseconds SteadyTime() {
 struct LocalServers::Parts {
     explicit Parts(const Options& options)
         : lock(LockHome(options)),
-          content(options.home),
-          pages(options.packed / "resources" / "pages"),
+          kept(HomeRecord::Load(options.home)),
+          content(options.home, kept.contentPort),
+          pages(options.packed / "resources" / "pages", {}, kept.pagePort),
           backend(options.home / "realm.sqlite", FolderReader(options.packed / "resources"), deployment.tablePassPhrase,
                   content, options.clock, *options.seed),
           network(options.steadyClock) {}
@@ -61,18 +63,20 @@ struct LocalServers::Parts {
         battle.Tick();
     }
 
+    MessageServer::Site SiteOn(int port) { return {network, backend, faults, kept.frameKey, port}; }
+
     FolderLock lock;  // first, so that nothing touches the home before it is ours
+    HomeRecord kept;
     Deployment deployment = Deployment::Development();
     ContentServer content;
     PageServer pages;
     Backend backend;
     Faults faults;
     Network network;
-    MessageServer::Site site{network, backend, faults, deployment.frameKey};
-    BattleServer battle{site, [this](const std::vector<Push>& pushes) { game.Deliver(pushes); }};
+    BattleServer battle{SiteOn(kept.battlePort), [this](const std::vector<Push>& pushes) { game.Deliver(pushes); }};
     Matchmaker matchmaker{backend, battle};
-    GameServer game{site, matchmaker};
-    LoginServer login{site, game.Port()};
+    GameServer game{SiteOn(kept.gamePort), matchmaker};
+    LoginServer login{SiteOn(kept.loginPort), game.Port()};
     std::jthread thread;  // last, so that it ends first
 };
 
@@ -83,8 +87,17 @@ LocalServers::LocalServers(Options options) {
     if (!options.seed) options.seed = std::random_device()();
     parts = std::make_unique<Parts>(options);
 
+    HomeRecord& kept = parts->kept;
+    kept.contentPort = Content().Port();
+    kept.pagePort = parts->pages.Port();
+    kept.loginPort = parts->login.Port();
+    kept.gamePort = parts->game.Port();
+    kept.battlePort = parts->battle.Port();
+    kept.Save(options.home);
+
     Deployment& deployment = parts->deployment;
     deployment.isLocal = true;
+    deployment.frameKey = kept.frameKey;
     deployment.loginV4Address = kLoopback;
     deployment.loginPort = parts->login.Port();
     deployment.gamePort = parts->game.Port();

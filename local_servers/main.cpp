@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         localServers.Start();
         fmt::print(
             "Serving until Ctrl+C. Start each client with a home of its own:\n"
-            "  tasselkin --deployment {} --home DIR\n",
+            "  tasselkin --deployment {} --home DIR\n"
+            "The file holds the servers' key, and only you can read it: give a copy to those you play with alone.\n",
             std::filesystem::absolute(deploymentFile).string());
         std::fflush(stdout);
 

@@ -23,7 +23,7 @@ bool IsPicturePath(std::string_view path) {
 
 }  // namespace
 
-ContentServer::ContentServer(std::filesystem::path home) : home(std::move(home)) {
+ContentServer::ContentServer(std::filesystem::path home, int port) : home(std::move(home)) {
     const Certificate certificate = Certificate::FindOrMake(this->home);
     authority = Files::ReadText(certificate.certificateFile).value_or("");
 
@@ -32,7 +32,7 @@ ContentServer::ContentServer(std::filesystem::path home) : home(std::move(home))
         return content ? HttpListener::Reply{.body = *content} : HttpListener::Reply{.status = kNotFound};
     };
     listener.emplace(fmt::format("The content server of {}", this->home.string()), answer,
-                     HttpListener::Tls{certificate.certificateFile, certificate.keyFile});
+                     HttpListener::Tls{certificate.certificateFile, certificate.keyFile}, HttpLimits{}, port);
 }
 
 ContentServer::~ContentServer() = default;

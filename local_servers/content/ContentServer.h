@@ -18,12 +18,13 @@ namespace servers {
 
 class ContentServer {
 public:
-    /// `home` gets the certificate and the pictures.
-    explicit ContentServer(std::filesystem::path home);
+    /// `home` gets the certificate and the pictures. It listens on `port` while that is free, else on any.
+    explicit ContentServer(std::filesystem::path home, int port = 0);
     ~ContentServer();
 
     /// Ends with "/".
     const std::string& Url() const { return listener->Url(); }
+    int Port() const { return listener->Port(); }
     /// What the rules table must name as `mapDownloadUrl`.
     std::string PicturesUrl() const;
     /// The PEM text that clients must trust.

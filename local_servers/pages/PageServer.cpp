@@ -98,7 +98,7 @@ li {{ margin: 6px 0; }}
 
 }  // namespace
 
-PageServer::PageServer(std::filesystem::path pages, HttpLimits limits) : pages(std::move(pages)) {
+PageServer::PageServer(std::filesystem::path pages, HttpLimits limits, int port) : pages(std::move(pages)) {
     const auto answer = [this](const HttpListener::Request& request) {
         const bool isForum = request.path == "/forum";
         const auto page =
@@ -108,7 +108,7 @@ PageServer::PageServer(std::filesystem::path pages, HttpLimits limits) : pages(s
         return page ? HttpListener::Reply{.body = *page, .contentType = "text/html; charset=utf-8"}
                     : HttpListener::Reply{.status = kNotFound, .contentType = "text/plain; charset=utf-8"};
     };
-    listener.emplace("The page server", answer, std::nullopt, limits);
+    listener.emplace("The page server", answer, std::nullopt, limits, port);
 }
 
 PageServer::~PageServer() = default;

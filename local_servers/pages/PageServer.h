@@ -14,12 +14,14 @@ namespace servers {
 class PageServer {
 public:
     /// `pages` holds a folder for each language code, with a text file for each page: its title on the first line,
-    /// then paragraphs that blank lines part; a line that starts with "- " is an item of a list.
-    explicit PageServer(std::filesystem::path pages, HttpLimits limits = {});
+    /// then paragraphs that blank lines part; a line that starts with "- " is an item of a list. It listens on `port`
+    /// while that is free, else on any.
+    explicit PageServer(std::filesystem::path pages, HttpLimits limits = {}, int port = 0);
     ~PageServer();
 
     /// What `Deployment::webPageUrl` must be; ends with "/".
     const std::string& Url() const { return listener->Url(); }
+    int Port() const { return listener->Port(); }
     /// The players' forum, in every language.
     std::string ForumUrl() const { return Url() + "forum"; }
 

@@ -145,7 +145,8 @@ std::string HttpListener::Request::Param(std::string_view name) const {
 
 class HttpListener::Core {
 public:
-    Core(Answer answer, const std::optional<Tls>& tls, HttpLimits limits) : answer(std::move(answer)), limits(limits) {
+    Core(Answer answer, const std::optional<Tls>& tls, HttpLimits limits, int port)
+        : answer(std::move(answer)), limits(limits) {
         if (tls) {
             secure.emplace(asio::ssl::context::tls_server);
             secure->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
@@ -154,11 +155,15 @@ public:
             secure->use_certificate_chain_file(tls->certificateFile.string());
             secure->use_private_key_file(tls->keyFile.string(), asio::ssl::context::pem);
         }
-        const tcp::endpoint address(asio::ip::make_address(kLoopback), 0);
-        acceptor.open(address.protocol());
-        acceptor.bind(address);
+        const auto address = asio::ip::make_address(kLoopback);
+        acceptor.open(tcp::v4());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        asio::error_code taken;
+        acceptor.bind({address, static_cast<asio::ip::port_type>(port)}, taken);
+        if (taken && port == 0) throw asio::system_error(taken);
+        if (taken) acceptor.bind({address, 0});  // another program has it now
         acceptor.listen();
-        port = acceptor.local_endpoint().port();
+        this->port = acceptor.local_endpoint().port();
         Accept();
         thread = std::thread([this] { context.run(); });
     }
@@ -302,9 +307,10 @@ private:
     std::thread thread;
 };
 
-HttpListener::HttpListener(std::string_view what, Answer answer, const std::optional<Tls>& tls, HttpLimits limits) {
+HttpListener::HttpListener(std::string_view what, Answer answer, const std::optional<Tls>& tls, HttpLimits limits,
+                           int port) {
     try {
-        core = std::make_unique<Core>(std::move(answer), tls, limits);
+        core = std::make_unique<Core>(std::move(answer), tls, limits, port);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{} can't start: {}", what, error.what()));
     }

@@ -52,9 +52,10 @@ public:
         std::filesystem::path keyFile;
     };
 
-    /// Throws std::runtime_error, naming `what`, when it can't listen, or can't use the certificate.
+    /// Listens on `port` while that is free, else on one that the system chooses. Throws std::runtime_error, naming
+    /// `what`, when it can't listen, or can't use the certificate.
     HttpListener(std::string_view what, Answer answer, const std::optional<Tls>& tls = std::nullopt,
-                 HttpLimits limits = {});
+                 HttpLimits limits = {}, int port = 0);
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
     ~HttpListener();

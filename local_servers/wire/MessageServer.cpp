@@ -36,11 +36,13 @@ std::vector<uint8_t> Full() {
 }  // namespace
 
 MessageServer::MessageServer(const Site& site) : backend(site.backend), site(site) {
-    port = site.network.Listen({
-        .onFrame = [this](ConnectionId connection, const Frame& frame) { Receive(connection, frame); },
-        .onClosed = [this](ConnectionId connection) { OnClosed(connection); },
-        .whenFull = Full(),
-    });
+    port = site.network.Listen(
+        {
+            .onFrame = [this](ConnectionId connection, const Frame& frame) { Receive(connection, frame); },
+            .onClosed = [this](ConnectionId connection) { OnClosed(connection); },
+            .whenFull = Full(),
+        },
+        site.port);
 }
 
 void MessageServer::Tick() {

@@ -20,6 +20,8 @@ public:
         Backend& backend;
         Faults& faults;
         std::string frameKey;
+        /// Where to listen while it is free; 0 for any port.
+        int port = 0;
     };
 
     explicit MessageServer(const Site& site);

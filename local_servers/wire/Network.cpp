@@ -274,10 +274,17 @@ Network::Network(Clock clock) : sockets(std::make_unique<Sockets>(std::move(cloc
 
 Network::~Network() = default;
 
-int Network::Listen(Receiver receiver) {
+int Network::Listen(Receiver receiver, int port) {
     Listener& listener =
         sockets->listeners.emplace_back(Listener{std::move(receiver), tcp::acceptor(sockets->context)});
-    listener.Bind();
+    listener.address.port(static_cast<asio::ip::port_type>(port));
+    try {
+        listener.Bind();
+    } catch (const asio::system_error&) {
+        if (port == 0) throw;
+        listener.address.port(0);  // another program has it now
+        listener.Bind();
+    }
     listener.acceptor.listen();
     sockets->Accept(listener);
     return listener.address.port();

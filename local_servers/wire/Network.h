@@ -52,8 +52,8 @@ public:
     explicit Network(Clock clock);
     ~Network();
 
-    /// Returns the port that the system chose.
-    int Listen(Receiver receiver);
+    /// Listens on `port` while that is free, else on one that the system chooses; returns the port taken.
+    int Listen(Receiver receiver, int port = 0);
     void Send(ConnectionId connection, const Frame& frame);
 
     /// What the first frame of a connection was. One that `opensRightly` (its port's first message, enciphered with

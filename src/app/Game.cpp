@@ -13,8 +13,13 @@
 #include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
 #include "local_servers/LocalServers.h"
+#include "state/account/AccountIdentity.h"
 
 namespace {
+
+std::filesystem::path OwnServersHome(const Game::Options& options) {
+    return Storage::DataFolderOf(options.home) / "servers";
+}
 
 // Sets the deployment, and returns the local servers if it leads to them.
 std::unique_ptr<servers::LocalServers> Deploy(const Game::Options& options) {
@@ -22,11 +27,11 @@ std::unique_ptr<servers::LocalServers> Deploy(const Game::Options& options) {
     // before anything else fails on it.
     Files::MakeFolder(Storage::DataFolderOf(options.home));
     if (!options.deployment.empty()) {
-        Deployment::SetCurrent(Deployment::Load(options.deployment));
+        Deployment::SetCurrent(Deployment::Load(options.deployment), options.deployment);
         return nullptr;
     }
     auto localServers = std::make_unique<servers::LocalServers>(
-        servers::LocalServers::Options{.home = Storage::DataFolderOf(options.home) / "servers",
+        servers::LocalServers::Options{.home = OwnServersHome(options),
                                        .inUseMessage = Storage::InUseMessage(options.home),
                                        .clock = Time::UnixMs,
                                        .seed = options.seed});
@@ -42,6 +47,10 @@ Game::Game(const Options& options)
       localServers(Deploy(options)),
       platform({.home = options.home, .windowed = options.windowed}) {
     if (options.seed) Random::Seed(*options.seed);
+    // A home that has never had servers of its own kept, in an earlier build, the account of the servers that a
+    // deployment file named.
+    AccountIdentity::UseServers(localServers ? "" : Deployment::Current().ServersIdentity(),
+                                !Files::Exists(OwnServersHome(options) / "realm.sqlite"));
     TextLayout::OpenFonts("Tasselkin 털실 毛線 毛糸 Len");
     // A window wider or taller than the portrait canvas shows knitting beside it.
     Renderer::SetSurround(

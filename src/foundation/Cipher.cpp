@@ -80,6 +80,10 @@ Bytes Cipher::Md5(ByteView data) {
     return Digest(EVP_md5(), data);
 }
 
+Bytes Cipher::Sha256(ByteView data) {
+    return Digest(EVP_sha256(), data);
+}
+
 Bytes Cipher::HmacSha1(ByteView data, ByteView key) {
     Bytes digest(EVP_MD_get_size(EVP_sha1()));
     const std::string keyText(AsText(key));  // an empty key still needs an address

@@ -23,6 +23,7 @@ public:
     static Bytes DeriveBytes(std::string_view password, ByteView salt, size_t count);
 
     static Bytes Md5(ByteView data);
+    static Bytes Sha256(ByteView data);
     static Bytes HmacSha1(ByteView data, ByteView key);
 
     // Two lower-case digits a byte.

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Ownership.h"
+#include "foundation/Cipher.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment, isLocal, loginV4Address, loginV6Address, loginPort,
                                                 gamePort, battlePort, cdnUrl, cdnByPassUrl, cdnPrefix,
@@ -20,6 +22,11 @@ constexpr size_t kPassPhraseLength = 16;
 Deployment& InUse() {
     static Deployment deployment = Deployment::Development();
     return deployment;
+}
+
+std::filesystem::path& SourceInUse() {
+    static std::filesystem::path source;
+    return source;
 }
 
 void Require(bool holds, const char* fault) {
@@ -45,19 +52,58 @@ void Validate(const Deployment& deployment) {
 
 }  // namespace
 
+std::string Deployment::ServersIdentity() const {
+    // The login server's address, and what may name another in its place: the patch list, fetched from the content
+    // server that the redirection file names and the authority vouches for.
+    const std::string named =
+        nlohmann::json::array({loginV4Address, loginV6Address, loginPort, cdnUrl, cdnByPassUrl, trustedAuthority})
+            .dump();
+    return Cipher::Hex(Cipher::Sha256(AsBytes(named))).substr(0, 32);
+}
+
 const Deployment& Deployment::Current() {
     return InUse();
 }
 
-void Deployment::SetCurrent(Deployment deployment) {
+void Deployment::SetCurrent(Deployment deployment, std::filesystem::path source) {
     InUse() = std::move(deployment);
+    SourceInUse() = std::move(source);
+}
+
+std::optional<std::string> Deployment::FollowMovedServers() {
+    const std::filesystem::path& source = SourceInUse();
+    if (source.empty() || !IsWrittenByTheUserAlone(source)) return std::nullopt;
+    Deployment now;
+    try {
+        now = Load(source);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;  // being rewritten, or gone: the game gives up as it would have
+    }
+    Deployment& inUse = InUse();
+    const std::string before = inUse.ServersIdentity();
+    if (now.trustedAuthority != inUse.trustedAuthority || now.frameKey != inUse.frameKey ||
+        now.ServersIdentity() == before) {
+        return std::nullopt;
+    }
+    inUse.loginV4Address = now.loginV4Address;
+    inUse.loginV6Address = now.loginV6Address;
+    inUse.loginPort = now.loginPort;
+    inUse.gamePort = now.gamePort;
+    inUse.battlePort = now.battlePort;
+    inUse.cdnUrl = now.cdnUrl;
+    inUse.cdnByPassUrl = now.cdnByPassUrl;
+    inUse.cdnPrefix = now.cdnPrefix;
+    inUse.objectStoragePrefix = now.objectStoragePrefix;
+    inUse.webPageUrl = now.webPageUrl;
+    inUse.forumKoreanUrl = now.forumKoreanUrl;
+    inUse.forumWorldwideUrl = now.forumWorldwideUrl;
+    return before;
 }
 
 Deployment Deployment::Development() {
     Deployment deployment{
         .isLocal = true,
         .loginV4Address = "127.0.0.1",
-        .frameKey = "DevelopmentFrameKey0123456789abc",
         .tablePassPhrase = "devtablekn123!@#",
         .assetKeyPhrase = "dev asset name",
         .assetFallbackKey = "devresumes",

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 struct Deployment {
@@ -52,12 +53,25 @@ struct Deployment {
     std::array<int, 9> overlaySecret{};  // the cells of a 3 x 3 grid to drag through; 0 is bottom left, 8 top right
     std::string serverLabel;
 
+    // Names the servers that this deployment leads to, as far as the device can tell them apart: it changes with
+    // anything that decides where a sign-in goes, so that a copy of a file that leads elsewhere names other servers.
+    // The device keeps an account for each, and a key goes only to the servers that issued it. 32 hexadecimal digits.
+    std::string ServersIdentity() const;
+
     // The deployment in use; Development() until another is set. Set it before other threads start to read it.
     static const Deployment& Current();
-    static void SetCurrent(Deployment deployment);
+    // `source`: the file that it was read from, if any.
+    static void SetCurrent(Deployment deployment, std::filesystem::path source = {});
 
-    // The keys with which the repository's own content is packed, and no addresses: the local servers add theirs.
-    // They are development values, public, and protect nothing.
+    // Servers that were restarted may have had to take other ports, and then say so in their file. This reads the file
+    // that the deployment in use came from again, and takes its addresses when it names the same servers (by their
+    // authority and frame key) elsewhere, and the player's user alone can have written it. Returns the
+    // ServersIdentity() that it had then. Call it on the main thread: the other threads read only the keys.
+    static std::optional<std::string> FollowMovedServers();
+
+    // The keys with which the repository's own content is packed, and no addresses or frame key: the local servers
+    // add theirs. The content's keys are development values, public, and protect nothing; the frame key, which admits
+    // a peer to the servers, is made by each set of servers for itself.
     static Deployment Development();
 
     // Both throw std::runtime_error, naming the file and the fault. A member that the file lacks stays empty.

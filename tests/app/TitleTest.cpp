@@ -67,6 +67,7 @@ TEST(TitleClockTest, ACertificateThatIsNotValidYetSaysThatTheClockMayBeWrong) {
     deployment.cdnUrl = deployment.cdnPrefix = deployment.objectStoragePrefix = server.url;
     deployment.cdnByPassUrl = server.url + "android/CdnByPass.txt";
     deployment.trustedAuthority = server.authority;
+    deployment.frameKey = std::string(32, 'k');
     deployment.Save(folder.path / "deployment.json");
 
     drive::Session session({.home = folder.path / "home", .deployment = folder.path / "deployment.json"});

@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/ProtectedStore.h"
+#include "state/account/AccountIdentity.h"
 #include "tests/state/PlayerTest.h"
 
 namespace {
@@ -57,6 +58,57 @@ TEST_F(LoginTest, AnOlderRecordIsCarriedOverAndAKeyWithoutItsIdIsUnreadable) {
     UserInfo::SetIDAndKey("new", 7);
     EXPECT_FALSE(UserInfo::IsUnreadable());
     EXPECT_EQ(UserInfo::Key(), 7);
+}
+
+TEST_F(LoginTest, EachSetOfServersHasAnAccountOfItsOwn) {
+    const std::string there(32, 'a');
+    UserInfo::SetIDAndKey("own", 5);
+    AccountIdentity::UseServers(there, false);
+    EXPECT_FALSE(UserInfo::IsLogined());
+    const std::string guest = UserInfo::ID();
+    EXPECT_THAT(guest, testing::AllOf(testing::SizeIs(32), testing::Ne(Device::Info().uniqueId)));
+    UserInfo::SetIDAndKey("there", 6);
+
+    Restart();
+    EXPECT_EQ(UserInfo::Key(), 6);
+    AccountIdentity::UseServers("", false);
+    EXPECT_EQ(UserInfo::Key(), 5);
+    EXPECT_EQ(UserInfo::ID(), "own");
+
+    // Servers that moved take their account along; those that they left have none.
+    const std::string moved(32, 'b');
+    AccountIdentity::UseServers(there, false);
+    AccountIdentity::FollowServers(there, moved);
+    EXPECT_EQ(UserInfo::ID(), "there");
+    AccountIdentity::UseServers(there, false);
+    EXPECT_EQ(UserInfo::ID(), guest);
+    AccountIdentity::UseServers("", false);
+}
+
+TEST_F(LoginTest, TheOneAccountOfAnEarlierBuildGoesToTheServersThatMayTakeIt) {
+    for (const bool takes : {false, true}) {
+        SCOPED_TRACE(takes);
+        AccountIdentity::UseServers("", false);
+        UserInfo::DeleteAccountData();
+        KeyValueStore::SetString("ac_uid", "earlier");
+        ProtectedStore::SetString("ac_key", "42");
+        KeyValueStore::Flush();
+        Restart();
+
+        AccountIdentity::UseServers(std::string(32, 'c'), takes);
+        EXPECT_EQ(UserInfo::Key(), takes ? 42 : 0);
+        if (takes) {
+            AccountIdentity::UseServers(std::string(32, 'd'), true);  // taken by the first already
+            EXPECT_EQ(UserInfo::Key(), 0);
+        }
+        AccountIdentity::UseServers("", false);
+        EXPECT_EQ(UserInfo::Key(), takes ? 0 : 42);
+        for (const char letter : {'c', 'd'}) {
+            AccountIdentity::UseServers(std::string(32, letter), false);
+            UserInfo::DeleteAccountData();
+        }
+    }
+    AccountIdentity::UseServers("", false);
 }
 
 TEST_F(LoginTest, ASecondLoginReplacesTheFirst) {

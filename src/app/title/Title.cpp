@@ -11,6 +11,7 @@
 #include "net/NWMgr.h"
 #include "net/NetMessages.h"
 #include "net/Request.h"
+#include "net/upkeep/MovedServers.h"
 #include "net/upkeep/ServerWideResults.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
@@ -60,7 +61,7 @@ Routine Title::FadeIn() {
 
 void Title::ReachLoginServer(Action onReady) {
     NWMgr::LoginServerConnect(WhileAlive(this, [this, onReady = std::move(onReady)](bool connected) {
-        if (!connected) return NetMessages::ShowThenQuit(NetMessages::ServerUnreachable());
+        if (!connected) return MovedServers::FollowOrQuit(NetMessages::ServerUnreachable());
 
         const auto onFailure = WhileAlive(this, [this](ResultCode result) {
             // The next attempt must begin with a version check again.
@@ -110,7 +111,7 @@ void Title::LoginTry(LoginType loginType, bool isSkip) {
         .LoginSuccess = WhileAlive(this, [this] { OnLoginSuccess(); }),
         .UserCancel = WhileAlive(this, [this] { Timers::NextFrame(this, [this] { OfferSignIn(); }); }),
         .LoginFailed = WhileAlive(this, [this](ResultCode result) { OnLoginFailed(result); }),
-        .ConnectFailed = [] { NetMessages::ShowThenQuit(DataMgr::GetString("_info_serverConnectFailed")); },
+        .ConnectFailed = [] { MovedServers::FollowOrQuit(DataMgr::GetString("_info_serverConnectFailed")); },
     };
     NWMgr::Login(loginType, callbacks, isSkip);
 }

@@ -11,6 +11,7 @@
 #include "foundation/Deployment.h"
 #include "meta/ads/AdMgr.h"
 #include "net/NWMgr.h"
+#include "net/upkeep/MovedServers.h"
 #include "ui/SystemUI.h"
 
 REGISTER_COMPONENT(TitlePatch);
@@ -24,6 +25,7 @@ constexpr int kFirstSdkWithInAppUpdate = 5;
 // A certificate that was not valid at this computer's time says more of its clock than of the update, and files that
 // were spoiled on the disk more than the network.
 void ShowPatchFailed(bool clockDoubted = false) {
+    if (!clockDoubted && AssetManager::DamagedOnDisk() == 0 && MovedServers::Follow()) return;
     const char* key = clockDoubted                        ? "_info_clock_wrong"
                       : AssetManager::DamagedOnDisk() > 0 ? "_info_patch_damaged"
                                                           : "_info_patch_failed";

@@ -3,6 +3,7 @@
 #include "data/DataMgr.h"
 #include "engine/time/Timers.h"
 #include "net/NWMgr.h"
+#include "net/upkeep/MovedServers.h"
 #include "ui/SystemUI.h"
 
 namespace {
@@ -47,6 +48,7 @@ void GameReconnect::Resume() {
 }
 
 void GameReconnect::Ask() {
+    if (MovedServers::Follow()) return;
     gameServerReConnectDis.Cancel();
     asking = true;
     SystemUI::SetLoading(false);

@@ -4,6 +4,7 @@
 #include "net/NWMgr.h"
 #include "net/NetMessages.h"
 #include "net/PendingReplies.h"
+#include "net/upkeep/MovedServers.h"
 #include "ui/SystemUI.h"
 
 namespace {
@@ -67,7 +68,7 @@ bool ServerWideResults::TellsPlayer(ResultCode result) {
 
 void ServerWideResults::ReconnectAfterTermination() {
     const auto onResult = [](bool connected) {
-        if (!connected) return NetMessages::ShowThenQuit(NetMessages::ServerUnreachable());
+        if (!connected) return MovedServers::FollowOrQuit(NetMessages::ServerUnreachable());
         SystemUI::SetLoading(false);
         TERMINATION_SERVER(0);
     };
@@ -79,7 +80,7 @@ void ServerWideResults::TERMINATION_SERVER(int tryCount) {
         if (!connected) return NWMgr::GotoTitle(false);
         const LoginCallbacks callbacks{
             .LoginFailed = [tryCount](ResultCode result) { OnLoginAgainFailed(result, tryCount); },
-            .ConnectFailed = [] { NetMessages::ShowThenQuit(NetMessages::ServerUnreachable()); },
+            .ConnectFailed = [] { MovedServers::FollowOrQuit(NetMessages::ServerUnreachable()); },
         };
         NWMgr::Login(OneMessage::LOGIN_NONE, callbacks, false);
     });

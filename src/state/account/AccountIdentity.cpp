@@ -4,13 +4,23 @@
 #include "engine/device/Device.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/ProtectedStore.h"
+#include "foundation/Cipher.h"
 #include "foundation/Json.h"
 
 namespace {
 
 // The id, the key and the linked providers, in one protected file that is written whole, so that no damage to the
-// settings can part an id from its key.
+// settings can part an id from its key. This one holds the account on the game's own servers, and in an earlier
+// build held the one account of the device, whatever servers it was made on; the account on other servers has a file
+// named by their identity after a dash.
 constexpr const char* kAccountSaveKey = "account";
+
+// Deployment::ServersIdentity() of the servers signed in to; empty for the game's own.
+std::string serversInUse;
+
+std::string SaveKey() {
+    return serversInUse.empty() ? kAccountSaveKey : std::string(kAccountSaveKey) + "-" + serversInUse;
+}
 
 // Where an older client kept them: the id and the links among the settings, the key in a secret of its own.
 constexpr const char* ac_uid_SaveKey = "ac_uid";
@@ -29,8 +39,8 @@ struct StoredAccount {
 };
 
 void Keep(const StoredAccount& account) {
-    if (account.IsEmpty()) return ProtectedStore::DeleteKey(kAccountSaveKey);
-    ProtectedStore::SetString(kAccountSaveKey, Json::ToText(account));
+    if (account.IsEmpty()) return ProtectedStore::DeleteKey(SaveKey());
+    ProtectedStore::SetString(SaveKey(), Json::ToText(account));
 }
 
 void CarryOverOlderRecord() {
@@ -42,7 +52,7 @@ void CarryOverOlderRecord() {
                                 .key = key.value_or(0),
                                 .loginType = KeyValueStore::GetInt(ac_loginType_SaveKey)};
     if (key && account.IsWhole()) {
-        Keep(account);
+        ProtectedStore::SetString(kAccountSaveKey, Json::ToText(account));
     } else {
         ProtectedStore::SetString(kAccountSaveKey, "");  // read as unusable, until a sign-in replaces it
     }
@@ -54,8 +64,8 @@ void CarryOverOlderRecord() {
 // None when the device holds an account that can't be used.
 std::optional<StoredAccount> Read() {
     if (!ProtectedStore::HasKey(kAccountSaveKey)) CarryOverOlderRecord();
-    if (!ProtectedStore::HasKey(kAccountSaveKey)) return StoredAccount{};
-    const auto account = Json::TryParse<StoredAccount>(ProtectedStore::GetString(kAccountSaveKey));
+    if (!ProtectedStore::HasKey(SaveKey())) return StoredAccount{};
+    const auto account = Json::TryParse<StoredAccount>(ProtectedStore::GetString(SaveKey()));
     return account && account->IsWhole() ? account : std::nullopt;
 }
 
@@ -70,7 +80,33 @@ void Update(Change change) {
     Keep(account);
 }
 
+// What a guest signs in with: the device's identifier on the game's own servers, and one that no other servers can
+// tell from it or from what the device sends to any other.
+std::string GuestId() {
+    const std::string& device = Device::Info().uniqueId;
+    if (serversInUse.empty()) return device;
+    return Cipher::Hex(Cipher::Sha256(AsBytes(device + "/" + serversInUse))).substr(0, 32);
+}
+
 }  // namespace
+
+void AccountIdentity::UseServers(const std::string& identity, bool takesEarlierAccount) {
+    serversInUse = identity;
+    if (identity.empty() || !takesEarlierAccount || ProtectedStore::HasKey(SaveKey())) return;
+    if (!ProtectedStore::HasKey(kAccountSaveKey)) CarryOverOlderRecord();
+    if (!ProtectedStore::HasKey(kAccountSaveKey)) return;
+    ProtectedStore::SetString(SaveKey(), ProtectedStore::GetString(kAccountSaveKey));
+    ProtectedStore::DeleteKey(kAccountSaveKey);  // in turn after the write
+}
+
+void AccountIdentity::FollowServers(const std::string& from, const std::string& to) {
+    if (serversInUse != from || from.empty() || to.empty()) return;
+    const std::string was = SaveKey();
+    serversInUse = to;
+    if (ProtectedStore::HasKey(SaveKey()) || !ProtectedStore::HasKey(was)) return;
+    ProtectedStore::SetString(SaveKey(), ProtectedStore::GetString(was));
+    ProtectedStore::DeleteKey(was);  // in turn after the write
+}
 
 bool AccountIdentity::IsLogined() {
     return Key() != 0;
@@ -82,7 +118,7 @@ bool AccountIdentity::IsUnreadable() {
 
 std::string AccountIdentity::ID() {
     const std::string id = Current().id;
-    return id.empty() ? Device::Info().uniqueId : id;
+    return id.empty() ? GuestId() : id;
 }
 
 void AccountIdentity::SetID(const std::string& id) {

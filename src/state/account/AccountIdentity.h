@@ -6,9 +6,19 @@
 #include "protocol/Protocol.h"
 
 // Who this device signs in as. The id, the key and the linked providers are stored together on the device, in
-// protected storage, and are written whole.
+// protected storage, and are written whole. Each set of servers has an account of its own, whose key goes to them
+// alone.
 class AccountIdentity {
 public:
+    // The servers signed in to from here on, by Deployment::ServersIdentity(); empty for the game's own, which it
+    // starts until this names others. Servers never seen before are joined as a new guest, unless
+    // `takesEarlierAccount`: then the one account that an earlier build kept for the device, on whichever servers it
+    // played, becomes theirs, if no others have taken it.
+    static void UseServers(const std::string& identity, bool takesEarlierAccount);
+    // The servers in use, `from`, now go by `to`, having moved (see Deployment::FollowMovedServers): their account
+    // goes with them.
+    static void FollowServers(const std::string& from, const std::string& to);
+
     // The provider to sign in with at the next title, after an account switch.
     static inline OneMessage::LoginType RequestLoginType = OneMessage::LOGIN_NONE;
     // The authorization code that goes with the login request.
