@@ -16,20 +16,33 @@
 
 namespace {
 
-// Sets the deployment, and returns the local servers if it leads to them.
-std::unique_ptr<servers::LocalServers> Deploy(const Game::Options& options) {
-    // Everything that the game and its servers keep lies below this folder: one that can't be written is named
-    // before anything else fails on it.
+servers::LocalServers::Options ServersOptions(const Game::Options& options) {
+    return {.home = Storage::DataFolderOf(options.home) / "servers",
+            .inUseMessage = Storage::InUseMessage(options.home),
+            .clock = Time::UnixMs,
+            .seed = options.seed};
+}
+
+// Everything that the game and its servers keep lies below this folder: one that can't be written is named before
+// anything else fails on it.
+void MakeDataFolder(const Game::Options& options) {
     Files::MakeFolder(Storage::DataFolderOf(options.home));
+}
+
+// Sets the deployment, and returns the local servers if it leads to them.
+std::unique_ptr<servers::LocalServers> Deploy(const Game::Options& options, Game::ServersAhead ahead) {
     if (!options.deployment.empty()) {
+        MakeDataFolder(options);
         Deployment::SetCurrent(Deployment::Load(options.deployment));
         return nullptr;
     }
-    auto localServers = std::make_unique<servers::LocalServers>(
-        servers::LocalServers::Options{.home = Storage::DataFolderOf(options.home) / "servers",
-                                       .inUseMessage = Storage::InUseMessage(options.home),
-                                       .clock = Time::UnixMs,
-                                       .seed = options.seed});
+    std::unique_ptr<servers::LocalServers> localServers;
+    if (ahead.valid()) {
+        localServers = ahead.get();
+    } else {
+        MakeDataFolder(options);
+        localServers = std::make_unique<servers::LocalServers>(ServersOptions(options));
+    }
     Deployment::SetCurrent(localServers->GetDeployment());
     if (options.windowed) localServers->Start();
     return localServers;
@@ -37,9 +50,18 @@ std::unique_ptr<servers::LocalServers> Deploy(const Game::Options& options) {
 
 }  // namespace
 
-Game::Game(const Options& options)
+Game::ServersAhead Game::DeployAhead(const Options& options) {
+    if (!options.deployment.empty()) return {};
+    Engine::ConfigureHeap();  // before a second thread allocates
+    return std::async(std::launch::async, [options] {
+        MakeDataFolder(options);
+        return std::make_unique<servers::LocalServers>(ServersOptions(options));
+    });
+}
+
+Game::Game(const Options& options, ServersAhead ahead)
     : pumpsServers(!options.windowed),
-      localServers(Deploy(options)),
+      localServers(Deploy(options, std::move(ahead))),
       platform({.home = options.home, .windowed = options.windowed}) {
     if (options.seed) Random::Seed(*options.seed);
     TextLayout::OpenFonts("Tasselkin 털실 毛線 毛糸 Len");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,14 @@ public:
         std::optional<uint64_t> seed;
     };
 
+    using ServersAhead = std::future<std::unique_ptr<servers::LocalServers>>;
+
+    // The local servers that the options lead to, begun on a thread of their own, so that they open their database and
+    // their publication while the window opens; none where a deployment names other servers. For the Game made with
+    // the same options, which throws what their start threw.
+    static ServersAhead DeployAhead(const Options& options);
     // Throws std::runtime_error with a message for the player.
-    explicit Game(const Options& options);
+    explicit Game(const Options& options, ServersAhead ahead = {});
     // What stopped a game from starting, in the words and the language of the player, who has nothing of the game's
     // own to read yet.
     static std::string Explain(const std::exception& error, const std::filesystem::path& home);

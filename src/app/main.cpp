@@ -26,9 +26,10 @@ int main(int argc, char** argv) {
 
     std::optional<Window> window;
     try {
+        Game::ServersAhead servers = Game::DeployAhead(options);
         window.emplace("Tasselkin", Storage::DataFolderOf(options.home) / "window");
         window->SetIcon(Sprite::Get("ui/ball_coral").Pixels());
-        Game game(options);
+        Game game(options, std::move(servers));
         if (!link.empty()) Device::GetDeepLinks().Deliver(link);
         const std::unique_ptr<StartReport> report = StartReport::FromEnvironment();
         if (report) window->onShown = [&] { report->FrameShown(); };
