@@ -19,6 +19,7 @@
 #include "engine/WindowPlace.h"
 #include "engine/X11.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/gpu/SoftwareThreads.h"
 #include "engine/graphics/gpu/WindowParts.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -137,6 +138,7 @@ std::optional<Rect> KeptBounds(const std::string& text, bool& fullScreen, bool& 
 
 Window::Window(const std::string& title, std::filesystem::path placeFile) : placeFile(std::move(placeFile)) {
     Engine::ConfigureHeap();
+    SoftwareThreads::Choose();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

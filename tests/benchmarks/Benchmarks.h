@@ -39,6 +39,7 @@ private:
 void AddFrameRows(const Form& form);
 void AddStartRows(const Form& form);
 void AddGrowthRow();
-void AddTourRow();
+void AddTourRow(const Form& form);
 
-int TourJourneys(std::string_view only);  // --tour [PART OF A JOURNEY'S PATH]
+// --tour [PART OF A JOURNEY'S PATH], each frame shown; --brief-tour, every journey with a frame in 30 shown.
+int TourJourneys(std::string_view only, bool brief = false);

@@ -1,9 +1,13 @@
 // What a long session leaves behind: memory, nodes, and timers and routines, over 100 stages and 10 returns to the
-// title, after ten stages and a return have filled the caches. The heap is what is allocated, whatever the pages.
+// title, after ten stages and a return have filled the caches, played in a window. The heap is what is allocated,
+// whatever the pages; where the graphics driver draws in software, the pictures uploaded are among both.
 #include <benchmark/benchmark.h>
 
+#include "engine/Window.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
 #include "tests/benchmarks/Benchmarks.h"
 #include "tests/benchmarks/Child.h"
 #include "tests/support/TemporaryFolder.h"
@@ -30,9 +34,16 @@ struct Holdings {
     double routines = static_cast<double>(Scheduler::LiveCount());
 };
 
+// In a window, so that the pictures that the screens upload are counted: a frame in 30 is shown, enough for every
+// screen's to be uploaded, and those whose picture the game wants.
 void Growth(benchmark::State& state) {
+    constexpr int kShownFrames = 30;
+    Window window("Tasselkin");
     TemporaryFolder home;
-    drive::Session session({.home = home.path});
+    const auto show = [&](double) {
+        if (Time::Frame() % kShownFrames == 0 || Renderer::PictureWanted()) window.Present();
+    };
+    drive::Session session({.home = home.path, .afterFrame = show});
     const auto play = [&](const auto& steps) {
         for (const char* step : steps) drive::Step::Run(session, step);
     };

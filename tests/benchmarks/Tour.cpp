@@ -1,12 +1,17 @@
-// Every journey in one process with a window, as a tour of every screen: the worst frame of the client's own work
-// (update, layout, text and batching) with the line of the script that it came in, and the tour's peak memory. The
-// virtual clock waits for workers where the real one would not, so such waits are left out; so is the graphics
-// driver's drawing, of the window and of pictures drawn off the screen.
+// Every journey in one process with a window, as a tour of every screen: the worst frame with the line of the script
+// that it came in, as a whole (the client's own work, the graphics driver's drawing of the window and of pictures drawn
+// off the screen, and showing it) and as the client's own share of it (update, layout, text and batching), each frame
+// shown as the game would show it; the ratio of the worst whole frame to a floor frame drawn in the same window after
+// its journey; and the tour's peak memory. The virtual clock waits for workers where the real one would not, so such
+// waits are left out of both.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <ranges>
 
+#include <GLES3/gl3.h>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -17,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "tests/benchmarks/Benchmarks.h"
 #include "tests/benchmarks/Child.h"
+#include "tests/benchmarks/Floor.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
@@ -27,15 +33,42 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double, std::milli>;
 
-// Enough for the textures of every screen to be uploaded, and quick; a frame whose picture the game wants is drawn too.
-constexpr int kFramesPerPicture = 30;
+// Where each row runs briefly, a frame in this many is shown, and those whose picture the game wants: enough for the
+// textures of every screen to be uploaded, and quick.
+constexpr int kBrieflyShownFrames = 30;
 constexpr int kWorstShown = 8;
-constexpr double kAimMs = 16;  // for the client's own work in any frame that opens something
+constexpr double kAimMs = 16;  // for any whole frame, one that opens something among them
 
 struct Worst {
     double ms = 0;
     std::string where;
+
+    void Take(double frameMs, const std::string& at) {
+        if (frameMs > ms) *this = {frameMs, at};
+    }
 };
+
+struct Worsts {
+    Worst whole;
+    Worst own;
+};
+
+// A floor frame in the tour's window, the middle of a few, after which the window is drawn whole again.
+double FloorMs(const Floor& floor) {
+    constexpr int kFloorFrames = 5;
+    std::array<double, kFloorFrames> ms{};
+    floor.Draw();
+    glFinish();
+    for (double& frame : ms) {
+        const Clock::time_point start = Clock::now();
+        floor.Draw();
+        glFinish();
+        frame = Duration(Clock::now() - start).count();
+    }
+    std::ranges::nth_element(ms, ms.begin() + kFloorFrames / 2);
+    Renderer::Invalidate();
+    return ms[kFloorFrames / 2];
+}
 
 std::vector<std::string> ReadLines(const fs::path& file) {
     std::ifstream in(file);
@@ -45,11 +78,12 @@ std::vector<std::string> ReadLines(const fs::path& file) {
 }
 
 // Plays the journey as the driver would, but in this process: a restart only starts a new session on the same home.
-Worst Play(Window& window, const fs::path& journey) {
+// Each frame is shown as the game's loop shows it, drawn only where its picture changed, or briefly only some.
+Worsts Play(Window& window, const fs::path& journey, bool brief) {
     const std::vector<std::string> lines = ReadLines(journey);
     const std::string name = fs::relative(journey, JOURNEYS_FOLDER).string();
     TemporaryFolder home;
-    Worst worst;
+    Worsts worst;
     std::string where;
     drive::Session::Options options{.home = home.path};
     double waited = JobWaits::Seconds();
@@ -60,9 +94,16 @@ Worst Play(Window& window, const fs::path& journey) {
         const double workerWait = JobWaits::Seconds() - std::exchange(waited, JobWaits::Seconds());
         const double driverWait =
             Renderer::OffscreenSeconds() - std::exchange(drawnOffscreen, Renderer::OffscreenSeconds());
-        const double ms = Duration(Clock::now() - start).count() + (updateSeconds - workerWait - driverWait) * 1000;
-        if (ms > worst.ms) worst = {ms, where};
-        if (Time::Frame() % kFramesPerPicture == 0 || Renderer::PictureWanted()) window.Present();
+        const double ownMs = Duration(Clock::now() - start).count() + (updateSeconds - workerWait - driverWait) * 1000;
+        // Showing the frame batches it again, as the game's own loop does once, and draws it.
+        const Clock::time_point presenting = Clock::now();
+        if (!brief || Time::Frame() % kBrieflyShownFrames == 0 || Renderer::PictureWanted()) {
+            window.Present();
+            glFinish();
+        }
+        const double shownMs = Duration(Clock::now() - presenting).count();
+        worst.own.Take(ownMs, where);
+        worst.whole.Take((updateSeconds - workerWait) * 1000 + shownMs, where);
     };
     auto session = std::make_unique<drive::Session>(options);
     for (size_t line = 0; line < lines.size(); ++line) {
@@ -82,32 +123,52 @@ Worst Play(Window& window, const fs::path& journey) {
     return worst;
 }
 
+// What a journey's child says of it: its worst whole frame, where it came, the worst of its own work, and a floor
+// frame.
+struct JourneyFrames {
+    double wholeMs = 0;
+    double ownMs = 0;
+    double floorMs = 0;
+    std::string where;
+
+    double Floors() const { return floorMs > 0 ? wholeMs / floorMs : 0; }
+};
+
 // The journeys' own lines say what went wrong in them. The child's standard error also holds the errors that they
 // expected, so an error there does not fail the row.
-void Tour(benchmark::State& state) {
-    constexpr double kPatience = 3600;  // seconds
+void Tour(benchmark::State& state, bool brief) {
+    constexpr double kPatience = 3 * 3600;  // seconds
     for (auto _ : state) {
-        const ChildRun run = RunChild({ProgramBeside("tasselkin-bench"), "--tour"}, kPatience);
-        std::vector<std::pair<double, std::string>> frames;  // one for each journey played
+        const ChildRun run = RunChild({ProgramBeside("tasselkin-bench"), brief ? "--brief-tour" : "--tour"}, kPatience);
+        std::vector<JourneyFrames> frames;  // one for each journey played
         std::vector<std::string> failures;
         for (const std::string& line : run.lines) {
-            double ms = 0;
+            JourneyFrames journey;
             int read = 0;
-            if (std::sscanf(line.c_str(), "frame %lf %n", &ms, &read) == 1) frames.emplace_back(ms, line.substr(read));
+            if (std::sscanf(line.c_str(), "frame %lf %lf %lf %n", &journey.wholeMs, &journey.ownMs, &journey.floorMs,
+                            &read) == 3) {
+                journey.where = line.substr(read);
+                frames.push_back(journey);
+            }
             if (line.starts_with("failed")) failures.push_back(line);
         }
         fmt::print("{} journeys played\n", frames.size());
         if (!run.Succeeded()) return FailRow(state, fmt::format("after {} journeys, {}", frames.size(), run.Why()));
         if (frames.empty()) return FailRow(state, "no journey was played");
-        std::ranges::sort(frames, std::greater());
-        for (const auto& [ms, where] : frames | std::views::take(kWorstShown))
-            fmt::print("{:8.1f} ms  {}\n", ms, where);
+        std::ranges::sort(frames, std::greater(), &JourneyFrames::wholeMs);
+        fmt::print("   whole      own  floors  worst whole frame\n");
+        for (const JourneyFrames& journey : frames | std::views::take(kWorstShown)) {
+            fmt::print("{:8.1f} {:8.1f} {:7.2f}  {}\n", journey.wholeMs, journey.ownMs, journey.Floors(),
+                       journey.where);
+        }
         for (const std::string& failure : failures) fmt::print("{}\n", failure);
         std::fflush(stdout);
-        state.SetIterationTime(frames.front().first / 1000);
+        state.SetIterationTime(frames.front().wholeMs / 1000);
+        state.counters["own_ms"] = std::ranges::max(frames, {}, &JourneyFrames::ownMs).ownMs;
+        state.counters["floors"] = std::ranges::max(frames, {}, &JourneyFrames::Floors).Floors();
         state.counters["journeys"] = static_cast<double>(frames.size());
-        state.counters["over_aim"] =
-            static_cast<double>(std::ranges::count_if(frames, [](const auto& frame) { return frame.first > kAimMs; }));
+        state.counters["over_aim"] = static_cast<double>(
+            std::ranges::count_if(frames, [](const JourneyFrames& journey) { return journey.wholeMs > kAimMs; }));
         state.counters["failed"] = static_cast<double>(failures.size());
         state.counters["MiB"] = run.peakMib;
         if (!failures.empty()) {
@@ -119,14 +180,20 @@ void Tour(benchmark::State& state) {
 
 }  // namespace
 
-void AddTourRow() {
-    AddRow("Tour", Tour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+void AddTourRow(const Form& form) {
+    AddRow("Tour", [brief = form.brief](auto& state) { Tour(state, brief); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
-int TourJourneys(std::string_view only) {
+int TourJourneys(std::string_view only, bool brief) {
     const TemporaryFolder shots;  // where the journeys' screenshots go, which the tour does not keep
     fs::current_path(shots.path);
     Window window("Tasselkin");
+    Vec2i pixels;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &pixels.x, &pixels.y);
+    const Floor floor(pixels);
     std::vector<fs::path> journeys;
     for (const auto& entry : fs::recursive_directory_iterator(JOURNEYS_FOLDER)) {
         const bool chosen = entry.path().string().find(only) != std::string::npos;
@@ -135,11 +202,12 @@ int TourJourneys(std::string_view only) {
     std::ranges::sort(journeys);
     int64_t peakKib = 0;
     for (const fs::path& journey : journeys) {
-        const Worst worst = Play(window, journey);
+        const Worsts worst = Play(window, journey, brief);
         const int64_t journeyPeakKib = PeakKib();
         peakKib = std::max(peakKib, journeyPeakKib);
         ForgetPeak();
-        fmt::print("frame {:.2f} {}\n", worst.ms, worst.where);
+        fmt::print("frame {:.2f} {:.2f} {:.2f} {} (own: {:.2f} ms, {})\n", worst.whole.ms, worst.own.ms, FloorMs(floor),
+                   worst.whole.where, worst.own.ms, worst.own.where);
         fmt::print("held {} {:.0f} MiB at its end, {:.0f} at most; heap {:.0f} in use and {:.0f} free\n",
                    journey.filename().string(), ResidentMib(), static_cast<double>(journeyPeakKib) / 1024, HeapMib(),
                    FreeHeapMib());

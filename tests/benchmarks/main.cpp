@@ -2,20 +2,30 @@
 // SDL_VIDEODRIVER=offscreen, and runs from the release build (docs/benchmarks.md).
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "data/DataMgr.h"
+#include "data/GridBitmap.h"
 #include "data/MapCreater.h"
+#include "data/UserStageRules.h"
 #include "engine/Window.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/gpu/GpuTextures.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/text/TextLayout.h"
 #include "engine/widgets/layout/Layout.h"
 #include "tests/benchmarks/Benchmarks.h"
@@ -23,6 +33,8 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
+#include "userstage/photo/PhotoCrop.h"
+#include "userstage/photo/PhotoReduction.h"
 
 namespace {
 
@@ -138,9 +150,40 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The X server of the display, which copies what the window shows into its picture of the screen: the process that
+// holds the display's lock file, as Xvfb and Xorg write it.
+std::optional<int> XServer() {
+    const char* display = std::getenv("DISPLAY");
+    const char* number = display ? std::strchr(display, ':') : nullptr;
+    if (!number) return std::nullopt;
+    std::ifstream lock(fmt::format("/tmp/.X{}-lock", std::atoi(number + 1)));
+    int pid = 0;
+    if (!(lock >> pid) || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+// Another process's processor seconds so far, from the kernel's record of it.
+std::optional<double> ProcessorSecondsOf(int pid) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string record((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t nameEnd = record.rfind(')');  // the name may hold spaces
+    if (nameEnd == std::string::npos) return std::nullopt;
+    std::istringstream fields(record.substr(nameEnd + 2));
+    std::string field;
+    constexpr int kFieldsBeforeUserTime = 11;  // from the state on, as proc(5) numbers them 3 to 13
+    for (int skipped = 0; skipped < kFieldsBeforeUserTime; ++skipped) fields >> field;
+    double userTicks = 0;
+    double systemTicks = 0;
+    if (!(fields >> userTicks >> systemTicks)) return std::nullopt;
+    return (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // What a screen costs the processor while the player does nothing, in the game's own loop and window, the graphics
-// driver's threads included: processor seconds per second.
+// driver's threads and the X server's copies of what is shown included: processor seconds per second.
 void IdleProcessor(benchmark::State& state, const char* script, double idleSeconds) {
+    const std::optional<int> xServer = XServer();
+    if (!xServer || !ProcessorSecondsOf(*xServer))
+        return FailRow(state, "the X server's processor time cannot be read: this row needs an X display such as Xvfb");
     using Clock = std::chrono::steady_clock;
     constexpr float kSettleSeconds = 5;
     Window window("Tasselkin");
@@ -152,20 +195,24 @@ void IdleProcessor(benchmark::State& state, const char* script, double idleSecon
     constexpr double kWarmSeconds = 1;
     window.Run([&](double seconds) { session.GetGame().Step(seconds); }, kWarmSeconds);
     double busy = 0;
+    double serverBusy = 0;
     double wall = 0;
     const uint64_t uploads = GpuTextures::UploadCount();
     int shown = 0;
     window.onShown = [&] { ++shown; };
     for (auto _ : state) {
         const double processorBefore = ProcessorSeconds();
+        const double serverBefore = ProcessorSecondsOf(*xServer).value_or(0);
         const Clock::time_point start = Clock::now();
         window.Run([&](double seconds) { session.GetGame().Step(seconds); }, idleSeconds);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         busy += ProcessorSeconds() - processorBefore;
+        serverBusy += ProcessorSecondsOf(*xServer).value_or(serverBefore) - serverBefore;
         wall += seconds;
     }
-    state.counters["cpu_per_s"] = busy / wall;
+    state.counters["cpu_per_s"] = (busy + serverBusy) / wall;
+    state.counters["x_server_per_s"] = serverBusy / wall;
     state.counters["uploads"] = static_cast<double>(GpuTextures::UploadCount() - uploads);
     state.counters["shown_per_s"] = shown / wall;
 }
@@ -179,6 +226,42 @@ void CutPicture(benchmark::State& state) {
         rings.cells[cell] = {static_cast<uint8_t>(ring * 40), 90, 160, 255};
     }
     for (auto _ : state) benchmark::DoNotOptimize(MapCreater(0).MakeFrameData(rings, kLongestLine));
+}
+
+// A photo of a camera's usual size, with the gradients and grain of one, which the photo maker cuts into the largest
+// map in the most colours: what the player waits for after picking it (its load) and after confirming the frame.
+void CutPhoto(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr Vec2i kPhoto{4000, 3000};
+    constexpr int kColors = 32;
+    constexpr int kLongestLine = 5;
+    constexpr int kMap = UserStageRules::canvasSizes.back();
+    Bitmap photo(kPhoto.x, kPhoto.y);
+    uint32_t grain = 1;
+    for (int y = 0; y < kPhoto.y; ++y) {
+        for (int x = 0; x < kPhoto.x; ++x) {
+            grain = grain * 1664525u + 1013904223u;
+            const auto noise = static_cast<int>(grain >> 28);
+            const auto wave = static_cast<int>(60 * std::sin(x / 310.f) * std::cos(y / 190.f));
+            photo.At(x, y) = {static_cast<uint8_t>(std::clamp(x * 200 / kPhoto.x + noise + wave, 0, 255)),
+                              static_cast<uint8_t>(std::clamp(y * 180 / kPhoto.y + noise, 0, 255)),
+                              static_cast<uint8_t>(std::clamp(140 - wave + noise, 0, 255)), 255};
+        }
+    }
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "photo.png";
+    if (!Files::Write(file, photo.EncodePng())) return FailRow(state, "the photo could not be written");
+    double loadSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const std::optional<Bitmap> loaded = PhotoReduction::Load(file);
+        if (!loaded) return FailRow(state, "the photo did not load");
+        loadSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        const Bitmap crop = loaded->Cropped(PhotoCrop(loaded->Size(), 1, kMap).Block());
+        const Bitmap cells = PhotoReduction::ToCells(crop, kMap, kColors);
+        benchmark::DoNotOptimize(MapCreater(0).MakeFrameData(ToColorGrid(cells), kLongestLine));
+    }
+    state.counters["load_ms"] = loadSeconds * 1000 / static_cast<double>(state.iterations());
 }
 
 }  // namespace
@@ -216,14 +299,17 @@ void AddFrameRows(const Form& form) {
     }
     benchmark::internal::Benchmark* cut = AddRow("CutPicture", CutPicture)->Unit(benchmark::kMillisecond);
     if (form.brief) cut->Iterations(1);
+    constexpr int kPhotoCuts = 5;
+    AddRow("CutPhoto", CutPhoto)->Iterations(form.Times(kPhotoCuts))->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
-// With --brief, each row runs once through its work, and Growth and the tour as they are: CI runs them so, to see
-// that every row still runs to its end. Speed fails nothing; a row that fails makes the whole run fail, once every row
-// has run.
+// With --brief, each row runs once through its work, Growth as it is and the tour whole with a frame in 30 shown: CI
+// runs them so, to see that every row still runs to its end. Speed fails nothing; a row that fails makes the whole run
+// fail, once every row has run.
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
     if (mode == "--tour") return TourJourneys(argc > 2 ? argv[2] : "");
+    if (mode == "--brief-tour") return TourJourneys("", true);
     const Form form{.brief = mode == "--brief"};
     if (form.brief) {
         std::copy(argv + 2, argv + argc + 1, argv + 1);  // with the null after the last
@@ -232,7 +318,7 @@ int main(int argc, char** argv) {
     AddFrameRows(form);
     AddStartRows(form);
     AddGrowthRow();
-    AddTourRow();
+    AddTourRow(form);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     FigureTable table;

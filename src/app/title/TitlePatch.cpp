@@ -2,6 +2,7 @@
 
 #include "app/title/StartupFiles.h"
 #include "assets/AssetManager.h"
+#include "assets/InstalledBundles.h"
 #include "assets/WebRequestCertificate.h"
 #include "data/DataMgr.h"
 #include "engine/core/Resources.h"
@@ -88,7 +89,12 @@ Routine TitlePatch::PatchAnalysis() {
     // The bundles are compared once in a run, not at each return to the title.
     const bool comparing = AssetManager::state == State::Stand;
     const std::string patchListUrl = NWMgr::cdn_url + AssetManager::kPatchListName;
-    if (comparing && !underMaintenance) co_await Fetch(patchListUrl);
+    AssetManager::MB = NWMgr::Instance();
+    bool begun = false;
+    if (comparing && !underMaintenance) {
+        co_await Fetch(patchListUrl);
+        begun = BeginUpdateAhead();
+    }
 
     // The files are fetched while the title fades in; what they lead to is shown once it has.
     co_await Until([this] { return revealed; });
@@ -98,8 +104,7 @@ Routine TitlePatch::PatchAnalysis() {
         if (comparing) co_await Fetch(patchListUrl);
     }
 
-    AssetManager::MB = NWMgr::Instance();
-    if (comparing) {
+    if (comparing && !begun) {
         if (!BeginUpdate()) co_return;
     }
     co_await FollowUpdate();
@@ -131,6 +136,27 @@ Routine TitlePatch::ShowMaintenance(std::string notice) {
     co_await SystemUI::AwaitPopup(text.value_or(DataMgr::GetString("_checking_server")));
 }
 
+// A returning player's update, the few bundles that changed since the last start, is compared and fetched while the
+// title fades in, where the patch list asks nothing of the player; a question or a failure that comes of it waits
+// until the title is shown. A first start's, which the player follows on the gauge, and anything else are left to
+// BeginUpdate.
+bool TitlePatch::BeginUpdateAhead() {
+    if (!fetched) return false;
+    InstalledBundles::LoadPathList();
+    if (InstalledBundles::Names().empty()) return false;
+    try {
+        if (AssetManager::AnalyticsPatchHeader(*fetched).updateNeeded) return false;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return BeginUpdate();
+}
+
+Routine TitlePatch::OnceRevealed(std::function<void()> tell) {
+    co_await Until([this] { return revealed; });
+    tell();
+}
+
 bool TitlePatch::BeginUpdate() {
     if (!fetched) {
         ShowPatchFailed(clockDoubted);
@@ -144,8 +170,11 @@ bool TitlePatch::BeginUpdate() {
         UpdateApp();
         return false;
     }
-    AssetManager::Wifi_Advice = AskAboutMobileData;
-    AssetManager::UpdataStateBad = [](const AssetManager::Answer&) { ShowPatchFailed(); };
+    AssetManager::Wifi_Advice = WhileAlive(this, [this](int64_t bytes, AssetManager::Answer answer) {
+        Start(OnceRevealed([bytes, answer = std::move(answer)] { AskAboutMobileData(bytes, answer); }));
+    });
+    AssetManager::UpdataStateBad =
+        WhileAlive(this, [this](const AssetManager::Answer&) { Start(OnceRevealed([] { ShowPatchFailed(); })); });
     AssetManager::UpdateCheck(NWMgr::cdn_url, header.body);
     return true;
 }

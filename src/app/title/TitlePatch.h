@@ -2,6 +2,7 @@
 // brings the bundles up to date and loads the tables.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,8 @@ private:
     Routine FindContentServer();
     Routine ShowMaintenance(std::string notice);
     bool BeginUpdate();
+    bool BeginUpdateAhead();
+    Routine OnceRevealed(std::function<void()> tell);
     Routine FollowUpdate();
     void RefreshGauge();
 

@@ -5,11 +5,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/graphics/gpu/SoftwareThreads.h"
+
 bool OffscreenContext::IsNeeded() {
     return !SDL_GetCurrentVideoDriver() || !SDL_GL_GetCurrentContext();
 }
 
 OffscreenContext::OffscreenContext() {
+    SoftwareThreads::Choose();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_VideoInit("offscreen") == 0) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
