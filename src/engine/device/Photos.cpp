@@ -42,7 +42,7 @@ std::filesystem::path SaveAsNew(ByteView picture, const std::filesystem::path& f
 }
 
 // In the first frame after the disk's thread has saved it.
-void CompleteWhenSaved(std::shared_future<std::filesystem::path> saved,
+void CompleteWhenSaved(const std::shared_future<std::filesystem::path>& saved,
                        std::function<void(bool, const std::filesystem::path&)> done) {
     Device::Later([saved, done = std::move(done)]() mutable {
         if (!IsDone(saved)) return CompleteWhenSaved(saved, std::move(done));
