@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
 #include "foundation/Deployment.h"
+#include "net/AfterFadeIn.h"
 #include "net/PendingReplies.h"
 #include "net/PlayerRequestsOnline.h"
 #include "net/Request.h"
@@ -156,7 +157,10 @@ bool NWMgr::IsOnLoginServer() {
 void NWMgr::OnLoginServerDisconnect() {
     Pending().ForgetAll();
     GameServerDisConnect(true);
+    AfterFadeIn::Run(AskToReconnect);
+}
 
+void NWMgr::AskToReconnect() {
     const std::string question = DataMgr::GetString("_common_request_reconnect");
     SystemUI::ShowPopup(question, SystemPopup::Type::OkCancel, [](SystemPopup::Answer answer) {
         if (answer == SystemPopup::Answer::Ok) {

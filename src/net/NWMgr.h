@@ -80,6 +80,7 @@ private:
     void RegistHeartbeat();
 
     static void OnLoginServerDisconnect();
+    static void AskToReconnect();
     static void RequestReConnectGameSever();
     static void RequestReConnectBattleSever();
 

@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -11,6 +12,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/SignInService.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/FileDescriptor.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
@@ -368,6 +370,53 @@ TEST_F(DamagedHomeTest, AnUnreadableAccountIsToldAndThePlayerGoesOnAsANewGuest) 
     Play("lobby");  // which skips the new guest's tutorials
     EXPECT_EQ(UserInfo::Uuid(), guest);
     PlayOn();
+}
+
+// A title's fade, frame by frame: whether the player was signed in before it ended, and what showed over it.
+struct Fade {
+    bool signedInBefore = false;
+    std::set<std::string> showedOverIt;
+};
+
+Fade WatchTheFade(drive::Session& session) {
+    Fade fade;
+    const auto shows = [](std::string_view name) { return drive::FindVisible(name) != nullptr; };
+    for (int frame = 0; frame < 3 * drive::Session::kFramesPerSecond; ++frame) {
+        session.Step();
+        const Node* fading = Scenes::Active().Find("canvasGroup");
+        if (Scenes::ActiveName() != "Title" || !fading || fading->alpha >= 1) return fade;
+        fade.signedInBefore = fade.signedInBefore || UserInfo::IsTimeSync();
+        for (const char* over : {"objLoading", "loadingObj", "gauge", "popupLogin", "Pop_NameCreate", "Pop_Terms"}) {
+            if (shows(over)) fade.showedOverIt.insert(over);
+        }
+        if (SystemUI::HasPopup()) fade.showedOverIt.insert("a system popup");
+        const Node* toasts = drive::FindVisible("toastLayer");
+        if (toasts && toasts->ChildCount() > 0) fade.showedOverIt.insert("a toast");
+    }
+    ADD_FAILURE() << "the title never faded in";
+    return fade;
+}
+
+using ReturningPlayerTest = DamagedHomeTest;
+
+TEST_F(ReturningPlayerTest, IsSignedInWhileTheTitleFadesInAndSeesNothingOfItBeforeTheLobby) {
+    Play("lobby");
+    RestartAfter([](const std::filesystem::path&) {});
+    const Fade fade = WatchTheFade(*session);
+    EXPECT_TRUE(fade.signedInBefore);
+    EXPECT_THAT(fade.showedOverIt, testing::IsEmpty());
+    Play("see Lobby\nlobby");
+    PlayOn();
+}
+
+TEST_F(ReturningPlayerTest, WhatTheServersSayDuringTheFadeIsToldOnceItHasEnded) {
+    Play("lobby");
+    RestartAfter([](const std::filesystem::path&) {});
+    Play("server refuse VersionCheck 412");
+    const Fade fade = WatchTheFade(*session);
+    EXPECT_FALSE(fade.signedInBefore);
+    EXPECT_THAT(fade.showedOverIt, testing::IsEmpty());
+    Play("see toastLayer Server maintenance begins soon.\nsee btnGuest");
 }
 
 }  // namespace

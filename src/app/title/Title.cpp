@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Timers.h"
 #include "foundation/SoundMgr.h"
+#include "net/AfterFadeIn.h"
 #include "net/NWMgr.h"
 #include "net/NetMessages.h"
 #include "net/Request.h"
@@ -26,6 +27,14 @@ void AdoptConsents() {
     const auto [newsDate, adsDate] = UserInfo::pushDatas;
     if (std::exchange(settings.newsNotice, newsDate > 0) != (newsDate > 0)) settings.FCMReset();
     if (std::exchange(settings.adsNotice, adsDate > 0) != (adsDate > 0)) settings.FCMADReset();
+}
+
+// Once the title has faded in, and while its owner lives; with the arguments that it was called with.
+template <class Function>
+auto Shown(const Object* owner, Function function) {
+    return [alive = WhileAlive(owner, std::move(function))](auto... args) {
+        AfterFadeIn::Run([alive, args...]() mutable { alive(args...); });
+    };
 }
 
 }  // namespace
@@ -49,11 +58,21 @@ void Title::OnStart() {
     SoundMgr::PlayBgm("bgm_3");
 }
 
+void Title::OnDestroy() {
+    AfterFadeIn::Forget(this);
+}
+
+// The start-up goes on behind the fade, and shows what comes of it once the title has faded in (AfterFadeIn).
 Routine Title::FadeIn() {
-    const Subscription analysis = patch->Start(patch->PatchAnalysis());
+    AfterFadeIn::Hold(this);
+    Start(StartUp());
     co_await Animate(1 / speed, [this](float progress) { canvasGroup->alpha = progress; });
     patch->Reveal();
-    co_await Finished(analysis);
+    AfterFadeIn::Release();
+}
+
+Routine Title::StartUp() {
+    co_await Finished(patch->Start(patch->PatchAnalysis()));
     if (!patch->Succeeded()) co_return;
     ReachLoginServer([this] { SignInOrOffer(); });
     Start(LobbyScene::BuildAhead());
@@ -61,18 +80,35 @@ Routine Title::FadeIn() {
 
 void Title::ReachLoginServer(Action onReady) {
     NWMgr::LoginServerConnect(WhileAlive(this, [this, onReady = std::move(onReady)](bool connected) {
-        if (!connected) return MovedServers::FollowOrQuit(NetMessages::ServerUnreachable());
+        if (!connected) return AfterFadeIn::Run([] { MovedServers::FollowOrQuit(NetMessages::ServerUnreachable()); });
 
-        const auto onFailure = WhileAlive(this, [this](ResultCode result) {
+        // Behind the fade the indicator waits for it too, and shows only if the reply has not come by then.
+        const bool behindTheFade = AfterFadeIn::Held();
+        const auto waiting = std::make_shared<bool>(true);
+        if (behindTheFade) {
+            AfterFadeIn::Run([waiting] {
+                if (*waiting) SystemUI::SetLoading(true);
+            });
+        }
+        const auto answered = [waiting, behindTheFade] {
+            if (behindTheFade && SystemUI::IsLoading()) SystemUI::SetLoading(false);
+            *waiting = false;
+        };
+        const auto onFailure = WhileAlive(this, [this, answered](ResultCode result) {
+            answered();
             // The next attempt must begin with a version check again.
             NWMgr::GameServerDisConnect(true);
-            OnLoginFailed(result);
+            Shown(this, [this](ResultCode result) { OnLoginFailed(result); })(result);
         });
-        Request(NWMgr::senderM->VersionCheck(kProtocolVersion))
-            .QuietWhenRefused()
+        Request request(NWMgr::senderM->VersionCheck(kProtocolVersion));
+        if (behindTheFade) std::ignore = request.WithoutIndicator();
+        request.QuietWhenRefused()
             .OnLost([](ResultCode) {})
             .OnFailure(onFailure)
-            .Then(WhileAlive(this, [onReady](const OneMessage&) { onReady(); }));
+            .Then(WhileAlive(this, [onReady, answered](const OneMessage&) {
+                answered();
+                onReady();
+            }));
     }));
 }
 
@@ -82,10 +118,12 @@ void Title::SignInOrOffer() {
     } else if (UserInfo::IsLogined()) {
         LoginTry(OneMessage::LOGIN_NONE, false);
     } else if (UserInfo::IsUnreadable()) {
-        SystemUI::ShowPopup(DataMgr::GetString("_account_unreadable"), SystemPopup::Type::Ok,
-                            WhileAlive(this, [this](SystemPopup::Answer) { OfferSignIn(); }));
+        Shown(this, [this] {
+            SystemUI::ShowPopup(DataMgr::GetString("_account_unreadable"), SystemPopup::Type::Ok,
+                                WhileAlive(this, [this](SystemPopup::Answer) { OfferSignIn(); }));
+        })();
     } else {
-        OfferSignIn();
+        Shown(this, [this] { OfferSignIn(); })();
     }
 }
 
@@ -108,10 +146,13 @@ void Title::SignInByButton(LoginType loginType) {
 
 void Title::LoginTry(LoginType loginType, bool isSkip) {
     const LoginCallbacks callbacks{
-        .LoginSuccess = WhileAlive(this, [this] { OnLoginSuccess(); }),
-        .UserCancel = WhileAlive(this, [this] { Timers::NextFrame(this, [this] { OfferSignIn(); }); }),
-        .LoginFailed = WhileAlive(this, [this](ResultCode result) { OnLoginFailed(result); }),
-        .ConnectFailed = [] { MovedServers::FollowOrQuit(DataMgr::GetString("_info_serverConnectFailed")); },
+        .LoginSuccess = Shown(this, [this] { OnLoginSuccess(); }),
+        .UserCancel = Shown(this, [this] { Timers::NextFrame(this, [this] { OfferSignIn(); }); }),
+        .LoginFailed = Shown(this, [this](ResultCode result) { OnLoginFailed(result); }),
+        .ConnectFailed =
+            [] {
+                AfterFadeIn::Run([] { MovedServers::FollowOrQuit(DataMgr::GetString("_info_serverConnectFailed")); });
+            },
     };
     NWMgr::Login(loginType, callbacks, isSkip);
 }

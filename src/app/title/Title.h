@@ -13,9 +13,11 @@ class Title : public Component {
 protected:
     void Configure(Attributes& attributes) override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     Routine FadeIn();
+    Routine StartUp();
     // Opens the login connection and checks the protocol version.
     void ReachLoginServer(Action onReady);
     void SignInOrOffer();

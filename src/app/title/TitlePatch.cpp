@@ -11,6 +11,7 @@
 #include "engine/text/Format.h"
 #include "foundation/Deployment.h"
 #include "meta/ads/AdMgr.h"
+#include "net/AfterFadeIn.h"
 #include "net/NWMgr.h"
 #include "net/upkeep/MovedServers.h"
 #include "ui/SystemUI.h"
@@ -26,6 +27,7 @@ constexpr int kFirstSdkWithInAppUpdate = 5;
 // A certificate that was not valid at this computer's time says more of its clock than of the update, and files that
 // were spoiled on the disk more than the network.
 void ShowPatchFailed(bool clockDoubted = false) {
+    if (AfterFadeIn::Held()) return AfterFadeIn::Run([clockDoubted] { ShowPatchFailed(clockDoubted); });
     if (!clockDoubted && AssetManager::DamagedOnDisk() == 0 && MovedServers::Follow()) return;
     const char* key = clockDoubted                        ? "_info_clock_wrong"
                       : AssetManager::DamagedOnDisk() > 0 ? "_info_patch_damaged"
@@ -96,8 +98,10 @@ Routine TitlePatch::PatchAnalysis() {
         begun = BeginUpdateAhead();
     }
 
-    // The files are fetched while the title fades in; what they lead to is shown once it has.
-    co_await Until([this] { return revealed; });
+    // The files are fetched while the title fades in; what they lead to is shown once it has. Where they lead to no
+    // question, a returning player's update or none at all, the tables are loaded behind the fade too.
+    const bool quiet = !underMaintenance && (!comparing || begun);
+    if (!quiet) co_await Until([this] { return revealed; });
     if (underMaintenance) {
         co_await ShowMaintenance(*maintenance);
         if (!SystemUI::DebugOn()) co_return NWMgr::ApplicationQuit();
@@ -182,7 +186,7 @@ bool TitlePatch::BeginUpdate() {
 Routine TitlePatch::FollowUpdate() {
     while (AssetManager::state == State::Stand) co_await NextFrame();
     while (AssetManager::state == State::Download) {
-        RefreshGauge();
+        if (revealed) RefreshGauge();
         co_await NextFrame();
     }
     gauge->ClearText();

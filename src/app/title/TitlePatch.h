@@ -12,7 +12,8 @@
 class TitlePatch : public Component {
 public:
     // When it ends without Succeeded(), the player has been told why the start-up cannot go on. It may start before
-    // the title is shown: it then only fetches, and shows nothing until Reveal.
+    // the title is shown: it then shows nothing until Reveal, and where the files ask the player nothing it ends
+    // before.
     Routine PatchAnalysis();
     void Reveal() { revealed = true; }
     bool Succeeded() const { return succeeded; }

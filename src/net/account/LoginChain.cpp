@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "engine/text/Format.h"
+#include "net/AfterFadeIn.h"
 #include "net/NWMgr.h"
 #include "net/PendingReplies.h"
 #include "net/Request.h"
@@ -14,6 +15,7 @@ namespace {
 // The login server's answer to a suspended account, in place of the login reply.
 void OnStopReason(const OneMessage& msg) {
     if (msg.result() != OneMessage::RESULT_ERROR_STOPREASON) return;
+    if (AfterFadeIn::Held()) return AfterFadeIn::Run([msg] { OnStopReason(msg); });
     NWMgr::Pending().ForgetAll();
     NWMgr::GameServerDisConnect(true);
 

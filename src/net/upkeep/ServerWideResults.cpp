@@ -1,6 +1,7 @@
 #include "net/upkeep/ServerWideResults.h"
 
 #include "data/DataMgr.h"
+#include "net/AfterFadeIn.h"
 #include "net/NWMgr.h"
 #include "net/NetMessages.h"
 #include "net/PendingReplies.h"
@@ -42,6 +43,7 @@ void EndWaitFor(const OneMessage& msg) {
 }  // namespace
 
 void ServerWideResults::Handle(const OneMessage& msg) {
+    if (AfterFadeIn::Held()) return AfterFadeIn::Run([msg] { Handle(msg); });
     EndWaitFor(msg);
     switch (msg.result()) {
         case OneMessage::RESULT_ERROR_CLIENT_VER:
