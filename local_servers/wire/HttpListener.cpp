@@ -145,7 +145,7 @@ std::string HttpListener::Request::Param(std::string_view name) const {
 
 class HttpListener::Core {
 public:
-    Core(Answer answer, const std::optional<Tls>& tls, HttpLimits limits, int port)
+    Core(Answer answer, const std::optional<Tls>& tls, HttpLimits limits, int port, bool ownThread)
         : answer(std::move(answer)), limits(limits) {
         if (tls) {
             secure.emplace(asio::ssl::context::tls_server);
@@ -165,17 +165,19 @@ public:
         acceptor.listen();
         this->port = acceptor.local_endpoint().port();
         Accept();
-        thread = std::thread([this] { context.run(); });
+        if (ownThread) thread = std::thread([this] { context.run(); });
     }
 
     ~Core() {
         context.stop();
-        thread.join();
+        if (thread.joinable()) thread.join();
         // The thread has ended, so what it served may be closed from here.
         asio::error_code ignored;
         acceptor.close(ignored);
         for (const auto& [id, connection] : std::map(connections)) connection->End();
     }
+
+    size_t Serve() { return context.poll(); }
 
     int port = 0;
 
@@ -310,14 +312,22 @@ private:
 HttpListener::HttpListener(std::string_view what, Answer answer, const std::optional<Tls>& tls, HttpLimits limits,
                            int port) {
     try {
-        core = std::make_unique<Core>(std::move(answer), tls, limits, port);
+        core = std::make_unique<Core>(std::move(answer), tls, limits, port, true);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{} can't start: {}", what, error.what()));
     }
     url = fmt::format("{}://{}:{}/", tls ? "https" : "http", kLoopback, core->port);
 }
 
+HttpListener::HttpListener(ByHand, Answer answer, HttpLimits limits)
+    : core(std::make_unique<Core>(std::move(answer), std::nullopt, limits, 0, false)),
+      url(fmt::format("http://{}:{}/", kLoopback, core->port)) {}
+
 HttpListener::~HttpListener() = default;
+
+size_t HttpListener::Serve() {
+    return core->Serve();
+}
 
 int HttpListener::Port() const {
     return core->port;

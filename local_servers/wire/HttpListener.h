@@ -60,6 +60,13 @@ public:
     HttpListener& operator=(const HttpListener&) = delete;
     ~HttpListener();
 
+    /// For tests: a listener that serves on no thread of its own, but in the calls of `Serve`, so that a test may bring
+    /// about what a thread does only by chance, as events that come in one turn.
+    struct ByHand {};
+    HttpListener(ByHand, Answer answer, HttpLimits limits);
+    /// Runs what is ready now, and returns how much that was.
+    std::size_t Serve();
+
     /// "scheme://127.0.0.1:port/".
     const std::string& Url() const { return url; }
     int Port() const;

@@ -214,7 +214,8 @@ public:
 
     void Read(const std::shared_ptr<Connection>& connection) {
         const auto onRead = [this, connection](asio::error_code error, size_t count) {
-            if (error) {
+            // Closed in the turn in which this read was done, to make room or for its time: what it read is not heard.
+            if (error || connection->closing) {
                 connection->Close();
                 connections.erase(connection->id);
                 connection->receiver.onClosed(connection->id);

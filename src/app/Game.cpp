@@ -4,6 +4,7 @@
 
 #include "data/DataMgr.h"
 #include "engine/core/Random.h"
+#include "engine/device/LinkInbox.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scenes.h"
@@ -70,6 +71,9 @@ std::string Game::Explain(const std::exception& error, const std::filesystem::pa
     }
     if (dynamic_cast<const Files::Full*>(&error)) {
         return Format(DataMgr::BuiltInString("_home_disk_full"), Storage::DataFolderOf(home).string());
+    }
+    if (const auto* exposed = dynamic_cast<const LinkInbox::Exposed*>(&error)) {
+        return Format(DataMgr::BuiltInString("_links_exposed"), exposed->folder.string());
     }
     if (dynamic_cast<const Storage::InUse*>(&error)) {
         return Format(DataMgr::BuiltInString("_home_in_use"), Storage::DataFolderOf(home).string());

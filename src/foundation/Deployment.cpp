@@ -1,5 +1,7 @@
 #include "foundation/Deployment.h"
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Files.h"
@@ -18,6 +20,14 @@ namespace {
 
 constexpr size_t kLongKeyLength = 32;
 constexpr size_t kPassPhraseLength = 16;
+
+// Where the servers and their pages are: what servers that moved change, and the game follows.
+constexpr std::tuple kWhereTheServersAre{
+    &Deployment::loginV4Address, &Deployment::loginV6Address, &Deployment::loginPort,
+    &Deployment::gamePort,       &Deployment::battlePort,     &Deployment::cdnUrl,
+    &Deployment::cdnByPassUrl,   &Deployment::cdnPrefix,      &Deployment::objectStoragePrefix,
+    &Deployment::webPageUrl,     &Deployment::forumKoreanUrl, &Deployment::forumWorldwideUrl,
+};
 
 Deployment& InUse() {
     static Deployment deployment = Deployment::Development();
@@ -85,18 +95,7 @@ std::optional<std::string> Deployment::FollowMovedServers() {
         now.ServersIdentity() == before) {
         return std::nullopt;
     }
-    inUse.loginV4Address = now.loginV4Address;
-    inUse.loginV6Address = now.loginV6Address;
-    inUse.loginPort = now.loginPort;
-    inUse.gamePort = now.gamePort;
-    inUse.battlePort = now.battlePort;
-    inUse.cdnUrl = now.cdnUrl;
-    inUse.cdnByPassUrl = now.cdnByPassUrl;
-    inUse.cdnPrefix = now.cdnPrefix;
-    inUse.objectStoragePrefix = now.objectStoragePrefix;
-    inUse.webPageUrl = now.webPageUrl;
-    inUse.forumKoreanUrl = now.forumKoreanUrl;
-    inUse.forumWorldwideUrl = now.forumWorldwideUrl;
+    std::apply([&](auto... member) { ((inUse.*member = now.*member), ...); }, kWhereTheServersAre);
     return before;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "engine/core/Strings.h"
+#include "engine/device/LinkInbox.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
@@ -56,6 +57,27 @@ TEST(GameTest, ASecondGameOnOneHomeIsToldWhichFolderIsInUse) {
         unsetenv("LANGUAGE");
     }
     Storage::Close();
+}
+
+TEST(GameTest, AFolderForLinksThatOthersCouldChangeIsNamedInThePlayersWords) {
+    const TemporaryFolder place;
+    const std::filesystem::path runtime = place.path / "runtime";
+    std::filesystem::create_directory_symlink(place.path, runtime);  // it leads elsewhere
+    try {
+        LinkInbox inbox(runtime, [](const std::string&) {});
+        ADD_FAILURE() << "The game listened for links in " << runtime;
+    } catch (const LinkInbox::Exposed& error) {
+        for (const auto& [locale, words] : {std::pair{"ko_KR.UTF-8", "링크를 받는 폴더"},
+                                            {"en_GB", "the folder where it takes links"},
+                                            {"zh_TW", "接收連結的資料夾"},
+                                            {"ja_JP.UTF-8", "リンクを受け取るフォルダー"},
+                                            {"vi_VN", "thư mục nhận liên kết"}}) {
+            setenv("LANGUAGE", locale, 1);
+            EXPECT_THAT(Game::Explain(error, place.path), HasSubstr(words)) << locale;
+            EXPECT_THAT(Game::Explain(error, place.path), HasSubstr(runtime.string())) << locale;
+        }
+        unsetenv("LANGUAGE");
+    }
 }
 
 // On a screen left alone, nothing moves with the frames: what moves there goes by the ambient clock, and the window

@@ -198,5 +198,43 @@ TEST(HttpListenerTest, OnlyAGetOrAHeadAddressedToThisPortOfLoopbackIsAnswered) {
     EXPECT_THAT(Exchange(port, cases[1].request), testing::EndsWith("Connection: close\r\n\r\n"));
 }
 
+TEST(HttpListenerTest, ARequestWholeInTheTurnInWhichItsConnectionMakesRoomIsNotAnswered) {
+    std::vector<std::string> answered;
+    HttpListener listener(HttpListener::ByHand{},
+                          [&](const HttpListener::Request& request) {
+                              answered.push_back(request.path);
+                              return HttpListener::Reply{};
+                          },
+                          {.connections = 1});
+    const auto request = [&](std::string_view path) {
+        // Longer than the listener's first read of a request, 512 bytes, and shorter than two: the second read, which
+        // makes it whole, is done at once and queued after what was already ready.
+        return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nX-Wool: {}\r\n\r\n", path, listener.Port(),
+                           std::string(700, 'w'));
+    };
+    // Serves what is ready until `done`, told how much that was, or until patience runs out.
+    const auto serveUntil = [&](const auto& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+        while (!done(listener.Serve()) && std::chrono::steady_clock::now() < deadline) {
+        }
+    };
+    const FileDescriptor older = Connected(listener.Port());
+    serveUntil([](size_t served) { return served > 0; });  // taken, and waiting for its request
+
+    // Its request, and then a newer connection, which finds no room but what the older one holds: the older one's read
+    // and the newer one's arrival come in one turn, and the arrival ends the older one before its request is read
+    // whole.
+    const std::string olderRequest = request("/older");
+    send(older.Get(), olderRequest.data(), olderRequest.size(), MSG_NOSIGNAL);
+    const FileDescriptor newer = Connected(listener.Port());
+    listener.Serve();
+    EXPECT_TRUE(Closes(older));
+
+    const std::string newerRequest = request("/newer");
+    send(newer.Get(), newerRequest.data(), newerRequest.size(), MSG_NOSIGNAL);
+    serveUntil([&](size_t) { return !answered.empty(); });
+    EXPECT_THAT(answered, testing::ElementsAre("/newer"));
+}
+
 }  // namespace
 }  // namespace servers

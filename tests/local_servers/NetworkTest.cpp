@@ -25,6 +25,7 @@ protected:
             .onClosed = [](ConnectionId) {},
         });
         ASSERT_TRUE(peer.Connect("127.0.0.1", port, 5s));
+        listening = port;
     }
 
     /// Sends, and pumps the network until it has heard `frames` in all, or some time has passed.
@@ -58,6 +59,7 @@ protected:
     TcpSocket peer;
     FrameReader reader{Frame::kMaxPayloadSize};
     int heard = 0;
+    int listening = 0;  // the network's port
 };
 
 Bytes Encoded(size_t payloadSize) {
@@ -96,6 +98,26 @@ TEST_F(ServersNetwork, APeerWhoseReadsEachEndInTheMiddleOfAFrameIsNotHalfSent) {
     EXPECT_TRUE(PeerIsOpen()) << "the part that waits began only at the second read";
     now += kPartialFrameTime / 3;
     EXPECT_FALSE(PeerIsOpen());
+}
+
+TEST_F(ServersNetwork, AFrameWholeInTheTurnInWhichItsConnectionMakesRoomIsNotHeard) {
+    Listen([](ConnectionId, const Frame&) {});
+    std::vector<TcpSocket> others(kMaxConnectionsPerPeer - 1);
+    for (TcpSocket& other : others) ASSERT_TRUE(other.Connect("127.0.0.1", listening, 5s));
+    network.Poll();
+    now += kTimeToSpeak;  // the peer, the oldest, has had its time to speak, and may make room
+
+    // Its frame, and then a newer connection of the same peer, which finds no room but what the oldest holds: the
+    // frame's last read and the newcomer's arrival come in one turn, and the arrival closes the oldest before the read
+    // that makes its frame whole is looked at. The frame is longer than a read, so that read is one of its own, done at
+    // once and queued after what was already ready.
+    const Bytes frame = Encoded(20 * 1024);
+    ASSERT_EQ(peer.Send(frame), frame.size());
+    TcpSocket newer;
+    ASSERT_TRUE(newer.Connect("127.0.0.1", listening, 5s));
+    network.Poll();
+    EXPECT_FALSE(PeerIsOpen());
+    EXPECT_EQ(heard, 0);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ LinkInbox::LinkInbox(const fs::path& folder, Received received)
         fchmod(opened.Get(), S_IRWXU) != 0) {
         const std::string why =
             opened && status.st_uid != getuid() ? "it belongs to another user" : std::strerror(errno);
-        throw Exposed(fmt::format("Can't keep {} private: {}", folder.string(), why));
+        throw Exposed(folder, why);
     }
     sockaddr_un socketAddress{};
     if (!AddressOf(address, socketAddress))

@@ -16,8 +16,11 @@ public:
     using Received = std::function<void(const std::string& link)>;
 
     // The folder is another's, or can't be kept to the user: whoever can change it could take the links.
+    // The message is fit for a log.
     struct Exposed : std::runtime_error {
-        using std::runtime_error::runtime_error;
+        Exposed(const std::filesystem::path& folder, const std::string& why)
+            : runtime_error("Can't keep " + folder.string() + " private: " + why), folder(folder) {}
+        std::filesystem::path folder;
     };
 
     // Listens in `folder`, making it private to the user. Throws Exposed, or std::runtime_error when it can't listen.
