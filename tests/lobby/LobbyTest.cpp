@@ -133,6 +133,23 @@ TEST_F(LobbyTest, ThePhotoWallStandsInTheMiddleWithItsChapterBarBeside) {
     EXPECT_NEAR(bar.max.x, drive::FindVisible("Tab_PhotoFrame/Card")->WorldRect().max.x, 1);
 }
 
+// The medals' note stays until the next press, and the button back to the yarn stays clear of it, so that a press on
+// the note never sends the map away.
+TEST_F(LobbyTest, TheMedalsNoteLeavesTheButtonBackToTheYarnInSight) {
+    Play(R"(server progress line 30 3
+            server progress speed 40 3
+            lobby
+            tap btnPuzzleMode
+            see worldName Speed World
+            run 2
+            drag mapScroll 0 700
+            see btnScrollUp
+            tap btnMedals
+            see tooltipMedals)");
+    EXPECT_FALSE(
+        drive::FindVisible("tooltipMedals")->WorldRect().Overlaps(drive::FindVisible("btnScrollUp")->WorldRect()));
+}
+
 TEST(PhotoWallTest, EveryRowBelongsToOneChapter) {
     const PhotoWall both;
     const std::vector<int> ids = both.StageIds(3);
