@@ -7,6 +7,7 @@
 #include "net/NWMgr.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tools/drive/Finder.h"
 #include "trailer/Panel_Trailer.h"
 #include "trailer/scene/TrailerCamera.h"
 #include "ui/SystemUI.h"
@@ -118,6 +119,35 @@ TEST_F(LobbyTest, ATabsNewBadgeIsItsOwn) {
     Play("see tabFrames/imgNews\ngone tabShop/imgNews");
     UIMgr::MainTab->SetNew(1, false);
     Play("gone tabFrames/imgNews");
+}
+
+// The wall of photos stands in the middle of the page, and the chapter bar beside it stays clear of it and lines up
+// with the card above.
+TEST_F(LobbyTest, ThePhotoWallStandsInTheMiddleWithItsChapterBarBeside) {
+    Play("lobby\ntap tabFrames\nsee photo[3]\nrun 1");
+    const Rect first = drive::FindVisible("photo[0]")->WorldRect();
+    const Rect fourth = drive::FindVisible("photo[3]")->WorldRect();
+    EXPECT_NEAR(first.min.x + fourth.max.x, 0, 1);
+    const Rect bar = drive::FindVisible("previewBar")->WorldRect();
+    EXPECT_GT(bar.min.x, fourth.max.x);
+    EXPECT_NEAR(bar.max.x, drive::FindVisible("Tab_PhotoFrame/Card")->WorldRect().max.x, 1);
+}
+
+// The medals' note stays until the next press, and the button back to the yarn stays clear of it, so that a press on
+// the note never sends the map away.
+TEST_F(LobbyTest, TheMedalsNoteLeavesTheButtonBackToTheYarnInSight) {
+    Play(R"(server progress line 30 3
+            server progress speed 40 3
+            lobby
+            tap btnPuzzleMode
+            see worldName Speed World
+            run 2
+            drag mapScroll 0 700
+            see btnScrollUp
+            tap btnMedals
+            see tooltipMedals)");
+    EXPECT_FALSE(
+        drive::FindVisible("tooltipMedals")->WorldRect().Overlaps(drive::FindVisible("btnScrollUp")->WorldRect()));
 }
 
 TEST(PhotoWallTest, EveryRowBelongsToOneChapter) {

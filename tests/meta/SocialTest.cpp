@@ -295,4 +295,19 @@ TEST_F(SocialTest, TheMapsFriendListShowsOnlyThoseItWasLastGiven) {
             see Pop_FriendDetail/txtUsername Name: Stranger)");
 }
 
+// The menu of a row stands beside it and points at it, so that the player still sees whose menu it is.
+TEST_F(SocialTest, ARowsMenuLeavesTheRowInSightAndStaysInThePopup) {
+    Play("tap btnSubMenu\ntap btnFriends\nsee Pop_Friends/Purl");
+    const Rect popup = drive::FindVisible("Pop_Friends")->WorldRect();
+    for (const char* name : {"Bobbin", "Mohair", "Purl"}) {
+        SCOPED_TRACE(name);
+        Play(fmt::format("tap Pop_Friends/{}/txtUserName\nsee tooltipMenu", name));
+        const Rect row = drive::FindVisible(fmt::format("Pop_Friends/{}", name))->WorldRect();
+        const Rect menu = drive::FindVisible("tooltipMenu")->WorldRect();
+        EXPECT_FALSE(menu.Overlaps(row));
+        EXPECT_TRUE(menu.min.y >= popup.min.y && menu.max.y <= popup.max.y);
+        Play("tap-at 0 480\ngone tooltipMenu");
+    }
+}
+
 }  // namespace

@@ -42,6 +42,13 @@ struct Cover {
     int64_t order;
 };
 
+// A picture as large as the screen that tints what lies beneath it, as the dim layer under a popup does: what it dims
+// is the screen beneath, and what is drawn over it lies there by design.
+struct DimLayer {
+    const Node* node;
+    int64_t order;
+};
+
 // What a picture paints opaquely: the whole of its rectangle, the middle of a nine-sliced sprite, or the pixels of a
 // shaped one.
 struct Picture {
@@ -61,6 +68,7 @@ public:
     std::vector<Shown> shown;
     std::vector<Cover> covers;
     std::vector<Picture> pictures;
+    std::vector<DimLayer> dims;
 
     void Visit(Node& node, int order, float alpha, std::optional<Rect> clip) {
         order = node.sortOrder.value_or(order);
@@ -75,6 +83,9 @@ public:
             } else if (dynamic_cast<Image*>(graphic) && alpha * graphic->color.a >= kOpaque) {
                 covers.push_back({&node, Clipped(node.WorldRect(), clip), drawn});
                 AddPicture(node, *static_cast<Image*>(graphic), drawn, clip, fade);
+            } else if (dynamic_cast<Image*>(graphic) && alpha * graphic->color.a >= kFaint &&
+                       IsBackdrop(Clipped(node.WorldRect(), clip))) {
+                dims.push_back({&node, drawn});
             }
         }
         if (auto* button = node.Get<Button>();
@@ -323,6 +334,15 @@ bool HiddenBetween(const Shown& label, const Picture& picture, Rect shared, cons
     });
 }
 
+// One of the two lies on the screen beneath a dim, and the other over it, as a popup's text, which mostly lies on its
+// own card, may lie straight over the dimmed screen beneath. (A text over another text, dimmed or not, still counts.)
+bool Dimmed(const Node& a, int64_t aOrder, const Node& b, int64_t bOrder, const std::vector<DimLayer>& dims) {
+    return std::ranges::any_of(dims, [&](const DimLayer& dim) {
+        return dim.order > std::min(aOrder, bOrder) && dim.order < std::max(aOrder, bOrder) && !a.IsWithin(dim.node) &&
+               !b.IsWithin(dim.node);
+    });
+}
+
 }  // namespace
 
 bool Overlap::Same(const Overlap& other) const {
@@ -348,7 +368,8 @@ std::vector<Overlap> FindOverlaps(Node& root) {
             const Shown& other = a->label ? *b : *a;
             const Rect shared = label.rect.Intersection(other.rect);
             if (shared.Width() <= kGrace || shared.Height() <= kGrace || Belong(label, other) ||
-                Hidden(label, other, shared, survey.covers))
+                Hidden(label, other, shared, survey.covers) ||
+                (!other.label && Dimmed(*label.node, label.order, *other.node, other.order, survey.dims)))
                 continue;
             overlaps.push_back({Ref<Node>(label.node), Ref<Node>(other.node), shared, label.fade * other.fade});
         }
@@ -358,7 +379,8 @@ std::vector<Overlap> FindOverlaps(Node& root) {
         for (const Picture& picture : survey.pictures) {
             const Rect shared = label.rect.Intersection(picture.rect);
             if (shared.Width() <= kGrace || shared.Height() <= kGrace || OwnPicture(label, picture) ||
-                HiddenBetween(label, picture, shared, survey.covers) || !picture.HidesAny(shared))
+                HiddenBetween(label, picture, shared, survey.covers) || !picture.HidesAny(shared) ||
+                Dimmed(*label.node, label.order, *picture.node, picture.order, survey.dims))
                 continue;
             overlaps.push_back({Ref<Node>(label.node), Ref<Node>(picture.node), shared, label.fade * picture.fade});
         }

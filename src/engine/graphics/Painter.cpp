@@ -108,6 +108,16 @@ void Painter::MaskWith(const Sprite& sprite, const Rect& rect, float borderScale
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
+    const Rect whole{Vec2(0), Vec2(list.size)};
+    const bool fillsCanvas = !canvas.Empty() && state.clip == canvas && IsUpright(state.transform) &&
+                             state.transform.Bounds(rect).Intersection(canvas) == canvas;
+    if (fillsCanvas && canvas != whole) {
+        const State inner = state;
+        state.clip = whole;
+        FillRect(state.transform.Inverse().Bounds(whole), color);
+        state = inner;
+        return;
+    }
     Cover(rect, color);
     DrawTexture(Texture::White(), rect, kWholeTexture, color);
 }

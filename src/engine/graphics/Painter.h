@@ -49,6 +49,9 @@ public:
     bool CanSee(const Rect& rect) const { return state.transform.Bounds(rect).Overlaps(state.clip); }
 
     void ClipTo(const Rect& rect);
+    // Where the canvas lies, in pixels, in a picture of another shape such as a wider window: a plain colour that
+    // fills the whole canvas, as a dim layer or a fade does, fills the picture beside it too.
+    void SetCanvas(const Rect& pixels) { canvas = pixels; }
     void MaskWith(const Sprite& sprite, const Rect& rect, float borderScale = 1);  // replaces an outer mask's shape
 
     void FillRect(const Rect& rect, Color color);
@@ -72,6 +75,7 @@ private:
     void AddIndices(const TexturePtr& texture, std::span<const int> indices, const Rect& pixels);
 
     DrawList& list;
+    Rect canvas;  // empty where the picture holds the canvas alone
     float restingPixelsPerUnit;
     bool still;
 };

@@ -77,6 +77,7 @@ void BuildFrame(DrawList& list, Node& root, Vec2i windowPixels) {
     Painter painter(list, toPixels, false);
     PaintSurround(painter, toPixels, windowPixels);
     painter.ClipTo(Screen::Canvas());
+    painter.SetCanvas(painter.state.clip);
     PaintTree(root, painter);
     TextAtlas::Finish();
     for (DrawList::Batch& batch : list.batches) batch.textureVersion = batch.texture->Version();

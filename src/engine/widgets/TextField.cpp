@@ -110,18 +110,10 @@ void TextField::OnKey(Key key) {
     if (!composition.empty()) return;  // the keys belong to the input method
     const auto [first, last] = std::minmax({caret, selection});
     switch (key) {
-        case Key::Backspace:
-            if (!EraseSelection()) Erase(Before(caret), caret);
-            return;
-        case Key::Delete:
-            if (!EraseSelection()) Erase(caret, After(caret));
-            return;
-        case Key::WordBackspace:
-            if (!EraseSelection()) Erase(WordBefore(caret), caret);
-            return;
-        case Key::WordDelete:
-            if (!EraseSelection()) Erase(caret, WordAfter(caret));
-            return;
+        case Key::Backspace: return EraseSelectionOr(Before(caret), caret);
+        case Key::Delete: return EraseSelectionOr(caret, After(caret));
+        case Key::WordBackspace: return EraseSelectionOr(WordBefore(caret), caret);
+        case Key::WordDelete: return EraseSelectionOr(caret, WordAfter(caret));
         case Key::SelectAll:
             selection = 0;
             caret = text.size();
@@ -163,6 +155,11 @@ bool TextField::EraseSelection() {
     const auto [first, last] = std::minmax({caret, selection});
     Erase(first, last);
     return true;
+}
+
+// An erasing key takes the selection where there is one, and otherwise what it reaches from the caret.
+void TextField::EraseSelectionOr(size_t from, size_t to) {
+    if (!EraseSelection()) Erase(from, to);
 }
 
 void TextField::OnText(const Input::TextEvent& event) {

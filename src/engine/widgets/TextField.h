@@ -50,6 +50,7 @@ private:
     void Insert(std::string_view addition);
     void Erase(size_t from, size_t to);
     bool EraseSelection();
+    void EraseSelectionOr(size_t from, size_t to);
     void MoveCaret(size_t byte);
     std::string_view Selected() const;
     size_t Before(size_t byte) const;

@@ -5,6 +5,7 @@
 #include "data/DataMgr.h"
 #include "engine/text/Format.h"
 #include "engine/text/Unicode.h"
+#include "engine/widgets/Image.h"
 #include "meta/friends/FriendActions.h"
 #include "meta/friends/Pop_FriendDetail.h"
 #include "net/NWMgr.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* dailyKey = "friends";
 constexpr int maxRequestCount = 50;
 constexpr int64_t baseCooldown = 30 * Define::secondToMs;
+constexpr float kTailInside = 2;  // of the row menu's tail, under the edge of its bubble
 
 bool IsStale(int64_t receivedMs) {
     return UserInfo::nowServerMs() - receivedMs >= baseCooldown;
@@ -207,6 +209,14 @@ void Pop_Friends::SetTooltip(FriendNodeType nodeType, const FriendData& friendDa
     btnTooltipDelete->SetActive(nodeType == FriendNodeType::LIST);
     bgTooltip->SetActive(true);
     tooltip->SetWorldPosition({0, position.y});
+    // The tail hangs from its top edge, and turns upward when flipped.
+    const float half = tooltipMenu->LocalRect().Height() / 2;
+    const float tail = tooltipTail->LocalRect().Height();
+    const float apart = tooltip->LocalRect().Height() / 2 + tail - kTailInside + half;
+    const bool below = tooltip->WorldPosition().y - apart - half >= scrollview->Viewport()->WorldRect().min.y;
+    tooltipMenu->SetLocalPosition({0, below ? -apart : apart});
+    tooltipTail->SetLocalPosition({0, below ? half - kTailInside + tail : kTailInside - half});
+    tooltipTail->Get<Image>()->flipY = below;
 }
 
 void Pop_Friends::VisitTrailer() {

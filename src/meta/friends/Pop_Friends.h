@@ -15,7 +15,7 @@ class Pop_Friends : public PopupBase {
 public:
     using FriendNodeType = FriendNode::FriendNodeType;
 
-    // Opens the menu of a row at its height.
+    // Opens the menu of a row at its height, beside the row: below it, or above it where below would leave the list.
     void SetTooltip(FriendNodeType nodeType, const FriendData& friendData, Vec2 position);
     void RequestAnswered(const FriendData& data, bool accept);
 
@@ -57,6 +57,8 @@ private:
 
     Child<Button> bgTooltip{this, "bgTooltip"};
     Child<Node> tooltip{this, "tooltip"};
+    Child<Node> tooltipMenu{this, "tooltipMenu"};
+    Child<Node> tooltipTail{this, "tooltipTail"};
     Child<Button> btnTooltipDetails{this, "btnTooltipDetails"};
     Child<Button> btnTooltipTrailer{this, "btnTooltipTrailer"};
     Child<Button> btnTooltipDelete{this, "btnTooltipDelete"};

@@ -83,4 +83,35 @@ TEST_F(PainterTest, HidesOnlyWhatAnUprightOpaqueAreaCoversWhole) {
     }
 }
 
+// A window of another shape than the canvas shows it in its middle. What washes over the whole canvas, as a dim layer
+// does, washes over the window beside it too; nothing else reaches past the canvas.
+TEST_F(PainterTest, APlainColourOverTheWholeCanvasFillsTheWindowBesideIt) {
+    const Rect canvas{{-128, -256}, {128, 256}};
+    const struct {
+        const char* name;
+        std::function<void(Painter&)> paint;
+        bool beside;
+    } cases[] = {
+        {"the whole canvas", [&](Painter& p) { p.FillRect(canvas.Grown(10), kTranslucent); }, true},
+        {"a part of it", [&](Painter& p) { p.FillRect(canvas.Grown(-10), kTranslucent); }, false},
+        {"within a clip",
+         [&](Painter& p) {
+             p.ClipTo(canvas.Grown(-10));
+             p.FillRect(canvas, kTranslucent);
+         },
+         false},
+        {"a picture", [&](Painter& p) { p.DrawSprite(Sprite::Get("ui/knit_tile"), canvas, Color::White()); }, false},
+    };
+    for (const auto& [name, paint, beside] : cases) {
+        const Bitmap picture = Renderer::Capture(kView, kPixels, Color::Clear(), [&](Painter& p) {
+            p.ClipTo(canvas);
+            p.SetCanvas(p.state.clip);
+            paint(p);
+        });
+        EXPECT_NE(picture.At(256, 256), Color32()) << name;
+        EXPECT_EQ(picture.At(20, 256) != Color32(), beside) << name;
+        EXPECT_EQ(picture.At(500, 100) != Color32(), beside) << name;
+    }
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <variant>
+
 #include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Templates.h"
@@ -87,42 +89,49 @@ TEST_F(TextFieldTest, EditsWholeCharactersAndCountsUtf16Units) {
 }
 
 TEST_F(TextFieldTest, TheUsualKeysSelectCopyCutPasteAndMoveByWords) {
+    // Each row starts from its text, the caret at its end and the clipboard empty, then presses its keys and types its
+    // texts in turn.
+    using Stroke = std::variant<Key, std::string>;
+    struct Case {
+        std::string start;
+        std::vector<Stroke> strokes;
+        std::string text;
+        std::string clipboard;
+    };
+    const Case cases[] = {
+        {"knit, purl", {Key::WordLeft, Key::WordBackspace}, "purl", ""},
+        {"purl", {Key::Home, "yarn ", Key::WordRight, "!"}, "yarn purl!", ""},
+        // Without a selection copy and cut take the whole text, as the field did before it had one.
+        {"yarn purl!", {Key::Copy}, "yarn purl!", "yarn purl!"},
+        {"yarn", {Key::Cut}, "", "yarn"},
+        {"yarn purl!", {Key::SelectAll, Key::Copy, "wool"}, "wool", "yarn purl!"},
+        {"yarn purl!",
+         {Key::SelectAll, Key::Copy, Key::Paste, Key::Home, Key::Paste},
+         "yarn purl!yarn purl!",
+         "yarn purl!"},
+        {"yarn purl!", {Key::SelectAll, Key::Left, Key::WordDelete, Key::SelectAll, Key::Cut}, "", " purl!"},
+        {"purl", {Key::SelectAll, Key::Cut, Key::Paste, Key::Backspace}, "pur", "purl"},
+        {"purl", {Key::SelectAll, Key::Delete}, "", ""},
+        {"purl", {Key::SelectAll, Key::Backspace}, "", ""},
+    };
+
     field->characterLimit = 0;
     Desktop& desktop = Device::GetDesktop();
     Tap(field->node);
-    Type("knit, purl");
-    Press(Key::WordLeft);
-    Press(Key::WordBackspace);
-    EXPECT_EQ(field->Text(), "purl");
-    Type("yarn ");
-    Press(Key::WordRight);
-    Type("!");
-    EXPECT_EQ(field->Text(), "yarn purl!");
-
-    // Without a selection copy and cut take the whole text, as the field did before it had one.
-    Press(Key::SelectAll);
-    Press(Key::Copy);
-    EXPECT_EQ(desktop.Clipboard(), "yarn purl!");
-    Type("wool");
-    EXPECT_EQ(field->Text(), "wool");
-    Press(Key::SelectAll);
-    Press(Key::Paste);
-    Press(Key::Home);
-    Press(Key::Paste);
-    EXPECT_EQ(field->Text(), "yarn purl!yarn purl!");
-
-    Press(Key::SelectAll);
-    Press(Key::Left);  // ends the selection at its start
-    Press(Key::WordDelete);
-    Press(Key::SelectAll);
-    Press(Key::Cut);
-    EXPECT_EQ(desktop.Clipboard(), " purl!yarn purl!");
-    EXPECT_EQ(field->Text(), "");
-    Press(Key::Paste);
-    Press(Key::Backspace);
-    Press(Key::SelectAll);
-    Press(Key::Delete);
-    EXPECT_EQ(field->Text(), "");
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.start + " then " + std::to_string(row.strokes.size()) + " strokes");
+        field->SetText(row.start);
+        desktop.SetClipboard("");
+        for (const Stroke& stroke : row.strokes) {
+            if (const Key* key = std::get_if<Key>(&stroke)) {
+                Press(*key);
+            } else {
+                Type(std::get<std::string>(stroke));
+            }
+        }
+        EXPECT_EQ(field->Text(), row.text);
+        EXPECT_EQ(desktop.Clipboard(), row.clipboard);
+    }
 }
 
 TEST_F(TextFieldTest, ACompositionShowsAtOnceAndCountsWhenThePlayerPressesElsewhere) {

@@ -41,6 +41,11 @@ TEST_F(OverlapsTest, FindsTextsOverOtherTextsAndOverButtonsThatTheyDoNotBelongTo
          {"a over b"},
          R"(<Label name="a" text="Wool"/><Image color="#000000@0.5" size="300"/><Label name="b" text="Yarn"
                 pos="6 0"/>)"},
+        {"over what lies beneath a popup's dim",
+         {"b over a"},
+         R"(<Image name="btn" with="Button" size="200 80"/><Label name="b" text="Yarn" pos="0 -20"/><Node><Image
+                name="plate" color="#ffffff" size="60 30" pos="70 -10"/><Label text="Purl" pos="0 200"/></Node><Node anchor="fill"><Image
+                color="#000000@0.6" anchor="fill"/><Label name="a" text="Tap the screen" pos="0 -10"/></Node>)"},
         {"over the backdrop",
          {},
          R"(<Image name="dim" with="Button" color="#000000@0.5" anchor="fill"/><Label name="a" text="Tap"/>)"},
