@@ -8,6 +8,7 @@
 #include <openssl/rand.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Told.h"
 #include "engine/storage/Files.h"
 #include "foundation/Json.h"
 
@@ -55,7 +56,7 @@ std::string HomeRecord::NewFrameKey() {
     while (key.size() < kFrameKeyLength) {
         std::array<unsigned char, kFrameKeyLength> noise{};
         if (RAND_bytes(noise.data(), noise.size()) != 1)
-            throw std::runtime_error("The system has no randomness to give");
+            throw Told("The system has no randomness to give", "_no_randomness");
         for (const unsigned char byte : noise) {
             if (byte < kFair && key.size() < kFrameKeyLength) key += kLetters[byte % kLetters.size()];
         }
