@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include <openssl/rand.h>
@@ -44,7 +46,8 @@ HomeRecord HomeRecord::Load(const std::filesystem::path& home) {
 void HomeRecord::Save(const std::filesystem::path& home) const {
     const std::filesystem::path file = home / kFileName;
     if (!Files::WriteText(file, Json::ToText(*this, true) + "\n", Files::kOwnerOnly)) {
-        throw std::runtime_error(file.string() + " can't be written");
+        if (errno == ENOSPC) throw Files::Full(file.string() + " can't be written: " + std::strerror(errno));
+        throw Files::Unwritable(file, std::strerror(errno), false);
     }
 }
 
