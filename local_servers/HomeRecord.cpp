@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include <openssl/rand.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Told.h"
 #include "engine/storage/Files.h"
 #include "foundation/Json.h"
 
@@ -43,7 +46,8 @@ HomeRecord HomeRecord::Load(const std::filesystem::path& home) {
 void HomeRecord::Save(const std::filesystem::path& home) const {
     const std::filesystem::path file = home / kFileName;
     if (!Files::WriteText(file, Json::ToText(*this, true) + "\n", Files::kOwnerOnly)) {
-        throw std::runtime_error(file.string() + " can't be written");
+        if (errno == ENOSPC) throw Files::Full(file.string() + " can't be written: " + std::strerror(errno));
+        throw Files::Unwritable(file, std::strerror(errno), false);
     }
 }
 
@@ -55,7 +59,7 @@ std::string HomeRecord::NewFrameKey() {
     while (key.size() < kFrameKeyLength) {
         std::array<unsigned char, kFrameKeyLength> noise{};
         if (RAND_bytes(noise.data(), noise.size()) != 1)
-            throw std::runtime_error("The system has no randomness to give");
+            throw Told("The system has no randomness to give", "_no_randomness");
         for (const unsigned char byte : noise) {
             if (byte < kFair && key.size() < kFrameKeyLength) key += kLetters[byte % kLetters.size()];
         }

@@ -22,7 +22,7 @@ struct HomeRecord {
 
     /// The home's record, with a new frame key and any ports where it has none or none that can be read.
     static HomeRecord Load(const std::filesystem::path& home);
-    /// Throws std::runtime_error when it can't be written.
+    /// Throws Files::Full or Files::Unwritable when it can't be written.
     void Save(const std::filesystem::path& home) const;
 
     /// 32 letters and digits, from the system's randomness.

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Resources.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
 #include "foundation/TavikConverter.h"
 #include "local_servers/GameServer.h"
@@ -32,7 +33,7 @@ int64_t SystemTimeMs() {
 }
 
 FolderLock LockHome(const LocalServers::Options& options) {
-    std::filesystem::create_directories(options.home);
+    Files::MakeFolder(options.home);
     return FolderLock(options.home, !options.inUseMessage.empty()
                                         ? options.inUseMessage
                                         : fmt::format("Other servers are already using {}. Stop them, or start these "

@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include "engine/core/Told.h"
 #include "engine/device/SignInService.h"
 #include "foundation/Cipher.h"
 #include "local_servers/realm/Refusal.h"
@@ -21,7 +22,7 @@ template <class T>
 T Secret() {
     T value;
     if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) != 1) {
-        throw std::runtime_error("The system has no randomness to give");
+        throw Told("The system has no randomness to give", "_no_randomness");
     }
     return value;
 }

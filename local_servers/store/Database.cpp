@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Told.h"
 #include "engine/storage/FileDescriptor.h"
 #include "engine/storage/Files.h"
 
@@ -37,7 +38,8 @@ void MakeOwnerOnly(const fs::path& file) {
         throw Files::Unwritable(fileAlone ? file : file.parent_path(), why, !fileAlone);
     }
     if (fchmod(made.Get(), Files::kOwnerOnly) != 0) {
-        throw std::runtime_error(fmt::format("The servers' database {} can't be kept private", file.string()));
+        throw Told(fmt::format("The servers' database {} can't be kept private", file.string()),
+                   "_servers_file_exposed", {file.string()});
     }
 }
 
@@ -104,7 +106,8 @@ void SyncFile(const fs::path& file) {
 std::string Aside(const fs::path& file) {
     const std::optional<fs::path> aside = Files::SetAside(file);
     if (!aside) {
-        throw std::runtime_error(fmt::format("The servers' damaged database {} can't be set aside", file.string()));
+        throw Told(fmt::format("The servers' damaged database {} can't be set aside", file.string()), "_file_damaged",
+                   {file.string()});
     }
     return aside->filename().string();
 }

@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <vector>
 
 #include "data/DataMgr.h"
 #include "engine/core/Random.h"
+#include "engine/core/Told.h"
 #include "engine/device/LinkInbox.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -77,6 +79,10 @@ std::string Game::Explain(const std::exception& error, const std::filesystem::pa
     }
     if (dynamic_cast<const Storage::InUse*>(&error)) {
         return Format(DataMgr::BuiltInString("_home_in_use"), Storage::DataFolderOf(home).string());
+    }
+    if (const auto* told = dynamic_cast<const Told*>(&error)) {
+        const std::vector<FormatArg> values(told->arguments.begin(), told->arguments.end());
+        return TryFormatList(DataMgr::BuiltInString(told->key), values).value_or(told->what());
     }
     return error.what();
 }

@@ -21,11 +21,10 @@ int main(int argc, char** argv) {
     arguments.add_option("link", link, "An invitation or a coupon link");
     CLI11_PARSE(arguments, argc, argv);
 
-    // A link opened while the game runs goes to that game, as a desktop's link handlers expect.
-    if (!link.empty() && LinkInbox::Pass(Storage::RuntimeFolderOf(options.home), link)) return 0;
-
     std::optional<Window> window;
     try {
+        // A link opened while the game runs goes to that game, as a desktop's link handlers expect.
+        if (!link.empty() && LinkInbox::Pass(Storage::RuntimeFolderOf(options.home), link)) return 0;
         window.emplace("Tasselkin", Storage::DataFolderOf(options.home) / "window");
         window->SetIcon(Sprite::Get("ui/ball_coral").Pixels());
         Game game(options);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Told.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Ownership.h"
 #include "foundation/Cipher.h"
@@ -129,7 +130,7 @@ Deployment Deployment::Load(const std::filesystem::path& file) {
         Validate(deployment);
         return deployment;
     } catch (const std::exception& error) {
-        throw std::runtime_error(file.string() + ": " + error.what());
+        throw Told(file.string() + ": " + error.what(), "_deployment_unreadable", {file.string()});
     }
 }
 

@@ -74,7 +74,8 @@ struct Deployment {
     // a peer to the servers, is made by each set of servers for itself.
     static Deployment Development();
 
-    // Both throw std::runtime_error, naming the file and the fault. A member that the file lacks stays empty.
+    // Both throw std::runtime_error, naming the file and the fault: Load a Told, which the player is shown. A member
+    // that the file lacks stays empty.
     static Deployment Load(const std::filesystem::path& file);
     void Save(const std::filesystem::path& file) const;
 };

@@ -1,10 +1,14 @@
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Told.h"
 #include "engine/device/LinkInbox.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
@@ -77,6 +81,91 @@ TEST(GameTest, AFolderForLinksThatOthersCouldChangeIsNamedInThePlayersWords) {
             EXPECT_THAT(Game::Explain(error, place.path), HasSubstr(runtime.string())) << locale;
         }
         unsetenv("LANGUAGE");
+    }
+}
+
+// Each way that the game can fail to start is told in the player's language, naming what it names in the log.
+TEST(GameTest, EveryFailedStartIsToldInThePlayersWords) {
+    namespace fs = std::filesystem;
+    const auto aFolderAt = [](const fs::path& place) { fs::create_directories(place / "in the way"); };
+    const auto aFileAt = [](const fs::path& place) {
+        fs::create_directories(place.parent_path());
+        std::ofstream(place) << "in the way";
+    };
+    // Throws as the servers do, naming `name` below the home.
+    const auto told = [](const char* key, const fs::path& name) {
+        return [key, name](const fs::path& home) -> Game::Options {
+            std::vector<std::string> arguments;
+            if (!name.empty()) arguments.push_back((home / name).string());
+            throw Told(std::string(key) + ", as the log says it", key, arguments);
+        };
+    };
+    // Each prepares a home, and returns the options of a start on it; `named` lies below it.
+    const struct {
+        const char* what;
+        std::function<Game::Options(const fs::path& home)> prepare;
+        fs::path named;
+    } kStarts[] = {
+        {"the servers' folder is a file",
+         [&](const fs::path& home) -> Game::Options {
+             aFileAt(Storage::DataFolderOf(home) / "servers");
+             return {.home = home};
+         },
+         "data/servers"},
+        {"the servers' lock can't be made",
+         [&](const fs::path& home) -> Game::Options {
+             aFolderAt(Storage::DataFolderOf(home) / "servers" / "lock");
+             return {.home = home};
+         },
+         "data/servers"},
+        {"the servers' record can't be written",
+         [&](const fs::path& home) -> Game::Options {
+             aFolderAt(Storage::DataFolderOf(home) / "servers" / "servers.json");
+             return {.home = home};
+         },
+         "data/servers/servers.json"},
+        {"the device's identifier can't be written",
+         [&](const fs::path& home) -> Game::Options {
+             aFolderAt(Storage::DataFolderOf(home) / "device-id");
+             return {.home = home};
+         },
+         "data/device-id"},
+        {"the deployment file names no servers",
+         [&](const fs::path& home) -> Game::Options {
+             aFileAt(home / "deployment.json");
+             return {.home = home, .deployment = home / "deployment.json"};
+         },
+         "deployment.json"},
+        // What a test can't bring about, even as root: the texts are there in every language.
+        {"the servers' database can't be kept private", told("_servers_file_exposed", "realm.sqlite"), "realm.sqlite"},
+        {"the servers' damaged database can't be set aside", told("_file_damaged", "realm.sqlite"), "realm.sqlite"},
+        {"the system has no randomness", told("_no_randomness", ""), ""},
+    };
+    for (const auto& start : kStarts) {
+        const TemporaryFolder home;
+        std::string logged;
+        std::map<std::string, std::string> explained;
+        try {
+            Game game(start.prepare(home.path));
+            ADD_FAILURE() << "The game started though " << start.what;
+        } catch (const std::exception& error) {
+            logged = error.what();
+            for (const char* locale : {"ko_KR.UTF-8", "en_GB", "zh_TW", "ja_JP.UTF-8", "vi_VN"}) {
+                setenv("LANGUAGE", locale, 1);
+                explained[locale] = Game::Explain(error, home.path);
+            }
+            unsetenv("LANGUAGE");
+        }
+        for (const auto& [locale, words] : explained) {
+            const std::string where = std::string(start.what) + " in " + locale;
+            EXPECT_NE(words, logged) << where;
+            EXPECT_FALSE(words.starts_with('_')) << where << ": " << words;  // a text's key, shown for a missing text
+            EXPECT_THAT(words, testing::Not(HasSubstr("{0}"))) << where;
+            if (!start.named.empty()) {
+                EXPECT_THAT(words, HasSubstr((home.path / start.named).string())) << where;
+            }
+            if (locale != "en_GB") EXPECT_NE(words, explained["en_GB"]) << where;
+        }
     }
 }
 

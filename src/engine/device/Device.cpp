@@ -1,6 +1,8 @@
 #include "engine/device/Device.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include <fmt/format.h>
@@ -55,7 +57,10 @@ std::string UniqueId() {
     if (!id.empty()) return id;
     std::random_device entropy;
     id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    if (!Files::WriteText(file, id, Files::kOwnerOnly)) throw std::runtime_error("Can't write " + file.string());
+    if (!Files::WriteText(file, id, Files::kOwnerOnly)) {
+        if (errno == ENOSPC) throw Files::Full("Can't write " + file.string() + ": " + std::strerror(errno));
+        throw Files::Unwritable(file, std::strerror(errno), false);
+    }
     return id;
 }
 

@@ -17,7 +17,7 @@ public:
 
     FolderLock() = default;
     // Locks `folder`, which must exist, until this is destroyed. Throws Held with `heldMessage` while another process
-    // holds it, and std::runtime_error when the folder can't be written.
+    // holds it, and Files::Unwritable when the folder can't be written.
     FolderLock(const std::filesystem::path& folder, const std::string& heldMessage);
 
 private:

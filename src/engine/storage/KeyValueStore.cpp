@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Told.h"
 #include "engine/storage/DiskQueue.h"
 #include "engine/storage/FileDescriptor.h"
 #include "engine/storage/Files.h"
@@ -133,7 +134,11 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
         const std::string fault = sqlite3_errmsg(database.get());
         database.reset();
         const std::optional<std::filesystem::path> aside = Files::SetAside(file);
-        if (aside && Load(file)) {
+        if (!aside) {
+            throw Told(fmt::format("The damaged settings in {} ({}) can't be set aside", file.string(), fault),
+                       "_file_damaged", {file.string()});
+        }
+        if (Load(file)) {
             Log::Error("The settings in {} are damaged ({}): they are kept in {}, and the game starts without them.",
                        file.string(), fault, aside->filename().string());
             return;
