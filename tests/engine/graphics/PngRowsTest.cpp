@@ -32,7 +32,8 @@ Bytes Stored(ByteView raw) {
             stream.push_back(static_cast<uint8_t>(half));
             stream.push_back(static_cast<uint8_t>(half >> 8));
         }
-        stream.insert(stream.end(), raw.begin() + at, raw.begin() + at + length);
+        const ByteView block = raw.subspan(at, length);
+        stream.insert(stream.end(), block.begin(), block.end());
     }
     uint32_t low = 1;
     uint32_t high = 0;
