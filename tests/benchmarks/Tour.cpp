@@ -1,9 +1,9 @@
-// Every journey in one process with a window, as a tour of every screen: the worst frame with the line of the script
-// that it came in, as a whole (the client's own work, the graphics driver's drawing of the window and of pictures drawn
-// off the screen, and showing it) and as the client's own share of it (update, layout, text and batching), each frame
-// shown as the game would show it; the ratio of the worst whole frame to a floor frame drawn in the same window after
-// its journey; and the tour's peak memory. The virtual clock waits for workers where the real one would not, so such
-// waits are left out of both.
+// Every journey in a process with a window, or a share of them in each of a few at once, as a tour of every screen: the
+// worst frame with the line of the script that it came in, as a whole (the client's own work, the graphics driver's
+// drawing of the window and of pictures drawn off the screen, and showing it) and as the client's own share of it
+// (update, layout, text and batching), each frame shown as the game would show it; the ratio of the worst whole frame
+// to a floor frame drawn in the same window after its journey; and the tour's peak memory. The virtual clock waits for
+// workers where the real one would not, so such waits are left out of both.
 #include <algorithm>
 #include <array>
 #include <chrono>
