@@ -41,5 +41,6 @@ void AddStartRows(const Form& form);
 void AddGrowthRow();
 void AddTourRow(const Form& form);
 
-// --tour [PART OF A JOURNEY'S PATH], each frame shown; --brief-tour, every journey with a frame in 30 shown.
-int TourJourneys(std::string_view only, bool brief = false);
+// --tour [PART OF A JOURNEY'S PATH], each frame shown; --brief-tour, every journey with a frame in 30 shown;
+// --tour-part K/N, every N-th journey from the K-th on, each frame shown.
+int TourJourneys(std::string_view only, bool brief = false, int part = 0, int parts = 1);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
 #include <spawn.h>
@@ -85,8 +86,9 @@ ChildRun RunChild(const std::vector<std::string>& words, double patienceSeconds,
 
     int out[2];
     int err[2];
-    if (pipe(out) != 0) return {.failure = "no pipe"};
-    if (pipe(err) != 0) {
+    // Closed on exec, so that a child started meanwhile on another thread holds no end of these.
+    if (pipe2(out, O_CLOEXEC) != 0) return {.failure = "no pipe"};
+    if (pipe2(err, O_CLOEXEC) != 0) {
         close(out[0]);
         close(out[1]);
         return {.failure = "no pipe"};

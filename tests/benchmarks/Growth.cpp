@@ -1,7 +1,10 @@
 // What a long session leaves behind: memory, nodes, and timers and routines, over 100 stages and 10 returns to the
 // title, after ten stages and a return have filled the caches, played in a window. The heap is what is allocated,
 // whatever the pages; where the graphics driver draws in software, the pictures uploaded are among both.
+#include <cstdio>
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/Window.h"
 #include "engine/graphics/Renderer.h"
@@ -54,7 +57,14 @@ void Growth(benchmark::State& state) {
         const Holdings before;
         for (int stage = 1; stage <= kStages; ++stage) {
             play(kStage);
-            if (stage % kStagesBetweenReturns == 0) play(kReturn);
+            if (stage % kStagesBetweenReturns != 0) continue;
+            play(kReturn);
+            // Whether it grows with the stages or levels off, as caches do.
+            const Holdings now;
+            fmt::print("after {} stages: {:+.1f} MiB resident, {:+.2f} MiB heap, {:+.0f} nodes, {:+.0f} routines\n",
+                       stage, now.mib - before.mib, now.heapMib - before.heapMib, now.nodes - before.nodes,
+                       now.routines - before.routines);
+            std::fflush(stdout);
         }
         const Holdings after;
         state.counters["MiB"] = after.mib - before.mib;

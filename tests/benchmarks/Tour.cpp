@@ -1,14 +1,15 @@
-// Every journey in one process with a window, as a tour of every screen: the worst frame with the line of the script
-// that it came in, as a whole (the client's own work, the graphics driver's drawing of the window and of pictures drawn
-// off the screen, and showing it) and as the client's own share of it (update, layout, text and batching), each frame
-// shown as the game would show it; the ratio of the worst whole frame to a floor frame drawn in the same window after
-// its journey; and the tour's peak memory. The virtual clock waits for workers where the real one would not, so such
-// waits are left out of both.
+// Every journey in a process with a window, or a share of them in each of a few at once, as a tour of every screen: the
+// worst frame with the line of the script that it came in, as a whole (the client's own work, the graphics driver's
+// drawing of the window and of pictures drawn off the screen, and showing it) and as the client's own share of it
+// (update, layout, text and batching), each frame shown as the game would show it; the ratio of the worst whole frame
+// to a floor frame drawn in the same window after its journey; and the tour's peak memory. The virtual clock waits for
+// workers where the real one would not, so such waits are left out of both.
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <fstream>
 #include <ranges>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -51,6 +52,9 @@ struct Worst {
 struct Worsts {
     Worst whole;
     Worst own;
+    int frames = 0;
+    int drawn = 0;                // frames whose picture changed, and so were drawn and shown
+    double presentedSeconds = 0;  // drawing and showing them
 };
 
 // A floor frame in the tour's window, the middle of a few, after which the window is drawn whole again.
@@ -98,10 +102,12 @@ Worsts Play(Window& window, const fs::path& journey, bool brief) {
         // Showing the frame batches it again, as the game's own loop does once, and draws it.
         const Clock::time_point presenting = Clock::now();
         if (!brief || Time::Frame() % kBrieflyShownFrames == 0 || Renderer::PictureWanted()) {
-            window.Present();
+            worst.drawn += window.Present() ? 1 : 0;
             glFinish();
         }
         const double shownMs = Duration(Clock::now() - presenting).count();
+        ++worst.frames;
+        worst.presentedSeconds += shownMs / 1000;
         worst.own.Take(ownMs, where);
         worst.whole.Take((updateSeconds - workerWait) * 1000 + shownMs, where);
     };
@@ -134,12 +140,45 @@ struct JourneyFrames {
     double Floors() const { return floorMs > 0 ? wholeMs / floorMs : 0; }
 };
 
+// How many processes share the whole tour, each with a window and every frame shown: the software renderer draws
+// most of the frames of a journey, and one process would take about an hour. Each takes a core for the client and
+// four for the renderer's threads, and a floor frame in its own window after each journey, so `floors` holds however
+// much they slow each other.
+int TourShards() {
+    constexpr int kCoresEach = 5;
+    constexpr int kMost = 3;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / kCoresEach, 1, kMost);
+}
+
+// The children of the tour, all at once, and what they said, one after another.
+ChildRun RunShards(bool brief) {
+    constexpr double kPatience = 3 * 3600;  // seconds
+    const int shards = brief ? 1 : TourShards();
+    std::vector<ChildRun> runs(shards);
+    std::vector<std::thread> threads;
+    for (int shard = 0; shard < shards; ++shard) {
+        threads.emplace_back([&, shard] {
+            const std::string part = fmt::format("{}/{}", shard, shards);
+            runs[shard] =
+                RunChild({ProgramBeside("tasselkin-bench"), brief ? "--brief-tour" : "--tour-part", part}, kPatience);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    fmt::print("the tour in {} {}\n", shards, shards == 1 ? "process" : "processes at once");
+    ChildRun all;
+    for (ChildRun& run : runs) {
+        all.lines.insert(all.lines.end(), run.lines.begin(), run.lines.end());
+        all.peakMib = std::max(all.peakMib, run.peakMib);
+        if (all.failure.empty() && !run.Succeeded()) all.failure = run.Why();
+    }
+    return all;
+}
+
 // The journeys' own lines say what went wrong in them. The child's standard error also holds the errors that they
 // expected, so an error there does not fail the row.
 void Tour(benchmark::State& state, bool brief) {
-    constexpr double kPatience = 3 * 3600;  // seconds
     for (auto _ : state) {
-        const ChildRun run = RunChild({ProgramBeside("tasselkin-bench"), brief ? "--brief-tour" : "--tour"}, kPatience);
+        const ChildRun run = RunShards(brief);
         std::vector<JourneyFrames> frames;  // one for each journey played
         std::vector<std::string> failures;
         for (const std::string& line : run.lines) {
@@ -153,7 +192,7 @@ void Tour(benchmark::State& state, bool brief) {
             if (line.starts_with("failed")) failures.push_back(line);
         }
         fmt::print("{} journeys played\n", frames.size());
-        if (!run.Succeeded()) return FailRow(state, fmt::format("after {} journeys, {}", frames.size(), run.Why()));
+        if (!run.Succeeded()) return FailRow(state, fmt::format("after {} journeys, {}", frames.size(), run.failure));
         if (frames.empty()) return FailRow(state, "no journey was played");
         std::ranges::sort(frames, std::greater(), &JourneyFrames::wholeMs);
         fmt::print("   whole      own  floors  worst whole frame\n");
@@ -187,7 +226,7 @@ void AddTourRow(const Form& form) {
         ->Unit(benchmark::kMillisecond);
 }
 
-int TourJourneys(std::string_view only, bool brief) {
+int TourJourneys(std::string_view only, bool brief, int part, int parts) {
     const TemporaryFolder shots;  // where the journeys' screenshots go, which the tour does not keep
     fs::current_path(shots.path);
     Window window("Tasselkin");
@@ -200,9 +239,17 @@ int TourJourneys(std::string_view only, bool brief) {
         if (entry.path().extension() == ".journey" && chosen) journeys.push_back(entry.path());
     }
     std::ranges::sort(journeys);
+    // Every parts-th journey, so that each part meets screens of every kind.
+    std::vector<fs::path> ours;
+    for (size_t journey = 0; journey < journeys.size(); ++journey) {
+        if (static_cast<int>(journey % parts) == part) ours.push_back(journeys[journey]);
+    }
+    journeys = std::move(ours);
     int64_t peakKib = 0;
     for (const fs::path& journey : journeys) {
+        const Clock::time_point begun = Clock::now();
         const Worsts worst = Play(window, journey, brief);
+        const double took = std::chrono::duration<double>(Clock::now() - begun).count();
         const int64_t journeyPeakKib = PeakKib();
         peakKib = std::max(peakKib, journeyPeakKib);
         ForgetPeak();
@@ -211,6 +258,8 @@ int TourJourneys(std::string_view only, bool brief) {
         fmt::print("held {} {:.0f} MiB at its end, {:.0f} at most; heap {:.0f} in use and {:.0f} free\n",
                    journey.filename().string(), ResidentMib(), static_cast<double>(journeyPeakKib) / 1024, HeapMib(),
                    FreeHeapMib());
+        fmt::print("took {} {:.1f} s: {} frames, {} drawn, {:.1f} s drawing and showing them\n",
+                   journey.filename().string(), took, worst.frames, worst.drawn, worst.presentedSeconds);
         std::fflush(stdout);
     }
     AnnouncePeak(peakKib);

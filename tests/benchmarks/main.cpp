@@ -2,6 +2,7 @@
 // SDL_VIDEODRIVER=offscreen, and runs from the release build (docs/benchmarks.md).
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -310,6 +311,12 @@ int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
     if (mode == "--tour") return TourJourneys(argc > 2 ? argv[2] : "");
     if (mode == "--brief-tour") return TourJourneys("", true);
+    if (mode == "--tour-part") {
+        int part = 0;
+        int parts = 1;
+        if (argc < 3 || std::sscanf(argv[2], "%d/%d", &part, &parts) != 2 || part < 0 || part >= parts) return 2;
+        return TourJourneys("", false, part, parts);
+    }
     const Form form{.brief = mode == "--brief"};
     if (form.brief) {
         std::copy(argv + 2, argv + argc + 1, argv + 1);  // with the null after the last

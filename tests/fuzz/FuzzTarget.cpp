@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/ShrinkingDecoder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "foundation/DataCompresser.h"
@@ -215,6 +216,17 @@ void ReadPicture(ByteView input) {
     }
 }
 
+// A photo that the player picks, as the photo maker reads it: shrunk as its rows come where it can be.
+Seeds PhotoSeeds() {
+    Bitmap photo(9, 7, {200, 80, 60, 255});
+    photo.At(4, 3) = {10, 200, 30, 128};
+    return {photo.EncodePng()};
+}
+
+void ReadPhoto(ByteView input) {
+    DecodeShrunk(input, [](Vec2i size) { return glm::max(size / 2, Vec2i(1)); });
+}
+
 void ReadPatchList(ByteView input) {
     try {
         PatchList::ParseBody(PatchList::ParseHeader(AsText(input), "1.0.0").body);
@@ -270,6 +282,7 @@ const std::vector<FuzzTarget>& FuzzTarget::All() {
         {"records", RecordSeeds, ReadRecords},
         {"language_file", [] { return Seeds{ToBytes(kLanguageFile)}; }, ReadLanguageFiles},
         {"pictures", PictureSeeds, ReadPicture},
+        {"photos", PhotoSeeds, ReadPhoto},
         {"patch_list", [] { return Seeds{Files::Read(Resources::PackageFolder() / "cdn/Patch.txt").value()}; },
          ReadPatchList},
         {"resume", ResumeSeeds, ReadResumeFiles},

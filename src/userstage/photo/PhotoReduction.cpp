@@ -1,6 +1,7 @@
 #include "userstage/photo/PhotoReduction.h"
 
 #include "data/UserStageRules.h"
+#include "engine/graphics/ShrinkingDecoder.h"
 #include "engine/storage/Files.h"
 #include "userstage/photo/WuQuantizer.h"
 
@@ -13,15 +14,13 @@ constexpr uintmax_t kLargestFile = 128 << 20;
 std::optional<Bitmap> PhotoReduction::Load(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::file_size(file, error) > kLargestFile || error) return std::nullopt;
-    auto photo = Bitmap::Decode(Files::Read(file).value_or(Bytes()));
-    if (!photo) return std::nullopt;
-
-    Vec2i size = photo->Size();
-    if (const int longer = std::max(size.x, size.y); longer > kLongestSide) size = size * kLongestSide / longer;
-    constexpr int kLargestMap = UserStageRules::canvasSizes.back();
-    if (std::min(size.x, size.y) < kLargestMap) size = Vec2i(kLargestMap);
-    if (size != photo->Size()) photo = photo->Resized(size.x, size.y);
-    return photo;
+    // The photo is shrunk as it is read where it can be, since a camera's is tens of megabytes of pixels.
+    return DecodeShrunk(Files::Read(file).value_or(Bytes()), [](Vec2i size) {
+        if (const int longer = std::max(size.x, size.y); longer > kLongestSide) size = size * kLongestSide / longer;
+        constexpr int kLargestMap = UserStageRules::canvasSizes.back();
+        if (std::min(size.x, size.y) < kLargestMap) size = Vec2i(kLargestMap);
+        return size;
+    });
 }
 
 Bitmap PhotoReduction::ToCells(const Bitmap& crop, int mapSize, int colorCount) {
