@@ -6,6 +6,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
+#include "state/account/AccountIdentity.h"
 
 namespace {
 
@@ -24,4 +25,5 @@ void SharedState::OnTestEnd(const testing::TestInfo&) {
     TextAtlas::Clear();
     Time::UseRealClock();
     Deployment::SetCurrent(deployment);
+    AccountIdentity::UseServers("", false);  // the game's own, as at the start
 }
