@@ -10,7 +10,8 @@ namespace servers {
 
 class Boards {
 public:
-    /// Prefers cuts that can be solved without guessing. The pictures grow from round to round.
+    /// Prefers cuts that can be solved without guessing. The pictures grow from round to round, and no round shows the
+    /// picture that it showed in the battle of the mode opened before.
     static OneMessage::MapInfo Choose(Realm& realm, GameMode mode, int round);
 
     /// One for each seat in a battle of four, and otherwise one for all.

@@ -96,6 +96,53 @@ TEST_F(BattleServerTest, LeavingADuelHandsItToTheOtherWhoHearsWhoLeft) {
     EXPECT_FALSE(first.Take(OneMessage::BATTLERESULT));
 }
 
+TEST_F(BattleServerTest, OneWhoLeavesARaceOfFourIsToldToTheOtherAndRanksNowhere) {
+    Meet("C4_MODE");
+    EXPECT_EQ(first.Ask(OneMessage::BATTLEOUT).result(), 0);
+    second.Ask(OneMessage::PING);
+    EXPECT_EQ(second.Take(OneMessage::BATTLEOUT).value().battleout().guid(), room.players(0).guid());
+    EXPECT_FALSE(second.Take(OneMessage::BATTLERESULT)) << "the others are still drawing";
+
+    nowMs = secondJoin.endtimems();
+    second.Ask(OneMessage::PING);
+    EXPECT_THAT(second.Take(OneMessage::BATTLERESULT).value().battleresult().guidlist(),
+                testing::Not(testing::Contains(room.players(0).guid())));
+    EXPECT_FALSE(first.Take(OneMessage::BATTLERESULT));
+}
+
+// The exit's question may stand while the race runs out: a leave that comes after its end finds nobody to tell.
+TEST_F(BattleServerTest, ALeaveThatComesAfterTheRaceHasEndedIsToldToNobody) {
+    Meet("C4_MODE");
+    nowMs = firstJoin.endtimems();
+    EXPECT_EQ(first.Ask(OneMessage::BATTLEOUT).result(), 0);
+    second.Ask(OneMessage::PING);
+    EXPECT_FALSE(second.Take(OneMessage::BATTLEOUT));
+    EXPECT_THAT(second.Take(OneMessage::BATTLERESULT).value().battleresult().guidlist(),
+                testing::Contains(room.players(0).guid()));
+    EXPECT_TRUE(first.Take(OneMessage::BATTLERESULT)) << "who was there at the end is ranked and paid";
+}
+
+TEST_F(BattleServerTest, NoRoundShowsThePictureThatItShowedInTheBattleBefore) {
+    client->SignIn();
+    for (const char* mode : {"C4_MODE", "P20_MODE"}) {
+        std::vector<int> lastMaps;
+        for (int battle = 0; battle < 8; ++battle) {
+            ASSERT_EQ(client->Ask(OneMessage::MATCHINGJOIN, fmt::format("type: {}", mode)).result(), 0);
+            Pass(5);
+            room = client->Take(OneMessage::MATCHINGCOMPLETION).value().matchingcompletion();
+            BareClient line(*localServers);
+            const OneMessage::BattleJoin join = Join(line, room.players(0).guid()).battlejoin();
+            ASSERT_GT(join.mapinfo_size(), 0);
+            std::vector<int> maps;
+            for (const OneMessage::MapInfo& map : join.mapinfo()) maps.push_back(map.map());
+            for (size_t round = 0; round < std::min(maps.size(), lastMaps.size()); ++round)
+                EXPECT_NE(maps[round], lastMaps[round]) << mode << " battle " << battle << " round " << round;
+            lastMaps = maps;
+            EXPECT_EQ(line.Ask(OneMessage::BATTLEOUT).result(), 0);
+        }
+    }
+}
+
 TEST_F(BattleServerTest, ABeginnerPassesTheFirstRoundAndAnIdlerIsPaidOff) {
     Meet("P20_MODE");
     const int64_t vorava = Count(ItemID::Vorava);
