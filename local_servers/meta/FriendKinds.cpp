@@ -1,5 +1,7 @@
 // Finding, asking, inviting and removing friends, and the daily gift. Made-up players accept every request at once,
 // and answer a gift with one of their own.
+#include "local_servers/meta/FriendKinds.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -107,14 +109,6 @@ void Befriend(const Account& account, const Account& other) {
     std::erase(Stored<FriendRequests>(other).from, account.uuid);
 }
 
-void Ask(const Account& account, const Account& other) {
-    if (Profile::Of(other).isMadeUp) return Befriend(account, other);
-    RequireRoom(account, other);
-    Require(!HasAsked(account, other), OneMessage::RESULT_ALREADY_PROCESSED);
-    Require(Requesters(other).size() < kMostRequests, OneMessage::RESULT_TARGET_FRIEND_REQUEST_MAX);
-    Stored<FriendRequests>(other).from.push_back(account.uuid);
-}
-
 void Answer(const Account& account, const Account& requester, bool accept) {
     Require(!Friends(account).Includes(requester.uuid), OneMessage::RESULT_FRIEND_ALREADY_REGISTER);
     Require(std::erase(Stored<FriendRequests>(account).from, requester.uuid) > 0);
@@ -153,7 +147,7 @@ void Act(const Account& account, const OneMessage::FriendAction& request, OneMes
     };
 
     switch (request.actiontype()) {
-        case OneMessage::FRIEND_ACTION_REQUEST: return Ask(account, target(OneMessage::RESULT_MISMATCH_USER));
+        case OneMessage::FRIEND_ACTION_REQUEST: return AskToBefriend(account, target(OneMessage::RESULT_MISMATCH_USER));
         case OneMessage::FRIEND_ACTION_RESPONSE_AGREE:
         case OneMessage::FRIEND_ACTION_RESPONSE_REJECT:
             return Answer(account, target(OneMessage::RESULT_ERROR_INVALID),
@@ -177,4 +171,12 @@ void Act(const Account& account, const OneMessage::FriendAction& request, OneMes
 const Handler kFriendAction(Act);
 
 }  // namespace
+
+void AskToBefriend(const Account& account, const Account& other) {
+    if (Profile::Of(other).isMadeUp) return Befriend(account, other);
+    RequireRoom(account, other);
+    Require(!HasAsked(account, other), OneMessage::RESULT_ALREADY_PROCESSED);
+    Require(Requesters(other).size() < kMostRequests, OneMessage::RESULT_TARGET_FRIEND_REQUEST_MAX);
+    Stored<FriendRequests>(other).from.push_back(account.uuid);
+}
 }  // namespace servers

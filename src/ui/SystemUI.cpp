@@ -2,6 +2,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "foundation/SoundMgr.h"
 #include "state/UserInfo.h"
@@ -24,6 +25,16 @@ constexpr float kRenderScale = 1.25f;
 
 void PlayClickSound(const Button& button) {
     if (button.sound != "none") SoundMgr::Play(button.sound.empty() ? "ButtonClick" : button.sound);
+}
+
+// A scene without a lobby keeps its popups in its own tree (the title's nickname and consent popups): the one in front
+// is the last one shown.
+const PopupBase* SceneFrontPopup() {
+    const PopupBase* front = nullptr;
+    for (const PopupBase* popup : Scenes::Root().GetAllInChildren<PopupBase>()) {
+        if (popup->node->ActiveInHierarchy()) front = popup;
+    }
+    return front;
 }
 
 }  // namespace
@@ -77,6 +88,8 @@ void SystemUI::OnEnterKey() {
         if (const auto* popup = dynamic_cast<const PopupBase*>(UIMgr::Instance->FrontUI())) {
             button = popup->DefaultButton();
         }
+    } else if (const PopupBase* popup = SceneFrontPopup()) {
+        button = popup->DefaultButton();
     }
     // While a lesson talks, only what it lets the player press may be pressed.
     if (button && TalkBox::isInstance() &&

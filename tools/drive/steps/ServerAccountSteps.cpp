@@ -3,12 +3,14 @@
 
 #include "local_servers/account/Credentials.h"
 #include "local_servers/account/DailyRefresh.h"
+#include "local_servers/account/MadeUpPlayers.h"
 #include "local_servers/account/Profile.h"
 #include "local_servers/account/Tutorials.h"
 #include "local_servers/books/Inventory.h"
 #include "local_servers/books/Mailbox.h"
 #include "local_servers/books/Missions.h"
 #include "local_servers/books/SeasonPass.h"
+#include "local_servers/meta/FriendKinds.h"
 #include "local_servers/realm/Refusal.h"
 #include "local_servers/stages/Progress.h"
 #include "tools/drive/ServerStep.h"
@@ -88,6 +90,14 @@ const ServerStep tutorials("tutorials", [](const Account& account, Arguments& ar
     const servers::Tutorials steps(account);
     steps.FinishAll();
     while (!arguments.Empty()) steps.Forget(Int(arguments));
+});
+
+const ServerStep askedBy("asked-by", [](const Account& account, Arguments& arguments) {
+    const std::string asker = arguments.Text();
+    for (const Account& player : servers::MadeUpPlayers::All(account.realm)) {
+        if (servers::Profile::Of(player).name == asker) return servers::AskToBefriend(player, account);
+    }
+    throw Failure("no made-up player is called " + asker);
 });
 
 const ServerStep offerSkip("offer-skip", [](const Account& account, Arguments&) {
