@@ -1,5 +1,7 @@
 #include "ui/UIMgr.h"
 
+#include <optional>
+
 #include "data/DataMgr.h"
 #include "engine/Engine.h"
 #include "engine/input/EventSystem.h"
@@ -157,6 +159,19 @@ Node* FrameOf(const PopupBase& popup, const Node& close) {
     return frame->Parent() && frame != &close ? frame : popup.node;
 }
 
+// All that a frame shows, with what stands out of it (a title ribbon over its top edge, a close button on its corner);
+// what a node clips is inside its own rectangle.
+std::optional<Rect> DrawnRect(const Node& node) {
+    std::optional<Rect> drawn;
+    if (node.Size() != Vec2(0)) drawn = node.WorldRect();
+    if (node.clips) return drawn;
+    for (const auto& child : node.Children()) {
+        if (!child->ActiveInHierarchy() || !child->visible) continue;
+        if (const std::optional<Rect> shown = DrawnRect(*child)) drawn = drawn ? drawn->Union(*shown) : *shown;
+    }
+    return drawn;
+}
+
 }  // namespace
 
 // The popup beneath still shows through the dim, and two close buttons on each other look like one popup's fault:
@@ -174,7 +189,7 @@ void UIMgr::KeepCloseButtonsApart(const PopupBase& popup) {
         const Rect mine = close->WorldRect().Grown(kCloseButtonsGap);
         const Rect other = theirs->WorldRect();
         if (!mine.Overlaps(other)) continue;
-        const Rect frameRect = frame->WorldRect().Union(close->WorldRect());
+        const Rect frameRect = DrawnRect(*frame).value_or(frame->WorldRect()).Union(close->WorldRect());
         const float down = mine.max.y - other.min.y;
         const float up = other.max.y - mine.min.y;
         const bool downFits = frameRect.min.y - down >= screen.min.y;

@@ -147,6 +147,33 @@ TEST_F(PopupTest, APopupOverAnotherMovesItsCardTheShorterWayUntilTheCloseButtons
     }
 }
 
+// A page as large as the settings that opened it: its title ribbon stands out above its card, and no way of moving
+// the card would keep that on screen, so it stays where it is.
+TEST_F(PopupTest, APopupIsMovedApartOnlyWhereWhatStandsOutOfItsCardStaysOnScreen) {
+    const auto framed = [](const std::string& name) {
+        Node* node = Templates::FromText(
+            "<Pop_Sample active='false'><Image name='card' pos='0 -20' size='520 830'>"
+            "<Image name='ribbon' anchor='top' pos='0 42' size='320 86'/>"
+            "<Image name='btnClose' with='Button' anchor='top-right' pos='14 16' size='58 61'/>"
+            "</Image></Pop_Sample>",
+            UIMgr::Instance->rootPopup);
+        node->name = name;
+        return node->Get<Pop_Sample>();
+    };
+    const auto settings = framed("settings");
+    const auto page = framed("page");
+    settings->Open();
+    RunFor(0.5f);
+    page->Open();
+    RunFor(0.5f);
+    const Rect screen = UIMgr::Instance->rootPopup->WorldRect();
+    const Rect ribbon = page->node->Find("ribbon")->WorldRect();
+    EXPECT_LE(ribbon.max.y, screen.max.y);
+    EXPECT_FLOAT_EQ(page->node->Find("card")->Position().y, -20);
+    page->Close();
+    settings->Close();
+}
+
 TEST_F(PopupTest, CreateHandsOverWhatItBuiltOrNothing) {
     const struct {
         const char* templateName;

@@ -121,8 +121,8 @@ Routine Lesson::Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* h
     co_await Finished(board.camera->autoCameraSize);
     ClearMarks();
     HandOver();
-    const std::vector<Vec2> path = board.NodeToPath(cells, true);
-    Show("pf_Hand", path.front())->Get<EffectAmtCtrl>()->MovePath(path);
+    hand = Show("pf_Hand", board.CellToCanvas(cells.back()));
+    PointAlong(cells);
 
     const Signal called;
     hooks.*hook = called;
@@ -142,6 +142,13 @@ Routine Lesson::Guide(Cells cells, TouchFilter admits, Action TutorialHooks::* h
 
     hooks = {};
     ClearMarks();
+}
+
+void Lesson::PointAlong(const Cells& cells) {
+    if (!hand || cells.empty()) return;
+    const std::vector<Vec2> path = board.NodeToPath(cells, true);
+    hand->SetWorldPosition(path.front());
+    hand->Get<EffectAmtCtrl>()->MovePath(path);
 }
 
 Routine Lesson::GuideLine(LineNode* line) {

@@ -56,6 +56,8 @@ public:
                   std::string refusal = "_tuto_itemstage_1_16");
     // The same for a line of the picture, until it is drawn.
     Routine GuideLine(LineNode* line);
+    // Sends the hand of the running guide along other cells, from the last to the first.
+    void PointAlong(const Cells& cells);
 
 private:
     Routine Run(Script script);
@@ -64,4 +66,5 @@ private:
     const TutorialType type;
     Ref<TalkBox> talkBox;
     std::vector<Ref<Node>> marks;
+    Ref<Node> hand;
 };

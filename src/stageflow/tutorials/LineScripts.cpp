@@ -36,6 +36,20 @@ Routine Join(Lesson* lesson, const Cells& cells) {
         cells, [cells](const LineNode*, Coordinate cell) { return Holds(cells, cell); }, &TutorialHooks::OnSuccessLine);
 }
 
+// Where a stroke lets go halfway, the hand goes on to show what is left, from where the path now ends: the cells that
+// it showed at first are partly gone, and a press there would be turned away.
+Routine ShowWhatIsLeft(Lesson* lesson) {
+    const TutorialHooks& hooks = lesson->hooks;
+    Cells shown = hooks.TutorialReverseCoordinate;
+    while (true) {
+        co_await NextFrame();
+        const Cells& left = hooks.TutorialReverseCoordinate;
+        if (lesson->board.dragInfo.nowDraw || left.empty() || left == shown) continue;
+        shown = left;
+        lesson->PointAlong(left);
+    }
+}
+
 // From the last of the cells back to the first, as the hand shows. Until something is undone, a press on the first cell
 // turns the order round, so that the path comes undone from either end, as it does outside the lesson.
 Routine Undo(Lesson* lesson, Cells cells) {
@@ -51,8 +65,10 @@ Routine Undo(Lesson* lesson, Cells cells) {
         return !left.empty() && cell == left.back();
     };
     const Cells& left = hooks.TutorialReverseCoordinate;
+    const Subscription following = lesson->Start(ShowWhatIsLeft(lesson));
     co_await lesson->Guide(
         cells, admits, &TutorialHooks::OnRevertClearLine, [&left] { return left.empty(); }, std::string(kText) + "7");
+    following.Cancel();
     hooks.dragBan = true;
     lesson->board.lineMode.UpTouch();
 }

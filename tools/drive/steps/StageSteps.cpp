@@ -54,7 +54,44 @@ void FollowHand(Session& session, Arguments&) {
     Step::Run(session, fmt::format("draw-line {}", line->lineIndex));
 }
 
+// Watches the hand of a guided line for one round, from where it sets off after its rest until it rests again, and
+// draws the cells that it ran over, in that order.
+void TraceHand(Session& session, Arguments&) {
+    constexpr int kRestFrames = 30;  // the hand stays longer at the end of a round, and shorter on a cell
+    constexpr int kMostFrames = 60 * 30;
+    session.WaitUntil("a lesson's hand", [] { return FindVisible("pf_Hand") != nullptr; });
+    const Board& board = *UIMgr::Instance->game->board;
+    const auto cellUnderHand = [&board] {
+        const Node* hand = FindVisible("pf_Hand");
+        if (!hand) throw Failure("the hand went before it came round");
+        return board.model.CellAt(board.camera->CanvasToWorld(hand->WorldPosition()));
+    };
+    Cells cells{cellUnderHand()};
+    int still = 0;
+    bool rested = false;
+    for (int frame = 0; !(rested && still >= kRestFrames && cells.size() > 1); ++frame) {
+        if (frame > kMostFrames) throw Failure("the hand stands still");
+        session.Step();
+        const Coordinate now = cellUnderHand();
+        if (now == cells.back()) {
+            ++still;
+            continue;
+        }
+        if (!rested) {
+            rested = still >= kRestFrames;
+            cells = {now};
+        } else {
+            cells.push_back(now);
+        }
+        still = 0;
+    }
+    std::string path;
+    for (const Coordinate cell : cells) path += fmt::format(" {},{}", cell.x, cell.y);
+    Step::Run(session, "draw" + path);
+}
+
 const Step followHand("follow-hand", FollowHand);
+const Step traceHand("trace-hand", TraceHand);
 const Step ready("ready", OpenReadyPopup);
 const Step play("play", Play);
 
