@@ -34,13 +34,17 @@ void BattleMode::ListenToResult(std::function<void(const OneMessage::BattleResul
 
 int BattleMode::RestoreBoard(const std::string& clearData) {
     int count = 0;
+    int points = 0;
     for (size_t index = 0; index < std::min(clearData.size(), board.model.lineNodes.size()); ++index) {
         if (!clearData[index]) continue;
         LineNode& line = *board.model.lineNodes[index];
         board.completion.LineComplete(line);
         if (line.BlockType() == SpecialBlock::Type::Rock) board.blocks.BreakRockBlock(*line.specialBlock1, false);
+        points += DataMgr::RuleData.GetDrawPoint(line.Length());
         ++count;
     }
+    // Each line scored by its length alone when it was drawn, but in the survival, which counts no score.
+    if (GamePlayInfo::GameMode != OneMessage::P20_MODE) bars.bottomUI_Basic->AddScore(points);
     board.blocks.CheckNatureBreakeRock(count, false);
     bars.topUI_Common->CompleteNode(GamePlayInfo::MyPlayerIndex(), count);
     return count;

@@ -31,7 +31,8 @@ protected:
     // Takes the result over from the network manager. Whatever it says, the battle connection is closed after it.
     void ListenToResult(std::function<void(const OneMessage::BattleResult&)> handler);
 
-    // Completes the lines whose byte is not 0, without effects, and returns their number.
+    // Completes the lines whose byte is not 0, without effects, gives back the score that they made, and returns their
+    // number.
     int RestoreBoard(const std::string& clearData);
     void ShowSurvivalBars();
 
