@@ -66,7 +66,7 @@ void BattleMode::OnLateUpdate() {
 }
 
 void BattleMode::GiveUpSilentBattle() {
-    decided = true;
+    Decide();
     panel.SetPlaying(false);
     SystemUI::ShowToast(DataMgr::GetString("_versus_stalled"));
     Navigation::Current().ShowPage(LobbyPage::WorldMap);
@@ -75,7 +75,19 @@ void BattleMode::GiveUpSilentBattle() {
 
 void BattleMode::OnButtonExit() {
     if (decided) return void(panel.Close());
-    SystemUI::Confirm(DataMgr::GetString("_common_quest_leave_pvp"), WhileAlive(this, [this] { GiveUp(); }));
+    AskToLeave(WhileAlive(this, [this] { GiveUp(); }));
+}
+
+Ref<SystemPopup> BattleMode::AskToLeave(Action onOk) {
+    std::erase_if(leaveQuestions, [](const Ref<SystemPopup>& question) { return !question; });
+    return leaveQuestions.emplace_back(PlayMode::AskToLeave(std::move(onOk)));
+}
+
+void BattleMode::Decide() {
+    decided = true;
+    for (const Ref<SystemPopup>& question : std::exchange(leaveQuestions, {})) {
+        if (question) question->Close(false);
+    }
 }
 
 void BattleMode::GiveUp() {
