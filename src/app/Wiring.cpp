@@ -19,13 +19,14 @@ Panel_Game* FrontPlayPanel() {
 }
 
 // Leaving a battle before its result loses its reward, so a close of the window asks first there, as the battle's own
-// exit does, and a yes leaves the battle as that exit does before the game quits. Elsewhere it quits at once: a stage
-// resumes at the next start, and a purchase is shown then if it was booked.
+// exit does, and a yes leaves the battle as that exit does before the game quits. A battle decided meanwhile takes the
+// question back. Elsewhere it quits at once: a stage resumes at the next start, and a purchase is shown then if it was
+// booked.
 bool AskBeforeLeavingBattle() {
-    const Panel_Game* panel = FrontPlayPanel();
+    Panel_Game* panel = FrontPlayPanel();
     if (!panel || !panel->CostsToLeave()) return false;
     if (!closeQuestion) {
-        closeQuestion = SystemUI::Confirm(DataMgr::GetString("_common_quest_leave_pvp"), [] {
+        closeQuestion = panel->AskToLeave([] {
             if (Panel_Game* stillPlaying = FrontPlayPanel()) return stillPlaying->LeaveThen(Engine::Quit);
             Engine::Quit();
         });

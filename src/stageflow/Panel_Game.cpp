@@ -152,6 +152,10 @@ bool Panel_Game::CostsToLeave() const {
     return IsActive() && mode && mode->CostsToLeave();
 }
 
+Ref<SystemPopup> Panel_Game::AskToLeave(Action onOk) {
+    return mode ? mode->AskToLeave(std::move(onOk)) : Ref<SystemPopup>();
+}
+
 void Panel_Game::Leave() {
     if (closing.Active()) return;
     AdMgr::HideBanner();

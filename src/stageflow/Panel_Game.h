@@ -7,6 +7,7 @@
 #include "stageflow/BoardBridge.h"
 #include "stageflow/StageClock.h"
 #include "ui/PanelBase.h"
+#include "ui/SystemPopup.h"
 
 class Board;
 class Particles;
@@ -32,6 +33,9 @@ public:
     bool Close(bool esc) override;
     // Whether leaving now would cost the player, as leaving a battle before its result does.
     bool CostsToLeave() const;
+    // Asks whether to leave at that cost, where something is at stake; `onOk` runs on a yes, even once the panel has
+    // gone.
+    Ref<SystemPopup> AskToLeave(Action onOk);
     // Back to the lobby, whatever is going on.
     void Leave();
     // Leaves for good, as when the window closes, telling whoever must know first; then `then` runs.

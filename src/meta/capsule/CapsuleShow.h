@@ -22,6 +22,8 @@ public:
     void Open();
     void SkipOpening();
     bool IsRevealed() const { return revealed; }
+    // A capsule has been loaded and its yarn has not yet come out.
+    bool IsOpening() const { return gachacapsule && !revealed; }
     void Clear();
 
     // Stops the sound that was started last.

@@ -14,7 +14,7 @@ void Pop_YarnCapsule::Open(const ItemContent& yarnitem) {
 }
 
 bool Pop_YarnCapsule::Close(bool esc) {
-    if (!IsOpen() || capsule->IsRevealed()) return PopupBase::Close(esc);
+    if (!IsOpen() || !capsule->IsOpening()) return PopupBase::Close(esc);
     capsule->SkipOpening();
     return false;
 }

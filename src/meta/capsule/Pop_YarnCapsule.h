@@ -9,7 +9,7 @@ class Pop_YarnCapsule : public PopupBase {
 public:
     void Open(const ItemContent& yarnitem);
 
-    // Before the capsule has opened, this only skips the shaking.
+    // While a capsule is still opening, this only skips the shaking.
     bool Close(bool esc) override;
     using PopupBase::Close;
 

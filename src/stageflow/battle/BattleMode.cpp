@@ -34,13 +34,17 @@ void BattleMode::ListenToResult(std::function<void(const OneMessage::BattleResul
 
 int BattleMode::RestoreBoard(const std::string& clearData) {
     int count = 0;
+    int points = 0;
     for (size_t index = 0; index < std::min(clearData.size(), board.model.lineNodes.size()); ++index) {
         if (!clearData[index]) continue;
         LineNode& line = *board.model.lineNodes[index];
         board.completion.LineComplete(line);
         if (line.BlockType() == SpecialBlock::Type::Rock) board.blocks.BreakRockBlock(*line.specialBlock1, false);
+        points += DataMgr::RuleData.GetDrawPoint(line.Length());
         ++count;
     }
+    // Each line scored by its length alone when it was drawn, but in the survival, which counts no score.
+    if (GamePlayInfo::GameMode != OneMessage::P20_MODE) bars.bottomUI_Basic->AddScore(points);
     board.blocks.CheckNatureBreakeRock(count, false);
     bars.topUI_Common->CompleteNode(GamePlayInfo::MyPlayerIndex(), count);
     return count;
@@ -62,7 +66,7 @@ void BattleMode::OnLateUpdate() {
 }
 
 void BattleMode::GiveUpSilentBattle() {
-    decided = true;
+    Decide();
     panel.SetPlaying(false);
     SystemUI::ShowToast(DataMgr::GetString("_versus_stalled"));
     Navigation::Current().ShowPage(LobbyPage::WorldMap);
@@ -71,7 +75,19 @@ void BattleMode::GiveUpSilentBattle() {
 
 void BattleMode::OnButtonExit() {
     if (decided) return void(panel.Close());
-    SystemUI::Confirm(DataMgr::GetString("_common_quest_leave_pvp"), WhileAlive(this, [this] { GiveUp(); }));
+    AskToLeave(WhileAlive(this, [this] { GiveUp(); }));
+}
+
+Ref<SystemPopup> BattleMode::AskToLeave(Action onOk) {
+    std::erase_if(leaveQuestions, [](const Ref<SystemPopup>& question) { return !question; });
+    return leaveQuestions.emplace_back(PlayMode::AskToLeave(std::move(onOk)));
+}
+
+void BattleMode::Decide() {
+    decided = true;
+    for (const Ref<SystemPopup>& question : std::exchange(leaveQuestions, {})) {
+        if (question) question->Close(false);
+    }
 }
 
 void BattleMode::GiveUp() {

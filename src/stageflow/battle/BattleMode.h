@@ -15,6 +15,8 @@ public:
     std::string Music() const override { return "stage_4"; }
     void Ready() final;
     bool CostsToLeave() const override { return !decided; }
+    // The question goes once the battle is decided: leaving then costs nothing, and the result is in sight.
+    Ref<SystemPopup> AskToLeave(Action onOk) override;
     // Tells the battle server that the player has left, so that the next start does not bring the battle back.
     void LeaveThen(const std::function<void()>& then) override;
 
@@ -31,7 +33,8 @@ protected:
     // Takes the result over from the network manager. Whatever it says, the battle connection is closed after it.
     void ListenToResult(std::function<void(const OneMessage::BattleResult&)> handler);
 
-    // Completes the lines whose byte is not 0, without effects, and returns their number.
+    // Completes the lines whose byte is not 0, without effects, gives back the score that they made, and returns their
+    // number.
     int RestoreBoard(const std::string& clearData);
     void ShowSurvivalBars();
 
@@ -41,6 +44,7 @@ protected:
     void OnDestroy() override;
 
     // The result has come, so that leaving costs nothing.
+    void Decide();
     bool decided = false;
 
 private:
@@ -55,4 +59,5 @@ private:
     void GiveUpSilentBattle();
 
     std::vector<OneMessage::Type> heardKinds;
+    std::vector<Ref<SystemPopup>> leaveQuestions;
 };

@@ -80,7 +80,7 @@ void RaceMode::CountLine(int player, int line) {
 }
 
 int RaceMode::Finish(const OneMessage::BattleResult& result) {
-    decided = true;
+    Decide();
     panel.SetPlaying(false);
     panel.PlayClosingEffects();
     Node* over = Templates::Instantiate("battle/RaceOver", node);

@@ -206,7 +206,7 @@ void SurvivalMode::OnBattleEnd(const OneMessage::BattleEnd& end) {
 }
 
 void SurvivalMode::OnResult(const OneMessage::BattleResult& result) {
-    decided = true;
+    Decide();
     panel.SetPlaying(false);
     panel.PlayClosingEffects();
 

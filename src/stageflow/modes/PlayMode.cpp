@@ -1,6 +1,7 @@
 #include "stageflow/modes/PlayMode.h"
 
 #include "board/Board.h"
+#include "data/DataMgr.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Time.h"
 #include "stageflow/Panel_Game.h"
@@ -13,6 +14,7 @@
 #include "stageflow/modes/SpecialStageMode.h"
 #include "stageflow/modes/UserStageMode.h"
 #include "state/UserInfo.h"
+#include "ui/SystemUI.h"
 #include "ui/effects/EffectAmtCtrl.h"
 
 PlayMode* PlayMode::Create(GameMode gameMode, Panel_Game& panel) {
@@ -47,4 +49,8 @@ void PlayMode::PlayBanner(std::string_view templatePath) {
 
 void PlayMode::OnUpdate() {
     if (panel.IsPlaying()) Tick(Time::Delta());
+}
+
+Ref<SystemPopup> PlayMode::AskToLeave(Action onOk) {
+    return SystemUI::Confirm(DataMgr::GetString("_common_quest_leave_pvp"), std::move(onOk));
 }

@@ -8,6 +8,7 @@
 #include "board/BoardHost.h"
 #include "engine/scene/Component.h"
 #include "protocol/Protocol.h"
+#include "ui/SystemPopup.h"
 #include "ui/effects/EffectAmtCtrl.h"
 
 class Board;
@@ -39,6 +40,8 @@ public:
     virtual void OnEscape() {}
     // Leaving now would cost the player what is being played for, so that even a close of the window asks first.
     virtual bool CostsToLeave() const { return false; }
+    // Asks whether to leave at that cost; `onOk` runs on a yes.
+    virtual Ref<SystemPopup> AskToLeave(Action onOk);
     // The player leaves for good, as when the window closes: the mode tells whoever must know, then `then` runs.
     virtual void LeaveThen(const std::function<void()>& then) { then(); }
 
