@@ -147,6 +147,7 @@ Window::Window(const std::string& title, std::filesystem::path placeFile) : plac
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen();
     X11::LogErrors();
+    X11::HearEvents();
 
     // SDL falls back to drivers that show nothing; those are for whoever asks for them by name.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -322,9 +323,26 @@ void Window::SetFullScreen(bool on) {
         SDL_SetWindowPosition(window, static_cast<int>(to.min.x), static_cast<int>(to.min.y));
         SDL_SetWindowSize(window, static_cast<int>(to.Width()), static_cast<int>(to.Height()));
     } else {
+        askedFullScreen = on;
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!on && place.maximised) SDL_MaximizeWindow(window);
     }
+    NotePlace();
+    Renderer::Invalidate();
+}
+
+// A window manager may take the window full screen or give it back of its own accord, by a key or a menu of its own;
+// SDL is then told, so that F11 goes the other way and the place noted is the window's own. A state that differs from
+// what the game has asked of it is one that it has not come to yet, as when F11 is pressed twice quickly.
+void Window::FollowManager() {
+    const std::optional<bool> shown = X11::ManagedFullScreen(window);
+    if (!shown || ownFullScreen) return;
+    if (askedFullScreen) {
+        if (*askedFullScreen == *shown) askedFullScreen.reset();
+        return;
+    }
+    if (*shown == static_cast<bool>(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
+    SDL_SetWindowFullscreen(window, *shown ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     NotePlace();
     Renderer::Invalidate();
 }
@@ -358,8 +376,9 @@ void Window::FitFramed() {
 // no longer maximised. Full screen hides whether the window beneath it is maximised, so that stays as it was.
 void Window::NotePlace() {
     const Uint32 flags = SDL_GetWindowFlags(window);
+    // Full screen, or on the way into or out of it, which the window manager's state shows before SDL hears of it.
     place.fullScreen = FullScreen();
-    if (place.fullScreen) return;
+    if (place.fullScreen || X11::ManagedFullScreen(window).value_or(false)) return;
     place.maximised = flags & SDL_WINDOW_MAXIMIZED;
     if (place.maximised) return;
     Vec2i corner, size, frame;
@@ -431,6 +450,9 @@ void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: Engine::Quit(); break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
+        case SDL_SYSWMEVENT:
+            if (X11::StateChanged(event, window)) FollowManager();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!HandleWindowKey(event.key)) PostKey(event.key);

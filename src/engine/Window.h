@@ -51,6 +51,7 @@ private:
     bool HandleWindowKey(const SDL_KeyboardEvent& event);
     bool FullScreen() const;
     void SetFullScreen(bool on);
+    void FollowManager();
     void FitFramed();
     void NotePlace();
     void KeepPlace() const;
@@ -73,6 +74,7 @@ private:
     std::filesystem::path placeFile;
     Place place;
     bool ownFullScreen = false;  // laid over the display by the game, where no window manager takes it full screen
+    std::optional<bool> askedFullScreen;  // what the game last asked of the window manager, until its state shows it
     std::optional<std::chrono::steady_clock::time_point> fitFramedUntil;
     Vec2i pixels{0};  // the window's size when it was last asked
     void* context = nullptr;

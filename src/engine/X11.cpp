@@ -66,4 +66,41 @@ bool Unmanaged(SDL_Window* window) {
     return (root.all_event_masks & SubstructureRedirectMask) == 0;
 }
 
+void HearEvents() {
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool StateChanged(const SDL_Event& event, SDL_Window* window) {
+    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& told = event.syswm.msg->msg.x11.event;
+    const std::optional<X11Window> x = Of(window);
+    return x && told.type == PropertyNotify && told.xproperty.window == x->window &&
+           told.xproperty.atom == XInternAtom(x->display, "_NET_WM_STATE", True);
+}
+
+std::optional<bool> ManagedFullScreen(SDL_Window* window) {
+    const std::optional<X11Window> x = Of(window);
+    if (!x || Unmanaged(window)) return std::nullopt;
+    const Atom state = XInternAtom(x->display, "_NET_WM_STATE", True);
+    const Atom fullScreen = XInternAtom(x->display, "_NET_WM_STATE_FULLSCREEN", True);
+    if (state == None || fullScreen == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    constexpr long kMostStates = 64;
+    if (XGetWindowProperty(x->display, x->window, state, 0, kMostStates, False, AnyPropertyType, &type, &format, &count,
+                           &left, &data) != Success) {
+        return std::nullopt;
+    }
+    bool found = false;
+    if (data && format == 32) {
+        // A property of 32-bit items comes as an array of longs.
+        const auto* states = reinterpret_cast<const Atom*>(data);
+        for (unsigned long index = 0; index < count; ++index) found |= states[index] == fullScreen;
+    }
+    if (data) XFree(data);
+    return found;
+}
+
 }  // namespace X11

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace X11 {
 
@@ -23,5 +24,13 @@ std::optional<Vec2i> Size(SDL_Window* window);
 
 // Whether no window manager runs on the window's screen: then nobody frames, moves or takes the window full screen.
 bool Unmanaged(SDL_Window* window);
+
+// From now on the server's events come to the program too, as SDL_SYSWMEVENT, beside what SDL makes of them.
+void HearEvents();
+// Whether the event says that the window's state, which its window manager keeps (full screen, maximised), changed.
+bool StateChanged(const SDL_Event& event, SDL_Window* window);
+// Whether the window manager shows the window full screen, as that state says now. A window manager may take it full
+// screen or give it back by a key or menu of its own, of which SDL hears nothing. Unknown where none runs.
+std::optional<bool> ManagedFullScreen(SDL_Window* window);
 
 }  // namespace X11
