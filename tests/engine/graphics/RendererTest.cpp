@@ -1,4 +1,5 @@
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -14,6 +15,12 @@
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/RawImage.h"
 #include "tests/support/EngineTest.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define HEAP_IS_SANITIZED
+#endif
+#endif
 
 namespace {
 
@@ -318,6 +325,42 @@ TEST_F(RendererTest, ASheetFetchedInBandsIsDrawnAsTheSameAsWholeAtEachOfItsLevel
             EXPECT_EQ(Renderer::CaptureNode(*stage, {100, 100}), expected) << height << " at " << texelsPerPixel;
         }
     }
+}
+
+// The process's resident memory, and its peak since the last reset, in MiB.
+double ProcessMib(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The software renderer keeps every level in the process: a sheet drawn small holds its three levels, and while it is
+// uploaded little more, where the levels were held apart and then copied in together.
+TEST_F(RendererTest, ASheetUploadedWithItsSmallerLevelsHoldsLittleMoreThanThemWhileItIsUploaded) {
+#ifdef HEAP_IS_SANITIZED
+    GTEST_SKIP() << "a sanitizer's allocator and shadow memory take their own share of what is resident";
+#endif
+    constexpr Vec2i kSize(2048, 2048);
+    constexpr double kLevelsMib = 4.0 * kSize.x * kSize.y * 4 / 3 / (1 << 20);
+    const auto sheet = [](Vec2i size) {
+        return Texture::Deferred(size, [size](const Texture::BandSink& sink) {
+            for (int y = 0; y < size.y; y += Texture::kBandRows) sink(Bitmap(size.x, Texture::kBandRows, kBlue));
+        });
+    };
+    RawImage* image = Build(R"(<RawImage size="4"/>)")->GetInChildren<RawImage>();
+    image->texture = sheet({256, 256});  // so that the shader is made before what is measured
+    ASSERT_EQ(PixelAt(0, 0), kBlue);
+
+    image->texture = sheet(kSize);
+    ResetPeak();
+    const double before = ProcessMib("VmRSS:");
+    ASSERT_EQ(PixelAt(0, 0), kBlue);
+    EXPECT_LT(ProcessMib("VmHWM:") - before, 1.25 * kLevelsMib);
 }
 
 TEST_F(RendererTest, ATextureIsLetGoOnceItHasNotBeenDrawnForTenSecondsOfFramesDrawnOrNot) {

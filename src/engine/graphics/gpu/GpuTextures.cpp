@@ -55,9 +55,20 @@ void UploadLevel(int level, const Bitmap& pixels) {
                  pixels.Pixels().data());
 }
 
-// Room for a level, to be written to in parts.
-void UploadLevel(int level, Vec2i size) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+void WriteLevel(int level, int firstRow, const Bitmap& pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.Pixels().data());
+}
+
+// Levels given one by one are first kept apart, and the software renderer then makes room for all of them together
+// and copies them in when the texture is first drawn: nearly twice the texture's memory for a moment, and some of it
+// kept. Room made at once for the levels to come is written in place. A picture too small to halve that often gets the
+// levels that halving leaves it.
+int RoomForLevels(Vec2i size, int deepestWanted) {
+    int deepest = 0;
+    while (deepest < deepestWanted && std::max(size.x, size.y) >> (deepest + 1) > 0) ++deepest;
+    glTexStorage2D(GL_TEXTURE_2D, deepest + 1, GL_RGBA8, size.x, size.y);
+    return deepest;
 }
 
 // Premultiplied, and then halved for each smaller level.
@@ -94,7 +105,7 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
         entry.size = texture->size;
         entry.smallLevels = texture->fetch && levelsSampled().highest > 0;
         MakeRoom(entry);
-        Upload(*texture, entry.smallLevels);
+        Upload(entry, *texture, entry.smallLevels);
     } else if (const auto area = texture->changed) {
         ++uploadCount;
         const Bitmap block = Premultiplied(texture->bitmap.Cropped(*area));
@@ -104,7 +115,7 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
     } else if (texture->fetch && !entry.smallLevels && levelsSampled().highest > 0) {
         entry.smallLevels = true;
         MakeRoom(entry);
-        Upload(*texture, true);
+        Upload(entry, *texture, true);
     }
     texture->changed.reset();
 
@@ -200,16 +211,20 @@ uint64_t GpuTextures::UploadCount() {
 }
 
 // The smaller levels wait until something is drawn small, since most sheets never are, and the software renderer
-// keeps every level in memory. Each replaces the one before, so that only two are held at once.
-void GpuTextures::Upload(Texture& texture, bool withSmallLevels) {
-    const int deepestLevel = withSmallLevels ? kDeepestLevel : 0;
+// keeps every level in memory. Each replaces the one before, so that only two are held at once. The room made for a
+// texture's levels stays as it is made, so each whole upload is a new texture, and the old one goes first.
+void GpuTextures::Upload(Entry& entry, Texture& texture, bool withSmallLevels) {
+    glDeleteTextures(1, &entry.name);
+    glGenTextures(1, &entry.name);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    const int deepestLevel = RoomForLevels(texture.size, withSmallLevels ? kDeepestLevel : 0);
     if (texture.fetch && texture.bitmap.Empty()) {
         UploadInBands(texture, deepestLevel);
     } else {
         Bitmap pixels = Premultiplied(texture.bitmap);
         for (int level = 0; level <= deepestLevel; ++level) {
             if (level > 0) pixels = Halved(pixels);
-            UploadLevel(level, pixels);
+            WriteLevel(level, 0, pixels);
         }
     }
     SetSampling(texture, deepestLevel);
@@ -220,13 +235,11 @@ void GpuTextures::Upload(Texture& texture, bool withSmallLevels) {
 void GpuTextures::UploadInBands(const Texture& texture, int deepestLevel) {
     std::vector<Vec2i> sizes{texture.size};
     while (std::ssize(sizes) <= deepestLevel) sizes.push_back(glm::max(sizes.back() / 2, Vec2i(1)));
-    for (int level = 0; level <= deepestLevel; ++level) UploadLevel(level, sizes[level]);
     std::vector<int> written(sizes.size(), 0);  // rows, by level
     texture.fetch([&](const Bitmap& straight) {
         Bitmap band = Premultiplied(straight);
         for (int level = 0;; ++level) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, written[level], band.Width(), band.Height(), GL_RGBA,
-                            GL_UNSIGNED_BYTE, band.Pixels().data());
+            WriteLevel(level, written[level], band);
             written[level] += band.Height();
             const bool halves = band.Height() > 1 || sizes[level].y == 1;
             if (level == deepestLevel || !halves) break;

@@ -67,7 +67,7 @@ private:
 
     Entry& Named(const TexturePtr& texture);
     bool Sample(const Entry& entry, bool repeats, int unit, Levels levels);  // with the unit active
-    static void Upload(Texture& texture, bool withSmallLevels);
+    static void Upload(Entry& entry, Texture& texture, bool withSmallLevels);
     static void UploadInBands(const Texture& texture, int deepestLevel);
     static void SetSampling(const Texture& texture, int deepestLevel);
     static size_t Bytes(const Entry& entry);
