@@ -1,11 +1,24 @@
 #include "trailer/menus/UI_Trailer_Place.h"
 
+#include "data/DataMgr.h"
 #include "trailer/placing/Placement.h"
+#include "ui/SystemUI.h"
 
 REGISTER_COMPONENT(UI_Trailer_Place);
 
+namespace {
+
+// Low on the screen, clear of the room and of the mark that it speaks of.
+constexpr Vec2 kBlockedToastPoint{0, -360};
+
+}  // namespace
+
 void UI_Trailer_Place::Operate(Placement& placement) {
-    placeBtn->onClick.Add(&placement, &Placement::Button_OnPlace);
+    placeBtn->onClick.Add(this, [this, &placement] {
+        // A grey tick still answers, so that the player learns why the piece stays where it is.
+        if (!canPlace) return SystemUI::ShowToast(kBlockedToastPoint, DataMgr::GetString("_place_blocked"), 2);
+        placement.Button_OnPlace();
+    });
     rotationBtn->onClick.Add(&placement, &Placement::Button_Rotation);
     collectBtn->onClick.Add(&placement, &Placement::Button_PutInObject);
     revertBtn->onClick.Add(&placement, &Placement::Button_Revert);
@@ -15,7 +28,7 @@ void UI_Trailer_Place::Operate(Placement& placement) {
 }
 
 void UI_Trailer_Place::SetPlaceState(bool isFree, const GridObject& object) {
-    placeBtn->SetInteractable(isFree);
+    canPlace = isFree;
     placeBtn->node->Get<Image>()->material = Material::GreyIf(!isFree);
     rotationBtn->SetInteractable(object.TargetTile() == TileKinds::Floor);
 
