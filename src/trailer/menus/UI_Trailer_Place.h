@@ -24,4 +24,5 @@ private:
     Child<Button> collectBtn{this, "collectBtn"};
     Child<Button> revertBtn{this, "revertBtn"};
     bool canPlace = false;
+    bool canTurn = false;  // pieces on a wall change walls instead
 };
