@@ -11,6 +11,12 @@
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
 
+namespace {
+
+constexpr Vec2 kPlayOnToastPoint{0, -430};
+
+}  // namespace
+
 float StageClock::TimeLimitOf(const FrameData& picture) {
     return UserInfo::SelectedWorld() == World::Item ? DataMgr::RuleData.GetItemWorldGameTime(picture)
                                                     : DataMgr::RuleData.GetPuzzleWorldGameTime(picture);
@@ -35,7 +41,11 @@ void StageClock::Pass(float seconds) {
 void StageClock::SetTimeOver() {
     if (std::exchange(isFailedCheck, true)) return;
     SoundMgr::Play("warning");
-    if (!AdPacing::CountTimeOver()) return;
+    // Without an offer, play goes on at 0; the player is told what the time has cost, over the bottom bar and not
+    // over the board.
+    if (!AdPacing::CountTimeOver()) {
+        return SystemUI::ShowToast(kPlayOnToastPoint, DataMgr::GetString("_timeout_play_on"), 2.5f);
+    }
 
     panel.SetPlaying(false);
     consumPopup = SystemUI::ShowConsumePopup(

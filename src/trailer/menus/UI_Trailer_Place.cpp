@@ -1,12 +1,28 @@
 #include "trailer/menus/UI_Trailer_Place.h"
 
+#include "data/DataMgr.h"
 #include "trailer/placing/Placement.h"
+#include "ui/SystemUI.h"
 
 REGISTER_COMPONENT(UI_Trailer_Place);
 
+namespace {
+
+// Low on the screen, clear of the room and of the piece and the mark that they speak of.
+constexpr Vec2 kBlockedToastPoint{0, -360};
+
+}  // namespace
+
 void UI_Trailer_Place::Operate(Placement& placement) {
-    placeBtn->onClick.Add(&placement, &Placement::Button_OnPlace);
-    rotationBtn->onClick.Add(&placement, &Placement::Button_Rotation);
+    placeBtn->onClick.Add(this, [this, &placement] {
+        // A grey button still answers, so that the player learns why it does nothing.
+        if (!canPlace) return SystemUI::ShowToast(kBlockedToastPoint, DataMgr::GetString("_place_blocked"), 2);
+        placement.Button_OnPlace();
+    });
+    rotationBtn->onClick.Add(this, [this, &placement] {
+        if (!canTurn) return SystemUI::ShowToast(kBlockedToastPoint, DataMgr::GetString("_place_wall_turn"), 2);
+        placement.Button_Rotation();
+    });
     collectBtn->onClick.Add(&placement, &Placement::Button_PutInObject);
     revertBtn->onClick.Add(&placement, &Placement::Button_Revert);
     placement.updatePlaceState.Add(
@@ -15,9 +31,10 @@ void UI_Trailer_Place::Operate(Placement& placement) {
 }
 
 void UI_Trailer_Place::SetPlaceState(bool isFree, const GridObject& object) {
-    placeBtn->SetInteractable(isFree);
+    canPlace = isFree;
     placeBtn->node->Get<Image>()->material = Material::GreyIf(!isFree);
-    rotationBtn->SetInteractable(object.TargetTile() == TileKinds::Floor);
+    canTurn = object.TargetTile() == TileKinds::Floor;
+    rotationBtn->node->Get<Image>()->material = Material::GreyIf(!canTurn);
 
     // Above the middle of its picture, where the buttons hide none of it.
     const Rect picture = object.Bounds();

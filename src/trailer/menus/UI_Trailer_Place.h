@@ -13,6 +13,8 @@ public:
 
     // From now on it shows while that placement has a selection, and its buttons act on it.
     void Operate(Placement& placement);
+    // The marker's spot is free: the tick places the piece, and is grey otherwise.
+    bool CanPlace() const { return canPlace; }
 
 private:
     void SetPlaceState(bool isFree, const GridObject& object);
@@ -21,4 +23,6 @@ private:
     Child<Button> rotationBtn{this, "rotationBtn"};
     Child<Button> collectBtn{this, "collectBtn"};
     Child<Button> revertBtn{this, "revertBtn"};
+    bool canPlace = false;
+    bool canTurn = false;  // pieces on a wall change walls instead
 };
