@@ -13,8 +13,6 @@ public:
 
     // From now on it shows while that placement has a selection, and its buttons act on it.
     void Operate(Placement& placement);
-    // The marker's spot is free: the tick places the piece, and is grey otherwise.
-    bool CanPlace() const { return canPlace; }
 
 private:
     void SetPlaceState(bool isFree, const GridObject& object);
