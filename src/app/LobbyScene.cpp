@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteSheet.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Templates.h"
@@ -24,6 +25,14 @@ constexpr const char* kLobbyPanel = "scene_ui/Panel_Lobby";
 constexpr std::array kFirstTemplates{"scenes/Lobby", kLobbyPanel};
 constexpr std::array kFirstSheets{"capsule",    "image/icon", "box",   "image/shop_icon", "img_icon/ic_stage",
                                   "map/common", "battle",     "lobby", "image/small_icon"};
+// Those whose pictures it draws, at whatever chapter the world map opens, and whether it draws any of their sprites
+// smaller than their art (a cloud, the map's patch, the shop's tab). The others' sprites are only looked up.
+struct FirstPicture {
+    const char* sheet;
+    bool drawnSmall;
+};
+constexpr std::array kFirstPictures{FirstPicture{"map/common", true}, FirstPicture{"lobby", true},
+                                    FirstPicture{"img_icon/ic_stage", false}, FirstPicture{"image/small_icon", false}};
 // Scripts that the title's fonts leave unopened: Japanese, whose Chinese characters take a face of their own, and
 // the emoji that players may write.
 constexpr std::array kLaterFontSamples{"スコア 分數", "🍉"};
@@ -62,6 +71,14 @@ Routine LobbyScene::ReadAhead() {
     for (const char* sample : kLaterFontSamples) {
         co_await NextFrame();
         TextLayout::OpenFonts(sample);
+    }
+    // Inflated on a worker and uploaded a level a frame, one after another, so that the lobby's first frame draws
+    // them as they stand.
+    for (const FirstPicture& first : kFirstPictures) {
+        const auto sheet = SpriteSheet::Find(first.sheet);
+        if (!sheet || sheet->Sprites().empty()) continue;
+        const TexturePtr& picture = sheet->Sprites().front().GetTexture();
+        while (!Renderer::PrepareToShow(picture, first.drawnSmall)) co_await NextFrame();
     }
 }
 

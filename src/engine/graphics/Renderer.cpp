@@ -260,8 +260,13 @@ Bitmap Renderer::TakePicture() {
     return picture;
 }
 
-bool Renderer::Prepare(const TexturePtr& texture) {
-    return GetGpu().Prepare(texture);
+bool Renderer::Prepare(const TexturePtr& texture, bool drawnSmall) {
+    return GetGpu().Prepare(texture, drawnSmall);
+}
+
+bool Renderer::PrepareToShow(const TexturePtr& texture, bool drawnSmall) {
+    const bool windowed = device ? !device->offscreen : !OffscreenContext::IsNeeded();
+    return !windowed || GetGpu().Prepare(texture, drawnSmall);
 }
 
 Renderer::FrameCost Renderer::Measure(Node& root) {

@@ -53,8 +53,11 @@ public:
     static Bitmap TakePicture();
 
     // Readies a texture for a draw in a later frame, a step a call: fetches its pixels on a worker, and then uploads
-    // them. True once it can be drawn without either, so that a frame that does much else can wait for that.
-    static bool Prepare(const TexturePtr& texture);
+    // them, with its smaller levels unless it is drawn at its own size or larger. True once it can be drawn without
+    // either, so that a frame that does much else can wait for that.
+    static bool Prepare(const TexturePtr& texture, bool drawnSmall = true);
+    // The same for what a window is about to show. Where no window draws, nothing is readied and it is true at once.
+    static bool PrepareToShow(const TexturePtr& texture, bool drawnSmall);
 
     // Builds the frame without drawing it.
     static FrameCost Measure(Node& root);

@@ -420,16 +420,21 @@ TEST_F(RendererTest, PastItsBudgetTheTextureDrawnLongestAgoIsLetGoButNeverOneTha
     EXPECT_EQ(fetches, once) << "only those let go before were fetched again, once, by the frames that draw them all";
 }
 
+// Red and blue columns, a texel wide.
+Bitmap Stripes() {
+    Bitmap stripes(32, 32, kBlue);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; x += 2) stripes.At(x, y) = kRed;
+    }
+    return stripes;
+}
+
 TEST_F(RendererTest, APreparedSheetIsReadOnAWorkerUploadedALevelACallAndDrawnSmallWithoutAnotherUpload) {
     std::atomic<std::thread::id> readOn;
     RawImage* image = Build(R"(<RawImage size="8"/>)")->GetInChildren<RawImage>();
     image->texture = Texture::Deferred({32, 32}, [&] {
         readOn = std::this_thread::get_id();
-        Bitmap stripes(32, 32, kBlue);
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; x += 2) stripes.At(x, y) = kRed;
-        }
-        return stripes;
+        return Stripes();
     });
     EXPECT_FALSE(Renderer::Prepare(image->texture)) << "read";
     for (int level = 0; level <= GpuTextures::kDeepestLevel; ++level)
@@ -442,6 +447,35 @@ TEST_F(RendererTest, APreparedSheetIsReadOnAWorkerUploadedALevelACallAndDrawnSma
     EXPECT_EQ(GpuTextures::UploadCount(), uploads);
     EXPECT_NEAR(drawn.r, 128, 8) << "from a smaller level";
     EXPECT_NEAR(drawn.b, 128, 8);
+}
+
+TEST_F(RendererTest, ASheetPreparedToBeDrawnAtItsOwnSizeGetsItsLargestLevelAloneUntilItIsDrawnSmall) {
+    RawImage* image = Build(R"(<RawImage size="32"/>)")->GetInChildren<RawImage>();
+    image->texture = Texture::Deferred({32, 32}, [] { return Stripes(); });
+    EXPECT_FALSE(Renderer::Prepare(image->texture, false)) << "read";
+    EXPECT_FALSE(Renderer::Prepare(image->texture, false)) << "its largest level uploaded";
+    ASSERT_TRUE(Renderer::Prepare(image->texture, false));
+
+    const uint64_t uploads = GpuTextures::UploadCount();
+    EXPECT_EQ(PixelAt(-16, 0), kRed);
+    EXPECT_EQ(PixelAt(-15, 0), kBlue);
+    EXPECT_EQ(GpuTextures::UploadCount(), uploads) << "drawn as it was prepared";
+
+    image->node->SetSize(Vec2(8));
+    const Color32 small = PixelAt(0, 0);
+    EXPECT_EQ(GpuTextures::UploadCount(), uploads + 1) << "its smaller levels, once it is drawn small";
+    EXPECT_NEAR(small.r, 128, 8);
+    EXPECT_NEAR(small.b, 128, 8);
+}
+
+TEST_F(RendererTest, WhereNoWindowDrawsNothingIsPreparedToShow) {
+    int fetches = 0;
+    const TexturePtr texture = Texture::Deferred({4, 4}, [&] {
+        ++fetches;
+        return Bitmap(4, 4, kBlue);
+    });
+    EXPECT_TRUE(Renderer::PrepareToShow(texture, true));
+    EXPECT_EQ(fetches, 0);
 }
 
 TEST_F(RendererTest, ASheetWrittenToWhileItIsPreparedIsUploadedAsWritten) {

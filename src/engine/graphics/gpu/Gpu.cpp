@@ -313,8 +313,8 @@ Bitmap Gpu::ReadWindow(const Rect& pixels) {
     return picture;
 }
 
-bool Gpu::Prepare(const TexturePtr& texture) {
-    return textures.Prepare(texture);
+bool Gpu::Prepare(const TexturePtr& texture, bool drawnSmall) {
+    return textures.Prepare(texture, drawnSmall);
 }
 
 void Gpu::UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked, bool sharpened) {

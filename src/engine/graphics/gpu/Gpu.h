@@ -22,8 +22,8 @@ public:
     // false.
     bool Draw(const DrawList& list, std::span<const Rect> changed, bool partsShown);
     Bitmap DrawOffscreen(const DrawList& list);
-    Bitmap ReadWindow(const Rect& pixels);    // what was last drawn into the window there
-    bool Prepare(const TexturePtr& texture);  // see Renderer::Prepare
+    Bitmap ReadWindow(const Rect& pixels);                     // what was last drawn into the window there
+    bool Prepare(const TexturePtr& texture, bool drawnSmall);  // see Renderer::Prepare
 
 private:
     struct ShaderUse {

@@ -50,11 +50,6 @@ Bitmap Halved(const Bitmap& premultiplied) {
     return half;
 }
 
-void UploadLevel(int level, const Bitmap& pixels) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Pixels().data());
-}
-
 void WriteLevel(int level, int firstRow, const Bitmap& pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.Pixels().data());
@@ -102,6 +97,7 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
 
     // A texture that has been written to has lost its fetch, and with it the smooth smaller levels.
     if (entry.size != texture->size) {
+        entry.levelsAhead.clear();  // prepared, but drawn first
         entry.size = texture->size;
         entry.smallLevels = texture->fetch && levelsSampled().highest > 0;
         MakeRoom(entry);
@@ -140,9 +136,9 @@ bool GpuTextures::Sample(const Entry& entry, bool repeats, int unit, Levels leve
     return lowest != highest;
 }
 
-// Inflating a large sheet and making its levels take longer than its upload, and what is prepared is not known to be
-// drawn at full size alone, so it gets every level.
-bool GpuTextures::Prepare(const TexturePtr& texture) {
+// Inflating a large sheet and making its levels take longer than its upload. What is not known to be drawn at full
+// size alone gets every level.
+bool GpuTextures::Prepare(const TexturePtr& texture, bool drawnSmall) {
     Entry& entry = Named(texture);
     if (entry.size == texture->size && !texture->changed) {
         entry.ahead.reset();  // a draw came first
@@ -156,8 +152,8 @@ bool GpuTextures::Prepare(const TexturePtr& texture) {
     }
     if (entry.levelsAhead.empty()) {
         if (!entry.ahead) {
-            entry.ahead.emplace([fetch = texture->fetch, size = texture->size] {
-                return MipLevels(Texture::Fetched(fetch, size, 0, size.y), kDeepestLevel);
+            entry.ahead.emplace([fetch = texture->fetch, size = texture->size, drawnSmall] {
+                return MipLevels(Texture::Fetched(fetch, size, 0, size.y), drawnSmall ? kDeepestLevel : 0);
             });
             return false;
         }
@@ -166,12 +162,20 @@ bool GpuTextures::Prepare(const TexturePtr& texture) {
         entry.levelsUploaded = 0;
         entry.ahead.reset();
     }
-    glBindTexture(GL_TEXTURE_2D, entry.name);
     const size_t level = entry.levelsUploaded++;
-    UploadLevel(static_cast<int>(level), entry.levelsAhead[level]);
+    if (level == 0) {
+        // As a whole upload does: a new texture, with room for the levels made ahead at once.
+        glDeleteTextures(1, &entry.name);
+        glGenTextures(1, &entry.name);
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        entry.levelsAhead.resize(RoomForLevels(texture->size, static_cast<int>(entry.levelsAhead.size()) - 1) + 1);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+    }
+    WriteLevel(static_cast<int>(level), 0, entry.levelsAhead[level]);
     if (entry.levelsUploaded < entry.levelsAhead.size()) return false;
     entry.size = texture->size;
-    entry.smallLevels = true;
+    entry.smallLevels = level > 0;
     MakeRoom(entry);
     SetSampling(*texture, static_cast<int>(level));
     entry.levelsAhead.clear();
@@ -264,6 +268,11 @@ void GpuTextures::Sweep() {
         if (samplingUnits.test(unit)) glBindSampler(unit, 0);
     }
     samplingUnits.reset();
+    // What a worker made ahead for a texture that a draw uploaded first is not kept.
+    for (auto& [key, entry] : entries) {
+        const TexturePtr texture = entry.texture.lock();
+        if (entry.ahead && texture && entry.size == texture->size && entry.ahead->Done()) entry.ahead.reset();
+    }
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
         const bool unused = entry.texture.expired() || Time::Frame() - entry.lastUse > kIdleFramesBeforeFreeing;

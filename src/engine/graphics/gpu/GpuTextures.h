@@ -44,8 +44,9 @@ public:
     bool Hold(const TexturePtr& texture, int unit, Levels levels);
     // Readies a texture for a later draw, a step a call: one whose pixels are fetched has them fetched and its levels
     // made on a worker, and then one level uploaded in each call after that, since the software renderer takes a few
-    // milliseconds to make room for a large sheet's. True once it is uploaded as it stands.
-    bool Prepare(const TexturePtr& texture);
+    // milliseconds to make room for a large sheet's. One that is drawn at its own size or larger gets its largest level
+    // alone, as its first draw would give it. True once it is uploaded as it stands.
+    bool Prepare(const TexturePtr& texture, bool drawnSmall = true);
     // Once after each frame is drawn, so that what it drew is kept; it also gives the units back their textures' own
     // sampling.
     void Sweep();
