@@ -26,6 +26,11 @@ void Board::OnLoad() {
     success.onBattleLine.Add(this, [](int lineIndex) { NWMgr::senderB->BPlaydata(lineIndex); });
 }
 
+// The camera follows the gestures whether or not the pointer is taken, as while a lesson talks.
+void Board::OnUpdate() {
+    pointer->FollowGestures();
+}
+
 void Board::Init(float topReserve, float bottomReserve) {
     const Vec2 size = glm::roundEven(node->Size()) - kSpare - Vec2(0, topReserve + bottomReserve);
     gameImage->SetScale(1);

@@ -51,6 +51,7 @@ public:
 
 private:
     void OnLoad() override;
+    void OnUpdate() override;
     void StopEffects();
 
     Child<BoardPointer> pointer{this, "eventTrigger"};

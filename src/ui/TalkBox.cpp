@@ -70,6 +70,12 @@ bool TalkBox::MoveOnByKey() {
     return false;
 }
 
+bool TalkBox::IsBackdrop(const Node* node) {
+    return std::ranges::any_of(enabledBoxes, [node](const TalkBox* box) {
+        return box->imgBackBlock->node == node && box->tapArea->Enabled();
+    });
+}
+
 bool TalkBox::TakesTapsInFront() const {
     if (!tapArea->Enabled() || !tapArea->node->ActiveInHierarchy()) return false;
     const Rect area = imgBackBlock->node->WorldRect();

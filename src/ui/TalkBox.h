@@ -30,6 +30,9 @@ public:
     // Enter moves a bubble on wherever a tap would: when the blocker of one takes presses and nothing lies over it at
     // the middle of the screen or of one of its quarters. False when no bubble would take such a tap.
     static bool MoveOnByKey();
+    // The full-screen blocker of a bubble that takes presses: what lies under it may still follow the fingers' gestures
+    // and the wheel.
+    static bool IsBackdrop(const Node* node);
 
     DelegateOnNext onNext;
     void AddListner(DelegateOnNext listener) { onNext = std::move(listener); }

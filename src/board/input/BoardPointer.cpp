@@ -5,6 +5,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/time/Time.h"
 #include "state/UserInfo.h"
+#include "ui/TalkBox.h"
 #include "ui/input/InputManager.h"
 
 REGISTER_COMPONENT(BoardPointer);
@@ -114,12 +115,22 @@ void BoardPointer::OnDisable() {
 }
 
 void BoardPointer::OnUpdate() {
-    if (const auto gesture = Input::Gesture()) {
-        Input::TouchCount() == 2 ? FollowTwoFingers(*gesture) : FollowMouse(*gesture);
-    }
     ScrollAtEdge();
     if (InputManager::touchCount() == 0) zooming = moving = false;
     if (!board->markers.cursorShown) objTouchGround->SetActive(false);
+}
+
+void BoardPointer::FollowGestures() {
+    const auto gesture = Input::Gesture();
+    if (!gesture || !board->model.currentData || !IsOverBoard(gesture->center)) return;
+    Input::TouchCount() == 2 ? FollowTwoFingers(*gesture) : FollowMouse(*gesture);
+}
+
+// Nothing lies over the board there but a lesson's backdrop, which takes presses and lets gestures through.
+bool BoardPointer::IsOverBoard(Vec2 canvasPoint) const {
+    if (!node->WorldRect().Contains(canvasPoint)) return false;
+    const Node* hit = EventSystem::Hit(canvasPoint);
+    return hit && (hit->IsWithin(board->node) || TalkBox::IsBackdrop(hit));
 }
 
 void BoardPointer::FollowTwoFingers(const TwoFingerGesture& gesture) {
@@ -137,7 +148,6 @@ void BoardPointer::FollowTwoFingers(const TwoFingerGesture& gesture) {
 }
 
 void BoardPointer::FollowMouse(const TwoFingerGesture& gesture) {
-    if (EventSystem::Hit(gesture.center) != node) return;
     BoardCamera& camera = *board->camera;
     camera.ZoomAbout(gesture.center, gesture.zoom);
     camera.Move(-gesture.pan * camera.WorldPerCanvasUnit());

@@ -1,4 +1,5 @@
-// Takes the pointer on the board while it is enabled, and hands it to the bomb's aim, the drawing or the camera.
+// Takes the pointer on the board while it is enabled, and hands it to the bomb's aim, the drawing or the camera. The
+// camera follows two fingers, the wheel and the right button while the board is shown, enabled or not.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,9 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
+    // Run by the board each frame while it is shown.
+    void FollowGestures();
+
 private:
     void OnLoad() override;
     void OnUpdate() override;
@@ -26,6 +30,7 @@ private:
     Coordinate ScreenPosToIndex(Vec2 canvasPoint) const;
     void ForgetDrag();
 
+    bool IsOverBoard(Vec2 canvasPoint) const;
     void FollowTwoFingers(const TwoFingerGesture& gesture);
     void FollowMouse(const TwoFingerGesture& gesture);
     void ScrollAtEdge();
