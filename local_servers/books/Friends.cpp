@@ -70,7 +70,8 @@ std::string Friends::Describe(const Account& player) {
     const Progress progress(player);
     return fmt::format("{}|{},{}/{},{},{},{},{}|{}/{}", player.uuid, profile.name, mainYarn.id(), mainYarn.exp(),
                        progress.Medals(), pass.ownedpass() ? pass.seasonid() : 0, profile.lastLoginMs,
-                       Trailers::Of(player).TotalScore(), progress.TopStagesText(), progress.ClearedSpecialStages());
+                       Trailers::Of(player).TotalScore(), progress.TopStagesText(Progress::Read::ByPlace),
+                       progress.ClearedSpecialStages());
 }
 
 }  // namespace servers

@@ -115,9 +115,9 @@ int Progress::ClearedSpecialStages() const {
     }));
 }
 
-std::string Progress::TopStagesText() const {
+std::string Progress::TopStagesText(Read read) const {
     std::map<World, int> tops;
-    for (const World world : kWorlds) tops[world] = StageLibrary::FirstStage(world) - 1;
+    for (const World world : kWorlds) tops[world] = read == Read::ByPlace ? StageLibrary::FirstStage(world) - 1 : -1;
     for (const auto& [stage, result] : record.results) {
         if (result.isCleared && IsWorldStage(stage)) tops[StageLibrary::WorldOf(stage)] = stage;
     }

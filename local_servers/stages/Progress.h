@@ -48,8 +48,12 @@ public:
 
     int Medals() const;
     int ClearedSpecialStages() const;
-    /// "speed/item/line": each world's furthest cleared stage, or the number before its first.
-    std::string TopStagesText() const;
+    /// How a text of top stages is read: each number at its place (a friend's description), or each sorted into its
+    /// world by its range (a stage's ranking), where the number before a world's first falls into the world below.
+    enum class Read { ByPlace, ByRange };
+    /// "speed/item/line": each world's furthest cleared stage; where none is, the number before its first, or -1 for
+    /// a text read by range, which skips it.
+    std::string TopStagesText(Read read) const;
 
     Record& record;
 

@@ -67,8 +67,8 @@ void ListFriendsResults(const Account& account, const OneMessage::StageFriendDat
         const Progress progress(player);
         const StageResult result = progress.ResultOf(request.stageid());
         if (!result.isCleared) continue;
-        reply.add_frienddata(
-            fmt::format("{},{},{},{}", player.uuid, result.best, result.bestAtMs, progress.TopStagesText()));
+        reply.add_frienddata(fmt::format("{},{},{},{}", player.uuid, result.best, result.bestAtMs,
+                                         progress.TopStagesText(Progress::Read::ByRange)));
     }
 }
 const Handler kStageFriendData(ListFriendsResults);

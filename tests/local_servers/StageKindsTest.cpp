@@ -73,7 +73,8 @@ TEST_F(ServersStages, TheBestResultIsKeptAndRankedAmongFriends) {
         return client->Ask(OneMessage::STAGEFRIENDDATA, fields).stagefrienddata().frienddata();
     };
     const std::string uuid = client->account.uuid();
-    EXPECT_THAT(rows("stageId: 1"), Contains(fmt::format("{},4000,{},1/9999/20000", uuid, nowMs)));
+    // No item stage is cleared: -1, which the reader skips, where 9999 would have moved the player to stage 9999.
+    EXPECT_THAT(rows("stageId: 1"), Contains(fmt::format("{},4000,{},1/-1/20000", uuid, nowMs)));
     EXPECT_THAT(rows("stageId: 20000"), Contains(HasSubstr(uuid + ",7000,")));
     EXPECT_EQ(rows("stageId: 1").size(), 4);
 
