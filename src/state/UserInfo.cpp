@@ -44,6 +44,9 @@ void UserInfo::ResetForNewRun() {
     noticeCheck = false;
     PuzzleLastStage = ItemLastStage = LineLastStage = kNoStage;
     showRoomGallery.clear();
+    // And what a run counts, it counts from nothing.
+    CustomPlayGameCnt = PlayGameCnt = DoublePointCnt = TimeOverCnt = 0;
+    VersusContinue = false;
 }
 
 void UserInfo::RemoveUserInfo() {
