@@ -1,8 +1,11 @@
-// The file is text up to an empty line: the picture's width and height, then a line for each sprite. The picture's
-// rows follow, deflated, which is several times quicker to write and to read than PNG.
+// The file is text up to an empty line: the picture's width and height and the first row of each page after the
+// first, then a line for each sprite. The picture's rows follow, deflated, which is several times quicker to write and
+// to read than PNG.
 #include "engine/graphics/SpriteSheet.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -15,14 +18,14 @@ namespace {
 
 constexpr std::string_view kEndOfIndex = "\n\n";
 
-// A band of rows at a time. What a damaged picture lacks stays clear.
-void Inflate(Vec2i size, ByteView packed, const Texture::BandSink& sink) {
+// A band of rows at a time, as far as the rows asked for. What a damaged picture lacks stays clear.
+void Inflate(Vec2i size, int rows, ByteView packed, const Texture::BandSink& sink) {
     z_stream stream{};
     inflateInit(&stream);
     stream.next_in = const_cast<Bytef*>(packed.data());
     stream.avail_in = packed.size();
     bool damaged = false;
-    for (int row = 0; row < size.y; row += Texture::kBandRows) {
+    for (int row = 0; row < std::min(rows, size.y); row += Texture::kBandRows) {
         Bitmap band(size.x, std::min(Texture::kBandRows, size.y - row));
         stream.next_out = reinterpret_cast<Bytef*>(band.Pixels().data());
         stream.avail_out = band.Pixels().size_bytes();
@@ -51,22 +54,52 @@ ByteView PackedPicture(ByteView file) {
     return indexEnd == std::string_view::npos ? ByteView() : file.subspan(indexEnd + kEndOfIndex.size());
 }
 
-Sprite ParseSprite(const std::string& line, const TexturePtr& texture) {
-    std::istringstream fields(line);
+struct SpriteLine {
     std::string name;
     PixelRect area;
     SpriteShape shape;
+    Opacity opacity = Opacity::None;
+};
+
+std::optional<SpriteLine> ParseSprite(const std::string& line, Vec2i sheetSize) {
+    std::istringstream fields(line);
+    SpriteLine sprite;
+    auto& [name, area, shape, opacity] = sprite;
     fields >> name >> area.x >> area.y >> area.width >> area.height >> shape.pixelsPerUnit >> shape.pivot.x >>
         shape.pivot.y >> shape.border.left >> shape.border.bottom >> shape.border.right >> shape.border.top >>
         shape.repeatsEdges;
     const bool inside = area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
-                        area.width <= texture->Width() - area.x && area.height <= texture->Height() - area.y;
-    if (!fields || !inside || shape.pixelsPerUnit <= 0) return {};
+                        area.width <= sheetSize.x - area.x && area.height <= sheetSize.y - area.y;
+    if (!fields || !inside || shape.pixelsPerUnit <= 0) return std::nullopt;
     // A sheet of an older bundle may leave the opacity out; such a sprite is drawn as translucent.
-    int opacity = 0;
-    fields >> opacity;
-    if (opacity < 0 || opacity > static_cast<int>(Opacity::Whole)) return {};
-    return Sprite(texture, area, name, shape, static_cast<Opacity>(opacity));
+    int stored = 0;
+    fields >> stored;
+    if (stored < 0 || stored > static_cast<int>(Opacity::Whole)) return std::nullopt;
+    opacity = static_cast<Opacity>(stored);
+    return sprite;
+}
+
+// A page's rows, from its top in bands of Texture::kBandRows, as a texture wants them: the sheet is inflated only as
+// far as the page's last row.
+Texture::Bands PageBands(const std::shared_ptr<const SpriteSheet::Unpack>& unpack, Vec2i sheetSize, int top, int rows) {
+    return [=](const Texture::BandSink& sink) {
+        Bitmap band(sheetSize.x, std::min(Texture::kBandRows, rows));
+        int filled = 0;  // of the band
+        int given = 0;   // of the page
+        int sheetRow = 0;
+        (*unpack)(sheetSize, top + rows, [&](const Bitmap& inflated) {
+            for (int y = std::max(top - sheetRow, 0); y < inflated.Height() && given + filled < rows; ++y) {
+                const auto row = inflated.Pixels().subspan(size_t(y) * sheetSize.x, sheetSize.x);
+                std::ranges::copy(row, band.Pixels().begin() + ptrdiff_t(filled) * sheetSize.x);
+                if (++filled < band.Height()) continue;
+                sink(band);
+                given += filled;
+                filled = 0;
+                if (given < rows) band = Bitmap(sheetSize.x, std::min(Texture::kBandRows, rows - given));
+            }
+            sheetRow += inflated.Height();
+        });
+    };
 }
 
 }  // namespace
@@ -78,42 +111,66 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Find(std::string_view path) {
     if (const auto known = sheets.find(path); known != sheets.end()) return known->second;
     const std::string fileName = fmt::format("{}{}", path, kExtension);
     const std::optional<Bytes> file = Resources::Read(fileName);
-    const auto reread = [fileName](Vec2i size, const Texture::BandSink& sink) {
+    const auto reread = [fileName](Vec2i size, int rows, const Texture::BandSink& sink) {
         const std::optional<Bytes> again = Resources::Read(fileName);
-        Inflate(size, again ? PackedPicture(*again) : ByteView(), sink);
+        Inflate(size, rows, again ? PackedPicture(*again) : ByteView(), sink);
     };
     return sheets[std::string(path)] = file ? Parse(*file, reread) : nullptr;
 }
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file) {
     const ByteView picture = PackedPicture(file);
-    return Parse(file, [packed = Bytes(picture.begin(), picture.end())](Vec2i size, const Texture::BandSink& sink) {
-        Inflate(size, packed, sink);
-    });
+    return Parse(file, [packed = Bytes(picture.begin(), picture.end())](
+                           Vec2i size, int rows, const Texture::BandSink& sink) { Inflate(size, rows, packed, sink); });
 }
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file, Unpack unpack) {
     const size_t indexEnd = AsText(file).find(kEndOfIndex);
     if (indexEnd == std::string_view::npos) return nullptr;
     std::istringstream index{std::string(AsText(file).substr(0, indexEnd))};
+    std::string firstLine;
+    std::getline(index, firstLine);
+    std::istringstream sizes(firstLine);
     Vec2i size(0);
-    index >> size.x >> size.y;
-    if (size.x <= 0 || size.y <= 0 || size.x > Bitmap::kLargestSide || size.y > Bitmap::kLargestSide) return nullptr;
+    sizes >> size.x >> size.y;
+    if (!sizes || size.x <= 0 || size.y <= 0 || size.x > Bitmap::kLargestSide || size.y > Bitmap::kLargestSide) {
+        return nullptr;
+    }
+    std::vector<int> tops{0};
+    for (int top = 0; sizes >> top;) {
+        if (top <= tops.back() || top >= size.y) return nullptr;
+        tops.push_back(top);
+    }
+    if (!sizes.eof()) return nullptr;
+    tops.push_back(size.y);
 
-    const TexturePtr texture = Texture::Deferred(
-        size, [size, unpack = std::move(unpack)](const Texture::BandSink& sink) { unpack(size, sink); });
-    auto sheet = std::make_shared<SpriteSheet>();
+    std::vector<SpriteLine> lines;
     for (std::string line; std::getline(index >> std::ws, line);) {
-        const Sprite sprite = ParseSprite(line, texture);
+        std::optional<SpriteLine> sprite = ParseSprite(line, size);
         if (!sprite) return nullptr;
-        sheet->sprites.push_back(sprite);
-        sheet->byName.emplace(sprite.Name(), sprite);
+        lines.push_back(std::move(*sprite));
+    }
+
+    const auto shared = std::make_shared<const Unpack>(std::move(unpack));
+    auto sheet = std::make_shared<SpriteSheet>();
+    for (size_t page = 0; page + 1 < tops.size(); ++page) {
+        const int rows = tops[page + 1] - tops[page];
+        sheet->pages.push_back(Texture::Deferred({size.x, rows}, PageBands(shared, size, tops[page], rows)));
+    }
+    for (SpriteLine& line : lines) {
+        const auto page = std::ranges::upper_bound(tops, line.area.y) - tops.begin() - 1;
+        if (line.area.y + line.area.height > tops[page + 1]) return nullptr;  // across two pages
+        line.area.y -= tops[page];
+        sheet->sprites.emplace_back(sheet->pages[page], line.area, std::move(line.name), line.shape, line.opacity);
+        sheet->byName.emplace(sheet->sprites.back().Name(), sheet->sprites.back());
     }
     return sheet;
 }
 
-Bytes SpriteSheet::Serialize(const Bitmap& picture, const std::vector<Sprite>& sprites) {
+Bytes SpriteSheet::Serialize(const Bitmap& picture, const std::vector<Sprite>& sprites,
+                             const std::vector<int>& pageTops) {
     std::string index = fmt::format("{} {}", picture.Width(), picture.Height());
+    for (const int top : pageTops) index += fmt::format(" {}", top);
     for (const Sprite& sprite : sprites) {
         const auto& [x, y, width, height] = sprite.Area();
         const auto& [pixelsPerUnit, pivot, border, repeatsEdges] = sprite.Shape();
