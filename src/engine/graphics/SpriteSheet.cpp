@@ -1,6 +1,6 @@
-// The file is text up to an empty line: the picture's width and height and the first row of each page after the
-// first, then a line for each sprite. The picture's rows follow, deflated, which is several times quicker to write and
-// to read than PNG.
+// The file is text up to an empty line: the picture's width and height, and for each page after the first its first row
+// and where its packed rows begin, then a line for each sprite. The picture's rows follow, each page's deflated apart,
+// which is several times quicker to write and to read than PNG.
 #include "engine/graphics/SpriteSheet.h"
 
 #include <algorithm>
@@ -18,14 +18,14 @@ namespace {
 
 constexpr std::string_view kEndOfIndex = "\n\n";
 
-// A band of rows at a time, as far as the rows asked for. What a damaged picture lacks stays clear.
-void Inflate(Vec2i size, int rows, ByteView packed, const Texture::BandSink& sink) {
+// A band of rows at a time. What a damaged picture lacks stays clear.
+void Inflate(Vec2i size, ByteView packed, const Texture::BandSink& sink) {
     z_stream stream{};
     inflateInit(&stream);
     stream.next_in = const_cast<Bytef*>(packed.data());
     stream.avail_in = packed.size();
     bool damaged = false;
-    for (int row = 0; row < std::min(rows, size.y); row += Texture::kBandRows) {
+    for (int row = 0; row < size.y; row += Texture::kBandRows) {
         Bitmap band(size.x, std::min(Texture::kBandRows, size.y - row));
         stream.next_out = reinterpret_cast<Bytef*>(band.Pixels().data());
         stream.avail_out = band.Pixels().size_bytes();
@@ -54,6 +54,12 @@ ByteView PackedPicture(ByteView file) {
     return indexEnd == std::string_view::npos ? ByteView() : file.subspan(indexEnd + kEndOfIndex.size());
 }
 
+// The bytes [from, to) of the packed rows, or what of them a shorter file still holds.
+ByteView Part(ByteView packed, size_t from, size_t to) {
+    from = std::min(from, packed.size());
+    return packed.subspan(from, std::min(to, packed.size()) - from);
+}
+
 struct SpriteLine {
     std::string name;
     PixelRect area;
@@ -79,29 +85,6 @@ std::optional<SpriteLine> ParseSprite(const std::string& line, Vec2i sheetSize) 
     return sprite;
 }
 
-// A page's rows, from its top in bands of Texture::kBandRows, as a texture wants them: the sheet is inflated only as
-// far as the page's last row.
-Texture::Bands PageBands(const std::shared_ptr<const SpriteSheet::Unpack>& unpack, Vec2i sheetSize, int top, int rows) {
-    return [=](const Texture::BandSink& sink) {
-        Bitmap band(sheetSize.x, std::min(Texture::kBandRows, rows));
-        int filled = 0;  // of the band
-        int given = 0;   // of the page
-        int sheetRow = 0;
-        (*unpack)(sheetSize, top + rows, [&](const Bitmap& inflated) {
-            for (int y = std::max(top - sheetRow, 0); y < inflated.Height() && given + filled < rows; ++y) {
-                const auto row = inflated.Pixels().subspan(size_t(y) * sheetSize.x, sheetSize.x);
-                std::ranges::copy(row, band.Pixels().begin() + ptrdiff_t(filled) * sheetSize.x);
-                if (++filled < band.Height()) continue;
-                sink(band);
-                given += filled;
-                filled = 0;
-                if (given < rows) band = Bitmap(sheetSize.x, std::min(Texture::kBandRows, rows - given));
-            }
-            sheetRow += inflated.Height();
-        });
-    };
-}
-
 }  // namespace
 
 // Only the index of a built-in sheet stays in memory: its file is read again whenever the picture is uploaded, which
@@ -111,17 +94,19 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Find(std::string_view path) {
     if (const auto known = sheets.find(path); known != sheets.end()) return known->second;
     const std::string fileName = fmt::format("{}{}", path, kExtension);
     const std::optional<Bytes> file = Resources::Read(fileName);
-    const auto reread = [fileName](Vec2i size, int rows, const Texture::BandSink& sink) {
+    const auto reread = [fileName](size_t from, size_t to, Vec2i size, const Texture::BandSink& sink) {
         const std::optional<Bytes> again = Resources::Read(fileName);
-        Inflate(size, rows, again ? PackedPicture(*again) : ByteView(), sink);
+        Inflate(size, Part(again ? PackedPicture(*again) : ByteView(), from, to), sink);
     };
     return sheets[std::string(path)] = file ? Parse(*file, reread) : nullptr;
 }
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file) {
     const ByteView picture = PackedPicture(file);
-    return Parse(file, [packed = Bytes(picture.begin(), picture.end())](
-                           Vec2i size, int rows, const Texture::BandSink& sink) { Inflate(size, rows, packed, sink); });
+    return Parse(file, [packed = Bytes(picture.begin(), picture.end())](size_t from, size_t to, Vec2i size,
+                                                                        const Texture::BandSink& sink) {
+        Inflate(size, Part(packed, from, to), sink);
+    });
 }
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file, Unpack unpack) {
@@ -136,13 +121,25 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file, Unpack unpa
     if (!sizes || size.x <= 0 || size.y <= 0 || size.x > Bitmap::kLargestSide || size.y > Bitmap::kLargestSide) {
         return nullptr;
     }
+    // Each page's rows are deflated apart, so that a page is inflated alone: the first row of each after the first,
+    // and where its rows begin among the packed ones.
+    const size_t packedSize = PackedPicture(file).size();
     std::vector<int> tops{0};
-    for (int top = 0; sizes >> top;) {
-        if (top <= tops.back() || top >= size.y) return nullptr;
+    std::vector<size_t> starts{0};
+    for (std::string page; sizes >> page;) {
+        int top = 0;
+        size_t start = 0;
+        char colon = 0;
+        std::istringstream fields(page);
+        fields >> top >> colon >> start;
+        if (!fields || colon != ':' || !fields.eof()) return nullptr;
+        if (top <= tops.back() || top >= size.y || start < starts.back() || start > packedSize) return nullptr;
         tops.push_back(top);
+        starts.push_back(start);
     }
     if (!sizes.eof()) return nullptr;
     tops.push_back(size.y);
+    starts.push_back(packedSize);
 
     std::vector<SpriteLine> lines;
     for (std::string line; std::getline(index >> std::ws, line);) {
@@ -154,8 +151,11 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file, Unpack unpa
     const auto shared = std::make_shared<const Unpack>(std::move(unpack));
     auto sheet = std::make_shared<SpriteSheet>();
     for (size_t page = 0; page + 1 < tops.size(); ++page) {
-        const int rows = tops[page + 1] - tops[page];
-        sheet->pages.push_back(Texture::Deferred({size.x, rows}, PageBands(shared, size, tops[page], rows)));
+        const Vec2i pageSize(size.x, tops[page + 1] - tops[page]);
+        sheet->pages.push_back(Texture::Deferred(
+            pageSize, [shared, from = starts[page], to = starts[page + 1], pageSize](const Texture::BandSink& sink) {
+                (*shared)(from, to, pageSize, sink);
+            }));
     }
     for (SpriteLine& line : lines) {
         const auto page = std::ranges::upper_bound(tops, line.area.y) - tops.begin() - 1;
@@ -170,7 +170,15 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(ByteView file, Unpack unpa
 Bytes SpriteSheet::Serialize(const Bitmap& picture, const std::vector<Sprite>& sprites,
                              const std::vector<int>& pageTops) {
     std::string index = fmt::format("{} {}", picture.Width(), picture.Height());
-    for (const int top : pageTops) index += fmt::format(" {}", top);
+    Bytes packed;
+    std::vector<int> tops{0};
+    tops.insert(tops.end(), pageTops.begin(), pageTops.end());
+    tops.push_back(picture.Height());
+    for (size_t page = 0; page + 1 < tops.size(); ++page) {
+        if (page > 0) index += fmt::format(" {}:{}", tops[page], packed.size());
+        const Bytes rows = Deflate(picture.Cropped({0, tops[page], picture.Width(), tops[page + 1] - tops[page]}));
+        packed.insert(packed.end(), rows.begin(), rows.end());
+    }
     for (const Sprite& sprite : sprites) {
         const auto& [x, y, width, height] = sprite.Area();
         const auto& [pixelsPerUnit, pivot, border, repeatsEdges] = sprite.Shape();
@@ -179,7 +187,6 @@ Bytes SpriteSheet::Serialize(const Bitmap& picture, const std::vector<Sprite>& s
                              repeatsEdges, static_cast<int>(sprite.GetOpacity()));
     }
     Bytes file = ToBytes(index.append(kEndOfIndex));
-    const Bytes packed = Deflate(picture);
     file.insert(file.end(), packed.begin(), packed.end());
     return file;
 }

@@ -17,8 +17,8 @@
 class SpriteSheet {
 public:
     static constexpr std::string_view kExtension = ".sheet";
-    // Rows of the picture from its top, as far as `rows`.
-    using Unpack = std::function<void(Vec2i size, int rows, const Texture::BandSink& sink)>;
+    // A page's rows, from the bytes [from, to) of the packed picture.
+    using Unpack = std::function<void(size_t from, size_t to, Vec2i size, const Texture::BandSink& sink)>;
 
     // A built-in sheet, or null. Its index is read once and kept, and its picture read again whenever it is needed.
     static std::shared_ptr<const SpriteSheet> Find(std::string_view path);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/graphics/SpriteSheet.h"
@@ -34,7 +35,7 @@ TEST(SpriteSheet, UnpacksItsPictureBandByBandAndLeavesWhatADamagedOneLacksClear)
     EXPECT_EQ(unpacked.At(2, picture.Height() - 1), Color32{});
 }
 
-// A cut off the bands' rows: a page's rows still come to it in whole bands.
+// Each page is inflated alone, in bands from its own top, where the cut lies off the bands' rows.
 TEST(SpriteSheet, IsDrawnFromPagesThatBeginAtTheRowsItNames) {
     const int width = 256;
     const Bitmap picture = Tall(width, 700);
@@ -57,10 +58,18 @@ TEST(SpriteSheet, IsDrawnFromPagesThatBeginAtTheRowsItNames) {
     for (const auto& [name, area] : {std::pair("upper", upper), std::pair("beside", beside), std::pair("lower", lower)})
         EXPECT_EQ(sheet->Named(name).Pixels(), picture.Cropped(area)) << name;
 
-    // Without rows named, one page; a sprite across a cut, or rows out of order or outside, make a damaged file.
+    // Without rows named, one page. A sprite across a cut, pages out of order, or packed rows that begin nowhere in
+    // the file make a damaged one.
     EXPECT_EQ(SpriteSheet::Parse(SpriteSheet::Serialize(picture, sprites))->Pages().size(), 1);
-    for (const std::vector<int>& tops : {std::vector{200}, std::vector{292, 100}, std::vector{700}})
-        EXPECT_FALSE(SpriteSheet::Parse(SpriteSheet::Serialize(picture, sprites, tops))) << tops.front();
+    const Bytes file = SpriteSheet::Serialize(picture, sprites, {cut});
+    const std::string_view text = AsText(file);
+    const std::string_view page = text.substr(text.find(':') - 3, text.find('\n') - text.find(':') + 3);  // "292:…"
+    const std::string rest(text.substr(text.find('\n')));
+    for (const std::string& first :
+         {fmt::format("256 700 200{}", page.substr(3)), fmt::format("256 700 {} 100{}", page, page.substr(3)),
+          std::string("256 700 292"), std::string("256 700 292:99999999")}) {
+        EXPECT_FALSE(SpriteSheet::Parse(ToBytes(first + rest))) << first;
+    }
 }
 
 }  // namespace
