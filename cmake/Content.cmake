@@ -26,7 +26,7 @@ function(add_bundle_step)
 endfunction()
 cmake_language(DEFER CALL add_bundle_step)
 
-add_pack_step(art INPUTS content/art/* content/ui/parts/Palette.xml tools/pack/art/*)
+add_pack_step(art INPUTS content/art/* content/ui/parts/Palette.xml tools/pack/art/* src/engine/graphics/SpriteSheet.*)
 set_source_files_properties(tools/pack/art/ColorGrid.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
 add_pack_step(sounds INPUTS content/sounds/*.notes tools/pack/sound/*)
@@ -35,14 +35,18 @@ set_source_files_properties(tools/pack/sound/Synthesiser.cpp PROPERTIES COMPILE_
 add_pack_step(templates INPUTS content/ui/* tools/pack/TemplateStep.cpp)
 add_pack_step(pages INPUTS content/pages/* tools/pack/PageStep.cpp)
 
-add_pack_step(yarn-art INPUTS content/yarns/* content/art/yarn/* content/ui/parts/yarn.xml tools/pack/yarn/*)
+# The steps that write sheets of their own lay them out and write them as the art's are.
+add_pack_step(yarn-art INPUTS content/yarns/* content/art/yarn/* content/ui/parts/yarn.xml tools/pack/yarn/*
+              tools/pack/art/SheetFile.* src/engine/graphics/SpriteSheet.*)
 add_pack_step(yarn-templates INPUTS content/yarns/* tools/pack/yarn/* AFTER templates)
 
 add_pack_step(stages INPUTS content/stages/* content/tables/data_struct* content/tables/ruledata.json
-              content/art/ui/stitch.svg tools/pack/stages/*)
+              content/art/ui/stitch.svg tools/pack/stages/* tools/pack/art/SheetFile.*
+              src/engine/graphics/SpriteSheet.*)
 set_source_files_properties(tools/pack/stages/Elimination.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
-add_pack_step(trailer-art INPUTS content/trailer/*.iso content/tables/data_furniture.json tools/pack/trailer/*)
+add_pack_step(trailer-art INPUTS content/trailer/*.iso content/tables/data_furniture.json tools/pack/trailer/*
+              tools/pack/art/SheetFile.* src/engine/graphics/SpriteSheet.*)
 
 add_pack_step(gallery INPUTS content/gallery/* tools/pack/stages/GalleryStep.cpp)
 add_pack_step(texts INPUTS content/texts/* content/stages/*.stages tools/pack/tables/TextStep.cpp)

@@ -25,14 +25,22 @@ constexpr const char* kLobbyPanel = "scene_ui/Panel_Lobby";
 constexpr std::array kFirstTemplates{"scenes/Lobby", kLobbyPanel};
 constexpr std::array kFirstSheets{"capsule",    "image/icon", "box",   "image/shop_icon", "img_icon/ic_stage",
                                   "map/common", "battle",     "lobby", "image/small_icon"};
-// Those whose pictures it draws, at whatever chapter the world map opens, and whether it draws any of their sprites
-// smaller than their art (a cloud, the map's patch, the shop's tab). The others' sprites are only looked up.
+// The pages of those sheets that it draws, at whatever chapter the world map opens: every page of a sheet named, or
+// the page of a sprite named (the tab bar's, the lobby's buttons', the currencies'), and whether it draws any of their
+// sprites smaller than their art (a cloud, the map's patch, the shop's tab). The others' sprites are only looked up.
 struct FirstPicture {
-    const char* sheet;
+    const char* path;
     bool drawnSmall;
 };
-constexpr std::array kFirstPictures{FirstPicture{"map/common", true}, FirstPicture{"lobby", true},
-                                    FirstPicture{"img_icon/ic_stage", false}, FirstPicture{"image/small_icon", false}};
+constexpr std::array kFirstPictures{FirstPicture{"map/common", true}, FirstPicture{"lobby/tab_map", true},
+                                    FirstPicture{"lobby/world_item", true}, FirstPicture{"img_icon/ic_stage", false},
+                                    FirstPicture{"image/small_icon/samll_ic_20001", false}};
+
+std::vector<TexturePtr> PagesOf(std::string_view path) {
+    if (const auto sheet = SpriteSheet::Find(path)) return sheet->Pages();
+    if (const Sprite sprite = Sprite::Find(path)) return {sprite.GetTexture()};
+    return {};
+}
 // Scripts that the title's fonts leave unopened: Japanese, whose Chinese characters take a face of their own, and
 // the emoji that players may write.
 constexpr std::array kLaterFontSamples{"スコア 分數", "🍉"};
@@ -75,10 +83,9 @@ Routine LobbyScene::ReadAhead() {
     // Inflated on a worker and uploaded a level a frame, one after another, so that the lobby's first frame draws
     // them as they stand.
     for (const FirstPicture& first : kFirstPictures) {
-        const auto sheet = SpriteSheet::Find(first.sheet);
-        if (!sheet || sheet->Sprites().empty()) continue;
-        const TexturePtr& picture = sheet->Sprites().front().GetTexture();
-        while (!Renderer::PrepareToShow(picture, first.drawnSmall)) co_await NextFrame();
+        for (const TexturePtr& page : PagesOf(first.path)) {
+            while (!Renderer::PrepareToShow(page, first.drawnSmall)) co_await NextFrame();
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/graphics/SpriteSheet.h"
@@ -49,6 +50,28 @@ TEST(SheetFile, TellsWhatOfASpriteHidesWhatIsBehindIt) {
     const auto older = SpriteSheet::Parse(ToBytes("4 4\nold 0 0 4 4 1 0.5 0.5 0 0 0 0 0\n\n"));
     ASSERT_TRUE(older);
     EXPECT_EQ(older->Named("old").GetOpacity(), Opacity::None);
+}
+
+// What a screen draws together lies on the sheet's first page; the rest is cut between shelves into pages, unless one
+// group holds every sprite.
+TEST(SheetFile, LaysTheSpritesThatAScreenDrawsTogetherOnPagesOfTheirOwn) {
+    std::vector<pack::Picture> pictures;
+    for (int i = 0; i < 30; ++i) {
+        const auto shade = static_cast<uint8_t>(8 * i);
+        pictures.push_back({fmt::format("icon_{}", i), Bitmap(120, 120 - i, {shade, 0, 0, 255})});
+    }
+    pictures[7].group = pictures[23].group = 1;
+    const auto sheet = SpriteSheet::Parse(pack::MakeSheet(pictures));
+    ASSERT_TRUE(sheet);
+    ASSERT_GT(sheet->Pages().size(), 2);
+    for (const pack::Picture& picture : pictures) {
+        const Sprite sprite = sheet->Named(picture.name);
+        EXPECT_EQ(sprite.Pixels(), picture.bitmap) << picture.name;
+        if (picture.group == 1) EXPECT_EQ(sprite.GetTexture(), sheet->Pages().front()) << picture.name;
+    }
+
+    for (pack::Picture& picture : pictures) picture.group = 1;
+    EXPECT_EQ(SpriteSheet::Parse(pack::MakeSheet(pictures))->Pages().size(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -15,8 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDrawingVersion = 2;  // raise it when the same files are to give other sheets
+constexpr int kDrawingVersion = 4;  // raise it when the same files are to give other sheets
 constexpr const char* kPaletteFile = "../ui/parts/Palette.xml";
+// In a sheet's folder: a paragraph for each screen, naming the sprites that it draws together (docs/look.md).
+constexpr const char* kPagesFile = "pages.txt";
 
 // The files of each sheet, below content/art. Those whose names begin with "_" only serve others.
 std::map<std::string, std::vector<fs::path>> FindSheets(const fs::path& art) {
@@ -69,6 +73,43 @@ std::vector<Picture> DrawSheet(Artist& artist, const std::vector<fs::path>& sour
     return pictures;
 }
 
+// Gives the sprites named in each paragraph of the pages file the paragraph's group, from 1; "*" names every sprite.
+void GroupByScreens(const fs::path& art, const std::string& sheet, std::vector<Picture>& pictures,
+                    std::set<std::string>& filesRead) {
+    const fs::path file = fs::path(sheet) / kPagesFile;
+    const std::optional<std::string> text = Files::ReadText(art / file);
+    if (!text) return;
+    filesRead.insert(file);
+    std::map<std::string, int, std::less<>> groups;
+    int group = 1;
+    bool inParagraph = false;
+    for (const std::string_view line : Split(*text, '\n')) {
+        if (Trim(line).starts_with('#')) continue;
+        if (Trim(line).empty()) {
+            group += inParagraph;
+            inParagraph = false;
+            continue;
+        }
+        for (const std::string_view name : Split(Trim(line), ' ')) {
+            if (name == "*") {
+                for (const Picture& picture : pictures) groups.emplace(picture.name, group);
+            } else if (!name.empty()) {
+                groups.emplace(name, group);
+            }
+        }
+        inParagraph = true;
+    }
+    for (Picture& picture : pictures) {
+        const auto found = groups.find(picture.name);
+        if (found == groups.end()) continue;
+        picture.group = found->second;
+        groups.erase(found);
+    }
+    if (!groups.empty()) {
+        throw std::runtime_error(fmt::format("{} names no sprite \"{}\"", kPagesFile, groups.begin()->first));
+    }
+}
+
 void PackArt(const Folders& folders) {
     const fs::path art = folders.content / "art";
     const fs::path stamps = folders.scratch / "sheets";
@@ -86,7 +127,9 @@ void PackArt(const Folders& folders) {
         if (fs::exists(SheetFile(folders.resources, sheet)) && IsCurrent(ReadText(stamp), art, sources)) continue;
         artist.filesRead = {kPaletteFile};
         try {
-            WriteSheet(folders.resources, sheet, DrawSheet(artist, sources));
+            std::vector<Picture> pictures = DrawSheet(artist, sources);
+            GroupByScreens(art, sheet, pictures, artist.filesRead);
+            WriteSheet(folders.resources, sheet, pictures);
         } catch (const std::exception& error) {
             throw ContentError(art / sheet, error.what());
         }

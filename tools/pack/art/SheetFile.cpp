@@ -1,6 +1,8 @@
 #include "tools/pack/art/SheetFile.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -15,6 +17,8 @@ namespace {
 // A sprite's edge is repeated around it, and its cell lies on a grid, so that no mipmap mixes two sprites.
 constexpr int kMargin = 4;
 constexpr int kGrid = 4;
+// At a page's least size, a sprite drawn from another page than the one before it breaks a batch seldom enough.
+constexpr int kPageTexels = 1 << 16;
 // How far around a pixel smooth sampling of the smallest level reaches: two of its texels, each kGrid wide.
 constexpr int kSampledReach = 2 * kGrid;
 constexpr int kNarrowestSheet = 128;
@@ -28,7 +32,11 @@ struct Arrangement {
 std::optional<Arrangement> Arrange(const std::vector<Picture>& pictures, int width) {
     std::vector<size_t> order(pictures.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return pictures[i].bitmap.Height(); });
+    const auto laid = [&](size_t i) {
+        const int group = pictures[i].group;
+        return std::pair(group == 0 ? std::numeric_limits<int>::max() : group, -pictures[i].bitmap.Height());
+    };
+    std::ranges::stable_sort(order, std::less(), laid);
 
     ShelfPacker packer({width, kLargestSheet});
     std::vector<Vec2i> corners(pictures.size());
@@ -73,6 +81,32 @@ Arrangement TightestArrangement(const std::vector<Picture>& pictures) {
     return *best;
 }
 
+// The first row of each page after the first. Pages are cut between shelves, where no sprite's cell lies across the
+// cut, and on the grid, so that smooth sampling and the smaller levels read in a page what they read in the whole
+// sheet; never among the rows of a group that a screen draws together; and at least kPageTexels each.
+std::vector<int> PageTops(Vec2i size, const std::vector<Picture>& pictures, const std::vector<Vec2i>& corners) {
+    std::vector<bool> across(size.y + 1, false);
+    std::map<int, std::pair<int, int>> groupRows;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const int top = corners[i].y;
+        const int bottom = corners[i].y + pictures[i].bitmap.Height() + 2 * kMargin;
+        for (int row = top + 1; row < bottom; ++row) across[row] = true;
+        if (pictures[i].group == 0) continue;
+        const auto [rows, added] = groupRows.try_emplace(pictures[i].group, top, bottom);
+        if (!added) rows->second = {std::min(rows->second.first, top), std::max(rows->second.second, bottom)};
+    }
+    for (const auto& [group, rows] : groupRows) {
+        for (int row = rows.first + 1; row < rows.second; ++row) across[row] = true;
+    }
+    const int leastRows = std::max(kPageTexels / size.x, 1);
+    std::vector<int> tops;
+    for (int row = kGrid; row < size.y; row += kGrid) {
+        const int last = tops.empty() ? 0 : tops.back();
+        if (!across[row] && row - last >= leastRows && size.y - row >= leastRows) tops.push_back(row);
+    }
+    return tops;
+}
+
 }  // namespace
 
 Bytes MakeSheet(const std::vector<Picture>& pictures) {
@@ -82,7 +116,7 @@ Bytes MakeSheet(const std::vector<Picture>& pictures) {
     std::vector<Sprite> sprites;
     std::set<std::string> names;
     for (size_t i = 0; i < pictures.size(); ++i) {
-        const auto& [name, bitmap, shape] = pictures[i];
+        const auto& [name, bitmap, shape, group] = pictures[i];
         if (name.empty() || name.find(' ') != std::string::npos || bitmap.Empty() || !names.insert(name).second) {
             throw std::runtime_error("the sprite \"" + name + "\" is empty, badly named or there twice");
         }
@@ -90,7 +124,7 @@ Bytes MakeSheet(const std::vector<Picture>& pictures) {
         const PixelRect area{corners[i].x + kMargin, corners[i].y + kMargin, bitmap.Width(), bitmap.Height()};
         sprites.emplace_back(texture, area, name, shape, OpacityOf(bitmap, shape));
     }
-    return SpriteSheet::Serialize(sheet, sprites);
+    return SpriteSheet::Serialize(sheet, sprites, PageTops(size, pictures, corners));
 }
 
 std::filesystem::path SheetFile(const std::filesystem::path& resources, const std::string& sheet) {
