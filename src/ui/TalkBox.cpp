@@ -77,7 +77,8 @@ bool TalkBox::IsBackdrop(const Node* node) {
 }
 
 bool TalkBox::TakesTapsInFront() const {
-    if (!tapArea->Enabled() || !tapArea->node->ActiveInHierarchy()) return false;
+    // A bubble that waits for a press elsewhere, as on a button that the lesson holds up, lets its tap do nothing.
+    if (!onNext || !tapArea->Enabled() || !tapArea->node->ActiveInHierarchy()) return false;
     const Rect area = imgBackBlock->node->WorldRect();
     const Vec2 quarter = area.Size() / 4.f;
     const Vec2 middle = area.Center();

@@ -27,8 +27,9 @@ public:
 
     // While there is one, the back key does nothing.
     static bool isInstance() { return enabledCount > 0; }
-    // Enter moves a bubble on wherever a tap would: when the blocker of one takes presses and nothing lies over it at
-    // the middle of the screen or of one of its quarters. False when no bubble would take such a tap.
+    // Enter moves a bubble on wherever a tap would: when the blocker of one takes presses, a tap there moves the lesson
+    // on (it has a listener) and nothing lies over it at the middle of the screen or of one of its quarters. False when
+    // no bubble would take such a tap, so that Enter may press what the lesson lets a tap press.
     static bool MoveOnByKey();
     // The full-screen blocker of a bubble that takes presses: what lies under it may still follow the fingers' gestures
     // and the wheel.
