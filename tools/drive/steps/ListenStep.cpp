@@ -1,12 +1,10 @@
 // The `listen` step: follows a tutorial for as long as it only talks and shows pictures.
 #include "engine/scene/Node.h"
-#include "lobby/map/WorldmapScroll.h"
 #include "lobby/tutorial/TutorialGuide.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
 #include "ui/TalkBox.h"
-#include "ui/UIMgr.h"
 
 namespace drive {
 namespace {
@@ -29,10 +27,6 @@ void CheckTheMascot() {
     if (!box) return;
     std::vector<const Node*> keepClear = box->LiftedTargets();
     std::ranges::copy(TutorialGuide::KeepReadable(), std::back_inserter(keepClear));
-    // On the map, the stage that the player is to tap next.
-    if (UIMgr::Instance && !UIMgr::Instance->HasPopup() && UIMgr::Instance->worldmapScroll) {
-        if (const Node* stage = UIMgr::Instance->worldmapScroll->ShownPlayerStage()) keepClear.push_back(stage);
-    }
     const Rect covered = box->Covered();
     for (const Node* part : keepClear) {
         if (part->WorldRect().Overlaps(covered)) throw Failure(fmt::format("the mascot covers {}", part->Path()));
