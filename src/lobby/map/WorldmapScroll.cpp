@@ -7,6 +7,7 @@
 #include "foundation/Json.h"
 #include "lobby/map/MapAnimations.h"
 #include "lobby/map/MapGroup.h"
+#include "lobby/map/QFSceneButton.h"
 #include "lobby/map/WorldProgress.h"
 #include "lobby/map/Worldmap_InfiniteScroll.h"
 #include "state/UserInfo.h"
@@ -97,6 +98,16 @@ std::vector<const Node*> WorldmapScroll::ShownCards() const {
         if (part.name == "card" && part.ActiveInHierarchy() && part.WorldRect().Overlaps(view)) cards.push_back(&part);
     });
     return cards;
+}
+
+const Node* WorldmapScroll::ShownPlayerStage() const {
+    if (!node->ActiveInHierarchy()) return nullptr;
+    const auto [chapter, index] = std::div(WorldProgress::PlayerStage(), Define::kStagesPerChapter);
+    const MapGroup* group = FindGroup(chapter);
+    if (!group || index >= group->ButtonCount()) return nullptr;
+    const Node* button = group->qfSceneButtons.at(index)->node;
+    const Rect view = scrollView->Viewport()->WorldRect();
+    return button->ActiveInHierarchy() && button->WorldRect().Overlaps(view) ? button : nullptr;
 }
 
 // From the middle of the content's bottom edge.

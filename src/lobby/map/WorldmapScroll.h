@@ -33,6 +33,8 @@ public:
     MapGroup* FindGroup(int chapter) const;  // null unless the chapter is in view or near it
     // The chapters' name cards that lie in view.
     std::vector<const Node*> ShownCards() const;
+    // The button of the stage that the player plays next, where it lies in view; null elsewhere.
+    const Node* ShownPlayerStage() const;
 
     void GotoStage(int stageIdx, bool immediately);
     void GotoChapter(int chapterIdx);

@@ -31,6 +31,7 @@ std::vector<const Node*> TutorialGuide::KeepReadable() {
     std::ranges::copy(UIMgr::Instance->FrontPopupHead(), std::back_inserter(parts));
     if (UIMgr::Instance->HasPopup() || !UIMgr::Instance->worldmapScroll) return parts;
     std::ranges::copy(UIMgr::Instance->worldmapScroll->ShownCards(), std::back_inserter(parts));
+    if (const Node* stage = UIMgr::Instance->worldmapScroll->ShownPlayerStage()) parts.push_back(stage);
     return parts;
 }
 

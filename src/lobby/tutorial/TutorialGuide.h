@@ -20,7 +20,7 @@ public:
     // It talks from the foot of the screen, above the tab bar; over a ready popup, over the friends' times, as the
     // middle would cover the stage's picture and the Start button, and the top the popup's title and close button.
     // Where it would cover what the step shows, or the title or close button of the popup in front, or without a
-    // popup a chapter's name card on the map, it talks from another place.
+    // popup a chapter's name card or the stage that the player plays next on the map, it talks from another place.
 
     // Shows the text of a key, and waits for a tap.
     Routine Say(std::string key);
@@ -38,7 +38,8 @@ public:
     void PutBack();
 
     // What the mascot leaves to be read wherever it talks: the prompts in view, the title and close button of the popup
-    // in front, and without a popup the name cards of the chapters in view.
+    // in front, and without a popup the name cards of the chapters in view and the button of the stage that the
+    // player plays next.
     static std::vector<const Node*> KeepReadable();
 
     // Takes the pointer, without a word.
