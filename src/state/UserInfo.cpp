@@ -44,8 +44,9 @@ void UserInfo::ResetForNewRun() {
     noticeCheck = false;
     PuzzleLastStage = ItemLastStage = LineLastStage = kNoStage;
     showRoomGallery.clear();
-    // And what a run counts, it counts from nothing.
+    // And what a run counts or was told of its day, it counts from nothing: the players' stages cleared today too.
     CustomPlayGameCnt = PlayGameCnt = DoublePointCnt = TimeOverCnt = 0;
+    cleardUserStageUuid.clear();
     VersusContinue = false;
 }
 
