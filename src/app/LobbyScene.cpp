@@ -10,6 +10,7 @@
 #include "engine/text/TextLayout.h"
 #include "lobby/Panel_Lobby.h"
 #include "lobby/bars/QFMainTab.h"
+#include "lobby/map/StageIcons.h"
 #include "stageflow/battle/matching/Tab_Versus.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
@@ -33,7 +34,7 @@ struct FirstPicture {
     bool drawnSmall;
 };
 constexpr std::array kFirstPictures{FirstPicture{"map/common", true}, FirstPicture{"lobby/tab_map", true},
-                                    FirstPicture{"lobby/world_item", true}, FirstPicture{"img_icon/ic_stage", false},
+                                    FirstPicture{"lobby/world_item", true},
                                     FirstPicture{"image/small_icon/samll_ic_20001", false}};
 
 std::vector<TexturePtr> PagesOf(std::string_view path) {
@@ -86,6 +87,19 @@ Routine LobbyScene::ReadAhead() {
         for (const TexturePtr& page : PagesOf(first.path)) {
             while (!Renderer::PrepareToShow(page, first.drawnSmall)) co_await NextFrame();
         }
+    }
+    // Of the stage buttons, the pages of those of the world that the map opens at, whichever chapter; a special stage's
+    // come as a chapter draws them.
+    std::vector<Sprite> buttons{StageIcons::Uncleared()};
+    for (int medals = 0; medals <= StageIcons::STAR3 - StageIcons::STAR0; ++medals)
+        buttons.push_back(StageIcons::Cleared(medals));
+    std::vector<TexturePtr> buttonPages;
+    for (const Sprite& button : buttons) {
+        if (button && std::ranges::find(buttonPages, button.GetTexture()) == buttonPages.end())
+            buttonPages.push_back(button.GetTexture());
+    }
+    for (const TexturePtr& page : buttonPages) {
+        while (!Renderer::PrepareToShow(page, false)) co_await NextFrame();
     }
 }
 

@@ -4,6 +4,8 @@
 #include "data/DataMgr.h"
 #include "engine/device/Device.h"
 #include "engine/device/SignInService.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/SpriteSheet.h"
 #include "engine/scene/Attributes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Timers.h"
@@ -210,5 +212,8 @@ Routine Title::LoadeScene() {
     } while (!UserInfo::IsTimeSync());
 
     gauge->Show(1, "100%");
+    // A start shows the title once.
+    const auto own = SpriteSheet::Find("title");
+    Renderer::LetGoOfPicturesLeftBehind(own ? own->Pages() : std::vector<TexturePtr>{});
     Scenes::Load("Lobby");
 }

@@ -35,6 +35,8 @@ DrawList next;
 Vec2i canvasPixels(Screen::kCanvasSize);
 Renderer::Surround surround{.ground = kBesideTheCanvas};
 bool pictureWanted = false;
+std::optional<Lifetime> screenLeft;    // whose pictures go once a frame without it is drawn
+std::vector<TexturePtr> picturesLeft;  // its own
 double offscreenSeconds = 0;
 std::optional<Bitmap> pictureTaken;
 
@@ -186,6 +188,11 @@ bool Renderer::DrawFrame(Node& root, Vec2i windowPixels, std::vector<Rect>* part
     std::vector<Rect> changed = Changed(next, shown);
     std::swap(next, shown);
     const bool inParts = GetGpu().Draw(shown, changed, parts != nullptr);
+    if (screenLeft && !screenLeft->Alive()) {
+        GetGpu().LetGoOfUndrawn(picturesLeft);
+        screenLeft.reset();
+        picturesLeft.clear();
+    }
     if (parts) {
         parts->clear();
         if (inParts) *parts = std::move(changed);
@@ -267,6 +274,11 @@ bool Renderer::Prepare(const TexturePtr& texture, bool drawnSmall) {
 bool Renderer::PrepareToShow(const TexturePtr& texture, bool drawnSmall) {
     const bool windowed = device ? !device->offscreen : !OffscreenContext::IsNeeded();
     return !windowed || GetGpu().Prepare(texture, drawnSmall);
+}
+
+void Renderer::LetGoOfPicturesLeftBehind(std::vector<TexturePtr> own) {
+    screenLeft = Object::LifetimeOf(&Scenes::Active());
+    picturesLeft = std::move(own);
 }
 
 Renderer::FrameCost Renderer::Measure(Node& root) {

@@ -59,6 +59,11 @@ public:
     // The same for what a window is about to show. Where no window draws, nothing is readied and it is true at once.
     static bool PrepareToShow(const TexturePtr& texture, bool drawnSmall);
 
+    // Once the first frame without the active scene is drawn, the next screen's, lets go of the pictures given, the
+    // leaving screen's own, unless that frame draws them too. For a screen that is seldom seen again, such as the
+    // title: the others keep their pictures while the renderer has room, so that coming back to them is quick.
+    static void LetGoOfPicturesLeftBehind(std::vector<TexturePtr> own);
+
     // Builds the frame without drawing it.
     static FrameCost Measure(Node& root);
     // How long captures have waited for the graphics driver to draw them, since the start. What measures a frame's

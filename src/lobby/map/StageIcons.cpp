@@ -13,6 +13,9 @@ Sprite StageIcons::Cleared(int medals) {
 }
 
 Sprite StageIcons::OfStage(int stage) {
-    if (WorldProgress::Gap(stage) > 0) return Cleared(WorldProgress::Medals(stage));
+    return WorldProgress::Gap(stage) > 0 ? Cleared(WorldProgress::Medals(stage)) : Uncleared();
+}
+
+Sprite StageIcons::Uncleared() {
     return Get(UserInfo::StageModeReturn(NORMAL, INORMAL, LNORMAL));
 }

@@ -31,5 +31,6 @@ public:
 
     // In the selected world.
     static Sprite Cleared(int medals);
+    static Sprite Uncleared();
     static Sprite OfStage(int stage);
 };

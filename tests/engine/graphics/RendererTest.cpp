@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -382,6 +383,51 @@ TEST_F(RendererTest, ATextureIsLetGoOnceItHasNotBeenDrawnForTenSecondsOfFramesDr
     image->texture = sheet;
     EXPECT_EQ(PixelAt(0, 0), kBlue);
     EXPECT_EQ(fetches, 2);
+}
+
+TEST_F(RendererTest, PicturesLeftBehindGoOnceTheNextScreenIsDrawnAndNotBefore) {
+    std::map<std::string, int> fetches;
+    std::map<std::string, TexturePtr> sheets;
+    for (const std::string name : {"own", "shared", "kept", "readied"}) {
+        sheets[name] = Texture::Deferred({4, 4}, [&fetches, name] {
+            ++fetches[name];
+            return Bitmap(4, 4, kBlue);
+        });
+    }
+    const auto show = [&](const std::vector<std::string>& names) {
+        Scenes::Active().Destroy();
+        Step();
+        std::string children;
+        for (size_t i = 0; i < names.size(); ++i) children += fmt::format(R"(<RawImage size="4" pos="{} 0"/>)", 5 * i);
+        const std::vector<RawImage*> images = Build(children)->GetAllInChildren<RawImage>();
+        for (size_t i = 0; i < names.size(); ++i) images[i]->texture = sheets[names[i]];
+        DrawsAgain();
+    };
+    const auto ready = [&] {
+        while (!Renderer::Prepare(sheets["readied"])) {
+        }
+    };
+    const std::vector<std::string> all{"own", "shared", "kept", "readied"};
+    show({"own", "shared", "kept"});
+    ready();
+    show({"kept"});
+    show(all);
+    EXPECT_EQ(fetches, (std::map<std::string, int>{{"own", 1}, {"shared", 1}, {"kept", 1}, {"readied", 1}}))
+        << "another screen keeps what the screens before it drew";
+
+    fetches.clear();
+    sheets["readied"] = Texture::Deferred({4, 4}, [&fetches] {
+        ++fetches["readied"];
+        return Bitmap(4, 4, kBlue);
+    });
+    show({"own", "shared", "kept"});
+    ready();
+    Renderer::LetGoOfPicturesLeftBehind({sheets["own"], sheets["kept"]});
+    DrawsAgain();
+    show({"kept"});
+    show(all);
+    EXPECT_EQ(fetches, (std::map<std::string, int>{{"own", 1}, {"readied", 1}}))
+        << "what the screen left named as its own went, unless the next drew it, and what was readied for later stayed";
 }
 
 // Sheets drawn small, so that each has its smaller levels too: two more than the renderer keeps of what a frame

@@ -53,15 +53,18 @@ TEST_F(ArtStepTest, DrawsAgainExactlyTheSheetsThatAChangeTouches) {
     WriteArt("a/list.sprites", "tile svg shared/_tile");
     WriteArt("b/list.sprites", "ball emoji 🧶");
     WriteArt("c/list.sprites", "ball emoji 🧶");
+    WriteArt("d/list.sprites", "ball emoji 🧶");
     Pack();
-    Files::WriteText(root / "out/b.sheet", "left alone");
+    for (const char* sheet : {"out/b.sheet", "out/d.sheet"}) Files::WriteText(root / sheet, "left alone");
     fs::remove_all(root / "content/art/c");
     WriteTile(6);
+    WriteArt("d/pages.txt", "ball");
     Pack();
 
     EXPECT_EQ(Sheet("a").at(0).Size(), Vec2(4, 6));
     EXPECT_EQ(Files::ReadText(root / "out/b.sheet"), "left alone");
     EXPECT_FALSE(fs::exists(root / "out/c.sheet"));
+    EXPECT_NE(Files::ReadText(root / "out/d.sheet"), "left alone") << "drawn again for the pages file written since";
 }
 
 TEST_F(ArtStepTest, NamesTheLineAtFault) {

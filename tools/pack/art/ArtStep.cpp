@@ -49,10 +49,13 @@ std::string Stamp(const fs::path& art, const std::set<std::string>& files) {
     return fmt::format("{} {}\n{}", kDrawingVersion, std::hash<std::string>()(contents), paths);
 }
 
-bool IsCurrent(const std::string& stamp, const fs::path& art, const std::vector<fs::path>& sources) {
+bool IsCurrent(const std::string& stamp, const fs::path& art, const std::string& sheet,
+               const std::vector<fs::path>& sources) {
     std::set<std::string> files(sources.begin(), sources.end());
     const std::vector<std::string_view> lines = Split(Trim(stamp), '\n');
     for (size_t i = 1; i < lines.size(); ++i) files.emplace(lines[i]);
+    // A pages file written since the sheet was, which its stamp cannot name.
+    if (const fs::path pages = fs::path(sheet) / kPagesFile; fs::exists(art / pages)) files.emplace(pages);
     return stamp == Stamp(art, files);
 }
 
@@ -124,7 +127,8 @@ void PackArt(const Folders& folders) {
     Artist artist(folders.content);
     for (const auto& [sheet, sources] : sheets) {
         const fs::path stamp = stamps / (sheet + ".stamp");
-        if (fs::exists(SheetFile(folders.resources, sheet)) && IsCurrent(ReadText(stamp), art, sources)) continue;
+        if (fs::exists(SheetFile(folders.resources, sheet)) && IsCurrent(ReadText(stamp), art, sheet, sources))
+            continue;
         artist.filesRead = {kPaletteFile};
         try {
             std::vector<Picture> pictures = DrawSheet(artist, sources);

@@ -24,6 +24,7 @@ public:
     Bitmap DrawOffscreen(const DrawList& list);
     Bitmap ReadWindow(const Rect& pixels);                     // what was last drawn into the window there
     bool Prepare(const TexturePtr& texture, bool drawnSmall);  // see Renderer::Prepare
+    void LetGoOfUndrawn(std::span<const TexturePtr> given) { textures.LetGoOfUndrawn(given); }  // see GpuTextures
 
 private:
     struct ShaderUse {

@@ -281,6 +281,15 @@ void GpuTextures::Sweep() {
     });
 }
 
+void GpuTextures::LetGoOfUndrawn(std::span<const TexturePtr> textures) {
+    for (const TexturePtr& texture : textures) {
+        const auto found = entries.find(texture.get());
+        if (found == entries.end() || found->second.lastUse == Time::Frame()) continue;
+        LetGo(found->second);
+        entries.erase(found);
+    }
+}
+
 // Before the upload, so that a new screen's sheets do not come on top of all that the screens before left. Among
 // those drawn equally long ago, the largest goes first.
 void GpuTextures::MakeRoom(Entry& uploaded) {

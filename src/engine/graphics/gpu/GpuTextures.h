@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/graphics/Texture.h"
@@ -50,6 +51,8 @@ public:
     // Once after each frame is drawn, so that what it drew is kept; it also gives the units back their textures' own
     // sampling.
     void Sweep();
+    // Of those given, lets go of the textures that this frame has not drawn, nor readied a step further.
+    void LetGoOfUndrawn(std::span<const TexturePtr> textures);
 
     static uint64_t UploadCount();  // whole textures and changed areas, since the start, for statistics
 
