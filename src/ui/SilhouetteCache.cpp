@@ -20,8 +20,7 @@ StagePtr StageOf(int stageTotalId, int chapterNo, int stageIndex) {
 
 }  // namespace
 
-SilhouetteCache::SilhouetteCache()
-    : atlas(Texture::Create(Bitmap(kBlockSize * kSlotsPerSide, kBlockSize * kSlotsPerSide), Filter::Point)) {}
+SilhouetteCache::SilhouetteCache() : atlas(Texture::Blank(Vec2i(kBlockSize * kSlotsPerSide), Filter::Point)) {}
 
 Sprite SilhouetteCache::Get(int stageTotalId, int chapterNo, int stageIndex) {
     const auto cached = std::ranges::find(entries, stageTotalId, &Entry::stageTotalId);

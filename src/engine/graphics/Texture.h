@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/graphics/Bitmap.h"
 
@@ -24,6 +25,10 @@ public:
     static TexturePtr Deferred(Vec2i size, std::function<Bitmap()> fetch);
     // The same, fetched a band at a time, so that uploading it never holds the whole picture.
     static TexturePtr Deferred(Vec2i size, Bands fetch);
+    // A clear one that is written in blocks and read by the renderer alone, such as an atlas: no copy of its pixels is
+    // kept here. Each block waits for the next draw, which hands it over; the renderer keeps the texture for as long
+    // as it lives, since it could not be uploaded again.
+    static TexturePtr Blank(Vec2i size, Filter filter = Filter::Smooth);
     static const TexturePtr& White();
 
     bool repeats = false;  // beyond 0..1, instead of stretching its edge; set it before the first draw
@@ -33,8 +38,9 @@ public:
     Vec2i Size() const { return size; }
     Rect UvOf(PixelRect area) const;
 
-    const Bitmap& Pixels();             // fetched, if need be, and kept from then on
-    Bitmap Copy(PixelRect area) const;  // without keeping what had to be fetched for it
+    // Fetched, if need be, and kept from then on. Of a blank texture, only before it is first drawn.
+    const Bitmap& Pixels();
+    Bitmap Copy(PixelRect area) const;  // without keeping what had to be fetched for it; as Pixels of a blank one
     void Write(int x, int y, const Bitmap& block);
     void SetPixel(int x, int y, Color32 color);
     void Replace(Bitmap newPixels);  // of any size
@@ -45,13 +51,22 @@ private:
     friend class GpuTextures;
 
     Texture() = default;
+    struct Block {
+        Vec2i corner;
+        Bitmap pixels;
+    };
+
     void MarkChanged(PixelRect area);
+    void WriteBlock(int x, int y, const Bitmap& block);
     static Bitmap Fetched(const Bands& fetch, Vec2i size, int firstRow, int rows);
 
     Vec2i size{0};
     Filter filter = Filter::Smooth;
     Bands fetch;
     Bitmap bitmap;
+    bool blank = false;         // made so: its pixels are the renderer's, and the blocks not yet handed over
+    bool handedOver = false;    // drawn, and so uploaded
+    std::vector<Block> blocks;  // in the order written
     std::optional<PixelRect> changed;
     uint64_t version = 0;
 };

@@ -248,6 +248,10 @@ std::shared_ptr<Blueprint> Expand(const Element& element, const Scope& scope) {
 
     for (Blueprint::Attribute& attribute : attributes) SetAttribute(*blueprint, std::move(attribute));
     for (auto& child : children) (child->components.empty() ? blueprint->data : blueprint->children).push_back(child);
+    // Kept for as long as the game runs, so without the room that growing left.
+    blueprint->attributes.shrink_to_fit();
+    blueprint->children.shrink_to_fit();
+    blueprint->data.shrink_to_fit();
     return blueprint;
 }
 

@@ -45,7 +45,7 @@ std::pair<TexturePtr, Vec2i> Place(Vec2i size) {
     if (!corner) {
         DropUnseenPages();
         const Vec2i pageSize = glm::max(kPageSize, size);
-        pages.push_back({Texture::Create(Bitmap(pageSize.x, pageSize.y)), ShelfPacker(pageSize)});
+        pages.push_back({Texture::Blank(pageSize), ShelfPacker(pageSize)});
         corner = pages.back().packer.Place(size);
     }
     return {pages.back().texture, *corner};

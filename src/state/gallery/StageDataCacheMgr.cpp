@@ -81,7 +81,7 @@ void StageDataCacheMgr::DeleteStageDataFile(const std::string& uuid) const {
 
 void StageDataCacheMgr::Ready() {
     if (drawTexture) return;
-    drawTexture = Texture::Create(Bitmap(atlasWidth, atlasHeight), Filter::Point);
+    drawTexture = Texture::Blank({atlasWidth, atlasHeight}, Filter::Point);
     for (int index = 0; index < saveAbleCount; ++index) useAbleUVInfos.push_back({.uvIdx = index});
 }
 

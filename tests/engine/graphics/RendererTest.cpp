@@ -385,6 +385,29 @@ TEST_F(RendererTest, ATextureIsLetGoOnceItHasNotBeenDrawnForTenSecondsOfFramesDr
     EXPECT_EQ(fetches, 2);
 }
 
+// An atlas keeps no pixels of its own: what was written before its first draw and after it must show, and it is never
+// let go, since nothing could upload it again.
+TEST_F(RendererTest, ABlankTextureShowsWhatWasWrittenBeforeAndAfterItsFirstDrawAndIsKeptUndrawn) {
+    RawImage* image = Build(R"(<RawImage size="40"/>)")->GetInChildren<RawImage>();
+    const TexturePtr atlas = Texture::Blank({4, 4});
+    atlas->Write(0, 0, Bitmap(2, 4, kGreen));
+    atlas->Write(0, 0, Bitmap(2, 4, kRed));
+    image->texture = atlas;
+    EXPECT_EQ(PixelAt(-10, 0), kRed);
+    EXPECT_EQ(PixelAt(10, 0), kClear);
+
+    atlas->Write(2, 0, Bitmap(4, 4, kBlue));  // half of it beyond the edge
+    EXPECT_EQ(PixelAt(10, 0), kBlue);
+    EXPECT_EQ(PixelAt(-10, 0), kRed);
+
+    RunFor(11);
+    image->texture = Texture::Create(Bitmap(4, 4, kGreen));
+    EXPECT_EQ(PixelAt(0, 0), kGreen);  // a frame drawn, after which what has not been drawn for long goes
+    image->texture = atlas;
+    EXPECT_EQ(PixelAt(-10, 0), kRed);
+    EXPECT_EQ(PixelAt(10, 0), kBlue);
+}
+
 TEST_F(RendererTest, PicturesLeftBehindGoOnceTheNextScreenIsDrawnAndNotBefore) {
     std::map<std::string, int> fetches;
     std::map<std::string, TexturePtr> sheets;

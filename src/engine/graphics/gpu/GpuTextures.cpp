@@ -55,6 +55,15 @@ void WriteLevel(int level, int firstRow, const Bitmap& pixels) {
                     pixels.Pixels().data());
 }
 
+// The room made for a texture holds no pixels of its own.
+void WriteClear(Vec2i size) {
+    const Bitmap band(size.x, std::min(size.y, Texture::kBandRows));
+    for (int row = 0; row < size.y; row += band.Height()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, std::min(band.Height(), size.y - row), GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.Pixels().data());
+    }
+}
+
 // Levels given one by one are first kept apart, and the software renderer then makes room for all of them together
 // and copies them in when the texture is first drawn: nearly twice the texture's memory for a moment, and some of it
 // kept. Room made at once for the levels to come is written in place. A picture too small to halve that often gets the
@@ -104,9 +113,13 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
         Upload(entry, *texture, entry.smallLevels);
     } else if (const auto area = texture->changed) {
         ++uploadCount;
-        const Bitmap block = Premultiplied(texture->bitmap.Cropped(*area));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area->x, area->y, area->width, area->height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        block.Pixels().data());
+        if (texture->blank) {
+            HandOverBlocks(*texture);
+        } else {
+            const Bitmap block = Premultiplied(texture->bitmap.Cropped(*area));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, area->x, area->y, area->width, area->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            block.Pixels().data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);  // a sheet that is written to has stale mipmaps
     } else if (texture->fetch && !entry.smallLevels && levelsSampled().highest > 0) {
         entry.smallLevels = true;
@@ -222,7 +235,11 @@ void GpuTextures::Upload(Entry& entry, Texture& texture, bool withSmallLevels) {
     glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
     const int deepestLevel = RoomForLevels(texture.size, withSmallLevels ? kDeepestLevel : 0);
-    if (texture.fetch && texture.bitmap.Empty()) {
+    if (texture.blank) {
+        WriteClear(texture.size);
+        HandOverBlocks(texture);
+        texture.handedOver = true;
+    } else if (texture.fetch && texture.bitmap.Empty()) {
         UploadInBands(texture, deepestLevel);
     } else {
         Bitmap pixels = Premultiplied(texture.bitmap);
@@ -252,6 +269,15 @@ void GpuTextures::UploadInBands(const Texture& texture, int deepestLevel) {
     });
 }
 
+void GpuTextures::HandOverBlocks(Texture& texture) {
+    for (auto& [corner, pixels] : texture.blocks) {
+        const Bitmap block = Premultiplied(std::move(pixels));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, block.Width(), block.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        block.Pixels().data());
+    }
+    texture.blocks.clear();
+}
+
 void GpuTextures::SetSampling(const Texture& texture, int deepestLevel) {
     ++uploadCount;
     const GLint filter = texture.filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
@@ -275,7 +301,8 @@ void GpuTextures::Sweep() {
     }
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
-        const bool unused = entry.texture.expired() || Time::Frame() - entry.lastUse > kIdleFramesBeforeFreeing;
+        const bool unused =
+            entry.texture.expired() || (Time::Frame() - entry.lastUse > kIdleFramesBeforeFreeing && !IsKept(entry));
         if (unused) LetGo(entry);
         return unused;
     });
@@ -284,7 +311,7 @@ void GpuTextures::Sweep() {
 void GpuTextures::LetGoOfUndrawn(std::span<const TexturePtr> textures) {
     for (const TexturePtr& texture : textures) {
         const auto found = entries.find(texture.get());
-        if (found == entries.end() || found->second.lastUse == Time::Frame()) continue;
+        if (found == entries.end() || found->second.lastUse == Time::Frame() || IsKept(found->second)) continue;
         LetGo(found->second);
         entries.erase(found);
     }
@@ -298,7 +325,7 @@ void GpuTextures::MakeRoom(Entry& uploaded) {
     if (held <= kKeptBytes) return;
     std::vector<std::pair<const Texture* const, Entry>*> notDrawnNow;
     for (auto& pair : entries) {
-        if (pair.second.lastUse < Time::Frame()) notDrawnNow.push_back(&pair);
+        if (pair.second.lastUse < Time::Frame() && !IsKept(pair.second)) notDrawnNow.push_back(&pair);
     }
     std::ranges::sort(notDrawnNow, [](const auto* a, const auto* b) {
         return std::tie(a->second.lastUse, b->second.bytes) < std::tie(b->second.lastUse, a->second.bytes);
@@ -308,6 +335,12 @@ void GpuTextures::MakeRoom(Entry& uploaded) {
         LetGo(pair->second);
         entries.erase(pair->first);
     }
+}
+
+// A blank texture's pixels are here alone.
+bool GpuTextures::IsKept(const Entry& entry) {
+    const TexturePtr texture = entry.texture.lock();
+    return texture && texture->handedOver;
 }
 
 void GpuTextures::LetGo(const Entry& entry) {

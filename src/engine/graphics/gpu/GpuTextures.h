@@ -73,9 +73,11 @@ private:
     bool Sample(const Entry& entry, bool repeats, int unit, Levels levels);  // with the unit active
     static void Upload(Entry& entry, Texture& texture, bool withSmallLevels);
     static void UploadInBands(const Texture& texture, int deepestLevel);
+    static void HandOverBlocks(Texture& texture);  // the blank texture's, to the one bound
     static void SetSampling(const Texture& texture, int deepestLevel);
     static size_t Bytes(const Entry& entry);
     void MakeRoom(Entry& uploaded);
+    static bool IsKept(const Entry& entry);  // never let go while its texture lives
     void LetGo(const Entry& entry);
     unsigned OneLevel(int level, bool repeats);  // a sampler
 
