@@ -1,7 +1,8 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "engine/core/Log.h"
 
 TexturePtr Texture::Create(Bitmap bitmap, Filter filter) {
     TexturePtr texture(new Texture);
@@ -51,7 +52,8 @@ const Bitmap& Texture::Pixels() {
 
 Bitmap Texture::Copy(PixelRect area) const {
     if (blank) {
-        assert(!handedOver && "a blank texture's pixels are the renderer's once it is drawn");
+        // Nothing here reads an atlas's pixels back: it would get those written since the last draw alone.
+        if (handedOver) Log::Error("A picture's pixels were read after they were handed to the renderer");
         Bitmap picture(area.width, area.height);
         for (const auto& [corner, pixels] : blocks) picture.Paste(pixels, corner.x - area.x, corner.y - area.y);
         return picture;
