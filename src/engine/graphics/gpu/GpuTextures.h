@@ -16,7 +16,8 @@ class GpuTextures {
 public:
     // Beyond this much, what has been drawn longest ago is let go first, however recently: the software renderer
     // keeps every texture in the process's own memory. It holds the world map's sheets and a large panel's over them,
-    // so that closing the panel seldom uploads the map's again; a frame that draws more keeps what it draws.
+    // so that closing the panel seldom uploads the map's again; a frame that draws more keeps what it draws. A blank
+    // texture, which could not be uploaded again, is never let go while it lives.
     static constexpr size_t kKeptBytes = 96 << 20;
 
     GpuTextures() = default;
