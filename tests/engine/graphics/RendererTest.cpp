@@ -297,6 +297,15 @@ TEST_F(RendererTest, ASheetDrawnLargeAndSmallAtOnceIsSharpAndSmoothWhereEachIs) 
     EXPECT_LT(MostUnlikeGrey(picture, 27, 37), 8);
 }
 
+// Its smaller levels are then stale, and it is drawn small from its largest.
+TEST_F(RendererTest, ASheetWrittenToAfterItWasDrawnSmallShowsWhatWasWrittenDrawnSmall) {
+    RawImage* image = Build(R"(<RawImage size="13"/>)")->GetInChildren<RawImage>();
+    image->texture = Texture::Deferred({64, 64}, [] { return Bitmap(64, 64, kBlue); });
+    ASSERT_EQ(PixelAt(0, 0), kBlue);
+    image->texture->Write(0, 0, Bitmap(64, 64, kGreen));
+    EXPECT_EQ(PixelAt(0, 0), kGreen);
+}
+
 // Translucent, and of a height that leaves a last band of many rows or of one.
 Bitmap Speckled(int height) {
     Bitmap picture(200, height);
