@@ -297,6 +297,31 @@ TEST_F(RendererTest, ASheetDrawnLargeAndSmallAtOnceIsSharpAndSmoothWhereEachIs) 
     EXPECT_LT(MostUnlikeGrey(picture, 27, 37), 8);
 }
 
+// The ground, a run of upright rectangles, is drawn as a scene of its own, and the turned square and what lies over it
+// as another: each once, in its order.
+TEST_F(RendererTest, ATurnedSpriteBetweenUprightOnesIsDrawnInItsOrderAndEachLayerOnce) {
+    stage = Templates::FromText(R"(<Node size="200">
+        <Image color="#FF0000" size="200"/><Image color="#00FF00" size="200" alpha="0.5"/>
+        <RawImage size="80" rotation="30"/>
+        <Image color="#FFFFFF" size="20" alpha="0.5"/>
+    </Node>)");
+    stage->GetInChildren<RawImage>()->texture = Texture::Create(Bitmap(4, 4, kBlue));
+    ASSERT_EQ(Renderer::Measure(*stage).drawCalls, 3);
+    const Bitmap picture = Renderer::CaptureNode(*stage, {200, 200});
+    EXPECT_EQ(picture.At(5, 5), (Color32{127, 128, 0, 255}));
+    EXPECT_EQ(picture.At(100, 130), kBlue);
+    EXPECT_EQ(picture.At(100, 100), (Color32{128, 128, 255, 255}));
+}
+
+// Its smaller levels are then stale, and it is drawn small from its largest.
+TEST_F(RendererTest, ASheetWrittenToAfterItWasDrawnSmallShowsWhatWasWrittenDrawnSmall) {
+    RawImage* image = Build(R"(<RawImage size="13"/>)")->GetInChildren<RawImage>();
+    image->texture = Texture::Deferred({64, 64}, [] { return Bitmap(64, 64, kBlue); });
+    ASSERT_EQ(PixelAt(0, 0), kBlue);
+    image->texture->Write(0, 0, Bitmap(64, 64, kGreen));
+    EXPECT_EQ(PixelAt(0, 0), kGreen);
+}
+
 // Translucent, and of a height that leaves a last band of many rows or of one.
 Bitmap Speckled(int height) {
     Bitmap picture(200, height);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/Texture.h"
 #include "engine/time/Job.h"
@@ -20,7 +21,7 @@ public:
     // texture, which could not be uploaded again, is never let go while it lives.
     static constexpr size_t kKeptBytes = 96 << 20;
 
-    GpuTextures() = default;
+    GpuTextures();  // with the context current
     GpuTextures(const GpuTextures&) = delete;
     ~GpuTextures();
 
@@ -58,12 +59,27 @@ public:
     static uint64_t UploadCount();  // whole textures and changed areas, since the start, for statistics
 
 private:
+    // How texels are given to the driver: premultiplied, and in the window's own order of channels where the driver
+    // takes that, since the software renderer then draws a rectangle of a picture along a much quicker path.
+    struct Texels {
+        bool bgra = false;
+
+        Bitmap From(Bitmap straight) const;
+        unsigned Format() const;
+        void Write(int level, Vec2i corner, const Bitmap& pixels) const;  // to the bound texture
+        void WriteClear(Vec2i size) const;
+        int RoomForLevels(Vec2i size, int deepestWanted) const;
+        std::vector<Bitmap> MipLevels(Bitmap straight, int deepestLevel) const;
+    };
+
     struct Entry {
         std::weak_ptr<Texture> texture;
         unsigned name = 0;
         Vec2i size{0};
         int64_t lastUse = 0;
         bool smallLevels = false;
+        int deepestLevel = 0;  // that the texture's sampling reaches
+        int baseLevel = 0;
         size_t bytes = 0;
         std::optional<Job<std::vector<Bitmap>>> ahead;  // the levels being made for Prepare
         std::vector<Bitmap> levelsAhead;                // those made, with the first `levelsUploaded` uploaded
@@ -71,19 +87,20 @@ private:
     };
 
     Entry& Named(const TexturePtr& texture);
-    bool Sample(const Entry& entry, bool repeats, int unit, Levels levels);  // with the unit active
-    static void Upload(Entry& entry, Texture& texture, bool withSmallLevels);
-    static void UploadInBands(const Texture& texture, int deepestLevel);
-    static void HandOverBlocks(Texture& texture);  // the blank texture's, to the one bound
-    static void SetSampling(const Texture& texture, int deepestLevel);
+    bool Sample(Entry& entry, bool repeats, int unit, Levels levels);  // with the unit active and the texture bound
+    void Upload(Entry& entry, Texture& texture, bool withSmallLevels) const;
+    void UploadInBands(const Texture& texture, int deepestLevel) const;
+    void HandOverBlocks(Texture& texture) const;  // the blank texture's, to the one bound
+    static void SetSampling(Entry& entry, const Texture& texture, int deepestLevel);  // of a texture just made
     static size_t Bytes(const Entry& entry);
     void MakeRoom(Entry& uploaded);
     static bool IsKept(const Entry& entry);  // never let go while its texture lives
     void LetGo(const Entry& entry);
-    unsigned OneLevel(int level, bool repeats);  // a sampler
+    unsigned BaseLevelAlone(bool repeats);  // a sampler
 
+    const Texels texels;
     std::unordered_map<const Texture*, Entry> entries;
-    std::array<std::array<unsigned, 2>, kDeepestLevel + 1> oneLevel{};  // by level and whether it repeats
-    std::bitset<2> samplingUnits;                                       // that have a sampler of their own bound
-    size_t held = 0;                                                    // bytes
+    std::array<unsigned, 2> baseLevelAlone{};  // by whether it repeats
+    std::bitset<2> samplingUnits;              // that have a sampler of their own bound
+    size_t held = 0;                           // bytes
 };
