@@ -117,7 +117,7 @@ GpuTextures::GpuTextures() : texels{.bgra = TakesBgra()} {}
 
 GpuTextures::~GpuTextures() {
     for (const auto& [texture, entry] : entries) glDeleteTextures(1, &entry.name);
-    glDeleteSamplers(static_cast<GLsizei>(baseLevelAlone.size()), baseLevelAlone.data());
+    for (auto& samplers : oneLevel) glDeleteSamplers(static_cast<GLsizei>(samplers.size()), samplers.data());
 }
 
 void GpuTextures::WillDraw(const TexturePtr& texture) {
@@ -149,7 +149,6 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
             texels.Write(0, {area->x, area->y}, texels.From(texture->bitmap.Cropped(*area)));
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);  // a sheet that is written to has stale mipmaps
-        entry.deepestLevel = 0;
     } else if (texture->fetch && !entry.smallLevels && levelsSampled().highest > 0) {
         entry.smallLevels = true;
         MakeRoom(entry);
@@ -169,18 +168,13 @@ bool GpuTextures::Hold(const TexturePtr& texture, int unit, Levels levels) {
     return chosen;
 }
 
-// A level is held by making it the texture's base and sampling that alone, which the software renderer draws as
-// quickly as a texture without smaller levels.
-bool GpuTextures::Sample(Entry& entry, bool repeats, int unit, Levels levels) {
+// A level other than the largest is held by a sampler with levels, which the software renderer draws along its slower
+// path: its quicker one would read the largest level where a texture's base is set to another.
+bool GpuTextures::Sample(const Entry& entry, bool repeats, int unit, Levels levels) {
     const int lowest = entry.smallLevels ? std::min(levels.lowest, kDeepestLevel) : 0;
     const int highest = entry.smallLevels ? std::min(levels.highest, kDeepestLevel) : 0;
-    const bool held = entry.smallLevels && lowest == highest;
-    const int base = held ? std::min(lowest, entry.deepestLevel) : 0;
-    if (base != entry.baseLevel) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
-        entry.baseLevel = base;
-    }
-    glBindSampler(unit, held ? BaseLevelAlone(repeats) : 0);
+    const bool held = entry.smallLevels && lowest == highest;  // to one level, by a sampler of its own
+    glBindSampler(unit, held ? OneLevel(lowest, repeats) : 0);
     samplingUnits.set(unit, held);
     return lowest != highest;
 }
@@ -227,7 +221,7 @@ bool GpuTextures::Prepare(const TexturePtr& texture, bool drawnSmall) {
     entry.size = texture->size;
     entry.smallLevels = level > 0;
     MakeRoom(entry);
-    SetSampling(entry, *texture, static_cast<int>(level));
+    SetSampling(*texture, static_cast<int>(level));
     entry.levelsAhead.clear();
     texture->changed.reset();
     return false;
@@ -245,14 +239,17 @@ GpuTextures::Entry& GpuTextures::Named(const TexturePtr& texture) {
     return entry;
 }
 
-// Like a texture's own state, without its smaller levels: only smooth textures have them.
-unsigned GpuTextures::BaseLevelAlone(bool repeats) {
-    unsigned& sampler = baseLevelAlone[repeats];
+// Like a texture's own state, held to one of its levels: only smooth textures have smaller ones. Held to the largest,
+// it has none, which the software renderer's quicker path takes.
+unsigned GpuTextures::OneLevel(int level, bool repeats) {
+    unsigned& sampler = oneLevel[level][repeats];
     if (sampler != 0) return sampler;
     glGenSamplers(1, &sampler);
     const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, level == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, static_cast<float>(level));
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, static_cast<float>(level));
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
     return sampler;
@@ -283,7 +280,7 @@ void GpuTextures::Upload(Entry& entry, Texture& texture, bool withSmallLevels) c
             texels.Write(level, {0, 0}, pixels);
         }
     }
-    SetSampling(entry, texture, deepestLevel);
+    SetSampling(texture, deepestLevel);
 }
 
 // The renderer keeps its own copy, so a fetched picture is never held whole: each band is made ready, written to its
@@ -309,10 +306,8 @@ void GpuTextures::HandOverBlocks(Texture& texture) const {
     texture.blocks.clear();
 }
 
-void GpuTextures::SetSampling(Entry& entry, const Texture& texture, int deepestLevel) {
+void GpuTextures::SetSampling(const Texture& texture, int deepestLevel) {
     ++uploadCount;
-    entry.deepestLevel = deepestLevel;
-    entry.baseLevel = 0;
     const GLint filter = texture.filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -78,8 +78,6 @@ private:
         Vec2i size{0};
         int64_t lastUse = 0;
         bool smallLevels = false;
-        int deepestLevel = 0;  // that the texture's sampling reaches
-        int baseLevel = 0;
         size_t bytes = 0;
         std::optional<Job<std::vector<Bitmap>>> ahead;  // the levels being made for Prepare
         std::vector<Bitmap> levelsAhead;                // those made, with the first `levelsUploaded` uploaded
@@ -87,20 +85,20 @@ private:
     };
 
     Entry& Named(const TexturePtr& texture);
-    bool Sample(Entry& entry, bool repeats, int unit, Levels levels);  // with the unit active and the texture bound
+    bool Sample(const Entry& entry, bool repeats, int unit, Levels levels);  // with the unit active
     void Upload(Entry& entry, Texture& texture, bool withSmallLevels) const;
     void UploadInBands(const Texture& texture, int deepestLevel) const;
     void HandOverBlocks(Texture& texture) const;  // the blank texture's, to the one bound
-    static void SetSampling(Entry& entry, const Texture& texture, int deepestLevel);  // of a texture just made
+    static void SetSampling(const Texture& texture, int deepestLevel);
     static size_t Bytes(const Entry& entry);
     void MakeRoom(Entry& uploaded);
     static bool IsKept(const Entry& entry);  // never let go while its texture lives
     void LetGo(const Entry& entry);
-    unsigned BaseLevelAlone(bool repeats);  // a sampler
+    unsigned OneLevel(int level, bool repeats);  // a sampler
 
     const Texels texels;
     std::unordered_map<const Texture*, Entry> entries;
-    std::array<unsigned, 2> baseLevelAlone{};  // by whether it repeats
-    std::bitset<2> samplingUnits;              // that have a sampler of their own bound
-    size_t held = 0;                           // bytes
+    std::array<std::array<unsigned, 2>, kDeepestLevel + 1> oneLevel{};  // by level and whether it repeats
+    std::bitset<2> samplingUnits;                                       // that have a sampler of their own bound
+    size_t held = 0;                                                    // bytes
 };
