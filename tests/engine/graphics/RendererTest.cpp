@@ -297,22 +297,6 @@ TEST_F(RendererTest, ASheetDrawnLargeAndSmallAtOnceIsSharpAndSmoothWhereEachIs) 
     EXPECT_LT(MostUnlikeGrey(picture, 27, 37), 8);
 }
 
-// The ground, a run of upright rectangles, is drawn as a scene of its own, and the turned square and what lies over it
-// as another: each once, in its order.
-TEST_F(RendererTest, ATurnedSpriteBetweenUprightOnesIsDrawnInItsOrderAndEachLayerOnce) {
-    stage = Templates::FromText(R"(<Node size="200">
-        <Image color="#FF0000" size="200"/><Image color="#00FF00" size="200" alpha="0.5"/>
-        <RawImage size="80" rotation="30"/>
-        <Image color="#FFFFFF" size="20" alpha="0.5"/>
-    </Node>)");
-    stage->GetInChildren<RawImage>()->texture = Texture::Create(Bitmap(4, 4, kBlue));
-    ASSERT_EQ(Renderer::Measure(*stage).drawCalls, 3);
-    const Bitmap picture = Renderer::CaptureNode(*stage, {200, 200});
-    EXPECT_EQ(picture.At(5, 5), (Color32{127, 128, 0, 255}));
-    EXPECT_EQ(picture.At(100, 130), kBlue);
-    EXPECT_EQ(picture.At(100, 100), (Color32{128, 128, 255, 255}));
-}
-
 // Its smaller levels are then stale, and it is drawn small from its largest.
 TEST_F(RendererTest, ASheetWrittenToAfterItWasDrawnSmallShowsWhatWasWrittenDrawnSmall) {
     RawImage* image = Build(R"(<RawImage size="13"/>)")->GetInChildren<RawImage>();

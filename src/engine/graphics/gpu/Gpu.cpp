@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <string_view>
 
 #include <GLES3/gl3.h>
 #include <glm/mat2x2.hpp>
@@ -78,66 +77,6 @@ void ForEachPartAround(const Rect& area, const Rect& hole, const Use& use) {
 // From this many, the triangles of a batch that reach into a part of its area are drawn alone.
 constexpr uint32_t kManyIndices = 3 * 256;
 
-// Whether each pair of triangles of a batch is a rectangle upright on the screen, as the software renderer finds
-// them: six corners of one box.
-bool Upright(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex) {
-    if (batch.indexCount % 6 != 0) return false;
-    for (size_t first = firstIndex; first < firstIndex + batch.indexCount; first += 6) {
-        const std::span<const uint32_t> corners = std::span(list.indices).subspan(first, 6);
-        Rect box{list.vertices[corners[0]].position, list.vertices[corners[0]].position};
-        for (const uint32_t corner : corners)
-            box = box.Union({list.vertices[corner].position, list.vertices[corner].position});
-        for (const uint32_t corner : corners) {
-            const Vec2 at = list.vertices[corner].position;
-            if ((at.x != box.min.x && at.x != box.max.x) || (at.y != box.min.y && at.y != box.max.y)) return false;
-        }
-    }
-    return true;
-}
-
-// The software renderer draws a tile of 64 pixels along its quicker path only where all that a scene draws there is
-// upright rectangles: a turned sprite or a line sends every layer of its tiles along the slower one. So a run of
-// upright batches that covers this many pixels of the areas drawn, sixteen tiles' worth, such as the ground under a
-// screen's figures, is drawn as a scene of its own. Each scene costs the renderer's threads a meeting, which a smaller
-// run does not repay.
-constexpr float kPixelsOfAScene = 65536;
-
-bool IsSoftwareRenderer() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name && std::string_view(name).starts_with("llvmpipe");
-}
-
-// The batches that begin a scene, after the first; those that draw nothing in the areas do not count.
-std::vector<size_t> SceneStarts(const DrawList& list, std::span<const Rect> areas) {
-    struct Run {
-        size_t first = 0;
-        bool upright = false;
-        float pixels = 0;
-    };
-    std::vector<Run> runs;
-    size_t firstIndex = 0;
-    for (size_t index = 0; index < list.batches.size(); ++index) {
-        const DrawList::Batch& batch = list.batches[index];
-        float pixels = 0;
-        for (const Rect& area : areas) {
-            const Rect touched = batch.Touched().Intersection(area);
-            if (!touched.Empty()) pixels += touched.Width() * touched.Height();
-        }
-        if (pixels > 0) {
-            const bool upright = Upright(list, batch, firstIndex);
-            if (runs.empty() || runs.back().upright != upright) runs.push_back({index, upright, 0});
-            runs.back().pixels += pixels;
-        }
-        firstIndex += batch.indexCount;
-    }
-    std::vector<size_t> starts;
-    for (size_t run = 1; run < runs.size(); ++run) {
-        const Run& upright = runs[run].upright ? runs[run] : runs[run - 1];
-        if (upright.pixels >= kPixelsOfAScene) starts.push_back(runs[run].first);
-    }
-    return starts;
-}
-
 void Unpremultiply(Bitmap& bitmap) {
     for (Color32& pixel : bitmap.Pixels()) {
         if (pixel.a == 0 || pixel.a == 255) continue;
@@ -147,7 +86,7 @@ void Unpremultiply(Bitmap& bitmap) {
 
 }  // namespace
 
-Gpu::Gpu() : inScenes(IsSoftwareRenderer()) {
+Gpu::Gpu() {
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     glGenBuffers(1, &partIndexBuffer);
@@ -229,26 +168,14 @@ void Gpu::Paint(const DrawList& list, std::span<const Rect> areas) {
     inUse = {};
     const Color background = list.background * list.background.a;
     glClearColor(background.r, background.g, background.b, list.background.a);
-    std::vector<size_t> ends = inScenes ? SceneStarts(list, areas) : std::vector<size_t>{};
-    ends.push_back(list.batches.size());
-    size_t first = 0;
-    size_t firstIndex = 0;
-    for (const size_t end : ends) {
-        // Ends the scene, and waits for it to be drawn, so that the next is made in the same memory: where it is made
-        // meanwhile, the software renderer keeps another of about 4 MiB.
-        if (first > 0) glFinish();
-        for (const Rect& area : areas) {
-            if (first == 0) {
-                Scissor(area);
-                glClear(GL_COLOR_BUFFER_BIT);
-            }
-            size_t index = firstIndex;
-            for (size_t batch = first; batch < end; ++batch) {
-                DrawBatch(list, list.batches[batch], index, area);
-                index += list.batches[batch].indexCount;
-            }
+    for (const Rect& area : areas) {
+        Scissor(area);
+        glClear(GL_COLOR_BUFFER_BIT);
+        size_t firstIndex = 0;
+        for (const DrawList::Batch& batch : list.batches) {
+            DrawBatch(list, batch, firstIndex, area);
+            firstIndex += batch.indexCount;
         }
-        for (; first < end; ++first) firstIndex += list.batches[first].indexCount;
     }
     textures.Sweep();
 }

@@ -52,7 +52,6 @@ private:
                   bool levelsDiffer, bool masked);
     void UseShader(const DrawList& list, const DrawList::Batch& batch, bool masked, bool sharpened);
 
-    const bool inScenes;  // see SceneStarts
     GpuTextures textures;
     ShaderUse inUse;  // in this frame
     std::map<Shader::Variant, Shader> shaders;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -18,17 +17,12 @@ constexpr int64_t kIdleFramesBeforeFreeing = 600;
 
 uint64_t uploadCount = 0;
 
-constexpr GLenum kBgra = 0x80E1;  // of GL_EXT_texture_format_BGRA8888: a format, and the texture's own
-
-// Where the driver lists it: textures kept in the order of the window's channels.
-bool TakesBgra() {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
-        if (name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return true;
+Bitmap Premultiplied(Bitmap bitmap) {
+    for (Color32& pixel : bitmap.Pixels()) {
+        if (pixel.a == 255) continue;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
     }
-    return false;
+    return bitmap;
 }
 
 // Quicker than the driver's own, where that has to compile a shader first. A side of odd length repeats its last
@@ -56,64 +50,40 @@ Bitmap Halved(const Bitmap& premultiplied) {
     return half;
 }
 
-}  // namespace
-
-Bitmap GpuTextures::Texels::From(Bitmap straight) const {
-    for (Color32& pixel : straight.Pixels()) {
-        if (bgra) std::swap(pixel.r, pixel.b);
-        if (pixel.a == 255) continue;
-        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-    }
-    return straight;
-}
-
-unsigned GpuTextures::Texels::Format() const {
-    return bgra ? kBgra : GL_RGBA;
-}
-
-void GpuTextures::Texels::Write(int level, Vec2i corner, const Bitmap& pixels) const {
-    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, pixels.Width(), pixels.Height(), Format(),
-                    GL_UNSIGNED_BYTE, pixels.Pixels().data());
+void WriteLevel(int level, int firstRow, const Bitmap& pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.Pixels().data());
 }
 
 // The room made for a texture holds no pixels of its own.
-void GpuTextures::Texels::WriteClear(Vec2i size) const {
+void WriteClear(Vec2i size) {
     const Bitmap band(size.x, std::min(size.y, Texture::kBandRows));
     for (int row = 0; row < size.y; row += band.Height()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, std::min(band.Height(), size.y - row), Format(),
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, std::min(band.Height(), size.y - row), GL_RGBA,
                         GL_UNSIGNED_BYTE, band.Pixels().data());
     }
 }
 
 // Levels given one by one are first kept apart, and the software renderer then makes room for all of them together
 // and copies them in when the texture is first drawn: nearly twice the texture's memory for a moment, and some of it
-// kept. Room made at once for the levels to come is written in place: by the texture's storage, or, for the window's
-// order of channels, which that does not take, by the first level's upload once the deepest level is set. A picture
-// too small to halve that often gets the levels that halving leaves it.
-int GpuTextures::Texels::RoomForLevels(Vec2i size, int deepestWanted) const {
+// kept. Room made at once for the levels to come is written in place. A picture too small to halve that often gets the
+// levels that halving leaves it.
+int RoomForLevels(Vec2i size, int deepestWanted) {
     int deepest = 0;
     while (deepest < deepestWanted && std::max(size.x, size.y) >> (deepest + 1) > 0) ++deepest;
-    if (!bgra) {
-        glTexStorage2D(GL_TEXTURE_2D, deepest + 1, GL_RGBA8, size.x, size.y);
-        return deepest;
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, deepest);
-    for (int level = 0; level <= deepest; ++level) {
-        const Vec2i room = glm::max(size >> level, Vec2i(1));
-        glTexImage2D(GL_TEXTURE_2D, level, kBgra, room.x, room.y, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
-    }
+    glTexStorage2D(GL_TEXTURE_2D, deepest + 1, GL_RGBA8, size.x, size.y);
     return deepest;
 }
 
-// Ready for upload, and then halved for each smaller level.
-std::vector<Bitmap> GpuTextures::Texels::MipLevels(Bitmap straight, int deepestLevel) const {
+// Premultiplied, and then halved for each smaller level.
+std::vector<Bitmap> MipLevels(Bitmap straight, int deepestLevel) {
     std::vector<Bitmap> levels;
-    levels.push_back(From(std::move(straight)));
+    levels.push_back(Premultiplied(std::move(straight)));
     while (std::ssize(levels) <= deepestLevel) levels.push_back(Halved(levels.back()));
     return levels;
 }
 
-GpuTextures::GpuTextures() : texels{.bgra = TakesBgra()} {}
+}  // namespace
 
 GpuTextures::~GpuTextures() {
     for (const auto& [texture, entry] : entries) glDeleteTextures(1, &entry.name);
@@ -146,7 +116,9 @@ bool GpuTextures::Bind(const TexturePtr& texture, int unit, const std::function<
         if (texture->blank) {
             HandOverBlocks(*texture);
         } else {
-            texels.Write(0, {area->x, area->y}, texels.From(texture->bitmap.Cropped(*area)));
+            const Bitmap block = Premultiplied(texture->bitmap.Cropped(*area));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, area->x, area->y, area->width, area->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            block.Pixels().data());
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);  // a sheet that is written to has stale mipmaps
     } else if (texture->fetch && !entry.smallLevels && levelsSampled().highest > 0) {
@@ -168,8 +140,6 @@ bool GpuTextures::Hold(const TexturePtr& texture, int unit, Levels levels) {
     return chosen;
 }
 
-// A level other than the largest is held by a sampler with levels, which the software renderer draws along its slower
-// path: its quicker one would read the largest level where a texture's base is set to another.
 bool GpuTextures::Sample(const Entry& entry, bool repeats, int unit, Levels levels) {
     const int lowest = entry.smallLevels ? std::min(levels.lowest, kDeepestLevel) : 0;
     const int highest = entry.smallLevels ? std::min(levels.highest, kDeepestLevel) : 0;
@@ -195,8 +165,8 @@ bool GpuTextures::Prepare(const TexturePtr& texture, bool drawnSmall) {
     }
     if (entry.levelsAhead.empty()) {
         if (!entry.ahead) {
-            entry.ahead.emplace([fetch = texture->fetch, size = texture->size, drawnSmall, texels = texels] {
-                return texels.MipLevels(Texture::Fetched(fetch, size, 0, size.y), drawnSmall ? kDeepestLevel : 0);
+            entry.ahead.emplace([fetch = texture->fetch, size = texture->size, drawnSmall] {
+                return MipLevels(Texture::Fetched(fetch, size, 0, size.y), drawnSmall ? kDeepestLevel : 0);
             });
             return false;
         }
@@ -211,12 +181,11 @@ bool GpuTextures::Prepare(const TexturePtr& texture, bool drawnSmall) {
         glDeleteTextures(1, &entry.name);
         glGenTextures(1, &entry.name);
         glBindTexture(GL_TEXTURE_2D, entry.name);
-        entry.levelsAhead.resize(texels.RoomForLevels(texture->size, static_cast<int>(entry.levelsAhead.size()) - 1) +
-                                 1);
+        entry.levelsAhead.resize(RoomForLevels(texture->size, static_cast<int>(entry.levelsAhead.size()) - 1) + 1);
     } else {
         glBindTexture(GL_TEXTURE_2D, entry.name);
     }
-    texels.Write(static_cast<int>(level), {0, 0}, entry.levelsAhead[level]);
+    WriteLevel(static_cast<int>(level), 0, entry.levelsAhead[level]);
     if (entry.levelsUploaded < entry.levelsAhead.size()) return false;
     entry.size = texture->size;
     entry.smallLevels = level > 0;
@@ -239,8 +208,7 @@ GpuTextures::Entry& GpuTextures::Named(const TexturePtr& texture) {
     return entry;
 }
 
-// Like a texture's own state, held to one of its levels: only smooth textures have smaller ones. Held to the largest,
-// it has none, which the software renderer's quicker path takes.
+// Like a texture's own state, held to one of its levels: only smooth textures have smaller ones.
 unsigned GpuTextures::OneLevel(int level, bool repeats) {
     unsigned& sampler = oneLevel[level][repeats];
     if (sampler != 0) return sampler;
@@ -262,37 +230,37 @@ uint64_t GpuTextures::UploadCount() {
 // The smaller levels wait until something is drawn small, since most sheets never are, and the software renderer
 // keeps every level in memory. Each replaces the one before, so that only two are held at once. The room made for a
 // texture's levels stays as it is made, so each whole upload is a new texture, and the old one goes first.
-void GpuTextures::Upload(Entry& entry, Texture& texture, bool withSmallLevels) const {
+void GpuTextures::Upload(Entry& entry, Texture& texture, bool withSmallLevels) {
     glDeleteTextures(1, &entry.name);
     glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    const int deepestLevel = texels.RoomForLevels(texture.size, withSmallLevels ? kDeepestLevel : 0);
+    const int deepestLevel = RoomForLevels(texture.size, withSmallLevels ? kDeepestLevel : 0);
     if (texture.blank) {
-        texels.WriteClear(texture.size);
+        WriteClear(texture.size);
         HandOverBlocks(texture);
         texture.handedOver = true;
     } else if (texture.fetch && texture.bitmap.Empty()) {
         UploadInBands(texture, deepestLevel);
     } else {
-        Bitmap pixels = texels.From(texture.bitmap);
+        Bitmap pixels = Premultiplied(texture.bitmap);
         for (int level = 0; level <= deepestLevel; ++level) {
             if (level > 0) pixels = Halved(pixels);
-            texels.Write(level, {0, 0}, pixels);
+            WriteLevel(level, 0, pixels);
         }
     }
     SetSampling(texture, deepestLevel);
 }
 
-// The renderer keeps its own copy, so a fetched picture is never held whole: each band is made ready, written to its
-// level and halved for the next. A band of one row halves into none, unless its level is one row high.
-void GpuTextures::UploadInBands(const Texture& texture, int deepestLevel) const {
+// The renderer keeps its own copy, so a fetched picture is never held whole: each band is premultiplied, written to
+// its level and halved for the next. A band of one row halves into none, unless its level is one row high.
+void GpuTextures::UploadInBands(const Texture& texture, int deepestLevel) {
     std::vector<Vec2i> sizes{texture.size};
     while (std::ssize(sizes) <= deepestLevel) sizes.push_back(glm::max(sizes.back() / 2, Vec2i(1)));
     std::vector<int> written(sizes.size(), 0);  // rows, by level
     texture.fetch([&](const Bitmap& straight) {
-        Bitmap band = texels.From(straight);
+        Bitmap band = Premultiplied(straight);
         for (int level = 0;; ++level) {
-            texels.Write(level, {0, written[level]}, band);
+            WriteLevel(level, written[level], band);
             written[level] += band.Height();
             const bool halves = band.Height() > 1 || sizes[level].y == 1;
             if (level == deepestLevel || !halves) break;
@@ -301,8 +269,12 @@ void GpuTextures::UploadInBands(const Texture& texture, int deepestLevel) const 
     });
 }
 
-void GpuTextures::HandOverBlocks(Texture& texture) const {
-    for (auto& [corner, pixels] : texture.blocks) texels.Write(0, corner, texels.From(std::move(pixels)));
+void GpuTextures::HandOverBlocks(Texture& texture) {
+    for (auto& [corner, pixels] : texture.blocks) {
+        const Bitmap block = Premultiplied(std::move(pixels));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, block.Width(), block.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        block.Pixels().data());
+    }
     texture.blocks.clear();
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/graphics/Texture.h"
 #include "engine/time/Job.h"
@@ -21,7 +20,7 @@ public:
     // texture, which could not be uploaded again, is never let go while it lives.
     static constexpr size_t kKeptBytes = 96 << 20;
 
-    GpuTextures();  // with the context current
+    GpuTextures() = default;
     GpuTextures(const GpuTextures&) = delete;
     ~GpuTextures();
 
@@ -59,19 +58,6 @@ public:
     static uint64_t UploadCount();  // whole textures and changed areas, since the start, for statistics
 
 private:
-    // How texels are given to the driver: premultiplied, and in the window's own order of channels where the driver
-    // takes that, since the software renderer then draws a rectangle of a picture along a much quicker path.
-    struct Texels {
-        bool bgra = false;
-
-        Bitmap From(Bitmap straight) const;
-        unsigned Format() const;
-        void Write(int level, Vec2i corner, const Bitmap& pixels) const;  // to the bound texture
-        void WriteClear(Vec2i size) const;
-        int RoomForLevels(Vec2i size, int deepestWanted) const;
-        std::vector<Bitmap> MipLevels(Bitmap straight, int deepestLevel) const;
-    };
-
     struct Entry {
         std::weak_ptr<Texture> texture;
         unsigned name = 0;
@@ -86,9 +72,9 @@ private:
 
     Entry& Named(const TexturePtr& texture);
     bool Sample(const Entry& entry, bool repeats, int unit, Levels levels);  // with the unit active
-    void Upload(Entry& entry, Texture& texture, bool withSmallLevels) const;
-    void UploadInBands(const Texture& texture, int deepestLevel) const;
-    void HandOverBlocks(Texture& texture) const;  // the blank texture's, to the one bound
+    static void Upload(Entry& entry, Texture& texture, bool withSmallLevels);
+    static void UploadInBands(const Texture& texture, int deepestLevel);
+    static void HandOverBlocks(Texture& texture);  // the blank texture's, to the one bound
     static void SetSampling(const Texture& texture, int deepestLevel);
     static size_t Bytes(const Entry& entry);
     void MakeRoom(Entry& uploaded);
@@ -96,7 +82,6 @@ private:
     void LetGo(const Entry& entry);
     unsigned OneLevel(int level, bool repeats);  // a sampler
 
-    const Texels texels;
     std::unordered_map<const Texture*, Entry> entries;
     std::array<std::array<unsigned, 2>, kDeepestLevel + 1> oneLevel{};  // by level and whether it repeats
     std::bitset<2> samplingUnits;                                       // that have a sampler of their own bound

@@ -29,17 +29,15 @@ void main() {
 #endif
 })";
 
-// The pictures are sampled at full precision: the software renderer draws a rectangle of a picture along a much quicker
-// path, which a sampler of lower precision leaves.
 constexpr const char* kFragmentSource = R"(
 precision highp float;
-uniform highp sampler2D picture;
+uniform sampler2D picture;
 uniform mat3 recolor;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 #if MASKED
-uniform highp sampler2D mask;
+uniform sampler2D mask;
 uniform vec4 maskMiddle, maskUv, maskMiddleUv;
 in vec2 maskPoint;
 vec2 progress(vec2 from, vec2 to) { return clamp((maskPoint - from) / max(to - from, 1e-6), 0.0, 1.0); }
