@@ -11,6 +11,7 @@
 #include "ui/UIMgr.h"
 #include "ui/developer/DeveloperOverlay.h"
 #include "ui/input/InputManager.h"
+#include "ui/input/Overlays.h"
 #include "ui/system/AnalyticsEvents.h"
 #include "ui/system/BoardMessage.h"
 #include "ui/system/PayPopup.h"
@@ -105,6 +106,9 @@ void SystemUI::OnBackButton() {
         Instance()->popups.back()->BackGroundClose();
     } else if (UIMgr::Instance) {
         UIMgr::Instance->TouchBack();
+    } else if (const PopupBase* popup = SceneFrontPopup(); popup && Overlays::CloseLastWithin(*popup->node)) {
+        // Outside the lobby the back key closes no popup, only what lies open over one, as a page being read does.
+        SoundMgr::Play("ButtonClick1");
     }
 }
 

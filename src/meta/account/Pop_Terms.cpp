@@ -10,6 +10,7 @@
 #include "net/Request.h"
 #include "state/UserInfo.h"
 #include "ui/SystemUI.h"
+#include "ui/input/Overlays.h"
 
 REGISTER_COMPONENT(Pop_Terms);
 
@@ -64,9 +65,15 @@ void Pop_Terms::OpenCheckContent(std::string_view page) {
     ShowContentPanel(true);
 }
 
+// The page being read lies over the agreements, and the back key closes it as its close button does.
 void Pop_Terms::ShowContentPanel(bool show) {
     showContentUI->SetActive(show);
     agreementsUI->SetActive(!show);
+    if (show) {
+        Overlays::Opened(*this, [this] { ShowContentPanel(false); });
+    } else {
+        Overlays::Closed(*this);
+    }
 }
 
 void Pop_Terms::OnConsentChanged(std::string_view topic, bool isOn) {
