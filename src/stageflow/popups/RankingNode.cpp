@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "data/TKUtility.h"
+#include "engine/text/Format.h"
 #include "state/UserInfo.h"
 #include "ui/IconMgr.h"
 
@@ -34,7 +35,8 @@ void RankingNode::Configure(Attributes& attributes) {
 }
 
 std::string RankingNode::ScoreText(int64_t score) {
-    return UserInfo::SelectedWorld() == World::Line ? TKUtility::GetMsToTimeString(score) : std::to_string(score);
+    // Points are grouped by thousands as everywhere else that shows them, the target score beside them included.
+    return UserInfo::SelectedWorld() == World::Line ? TKUtility::GetMsToTimeString(score) : FormatValue(score, "#,0");
 }
 
 void RankingNode::SetRankingNode(int rank, const std::string& uuid, int64_t score) {
