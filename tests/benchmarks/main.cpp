@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/widgets/layout/Layout.h"
 #include "tests/benchmarks/Benchmarks.h"
+#include "tests/benchmarks/Child.h"
 #include "tests/benchmarks/Floor.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Session.h"
@@ -304,6 +306,19 @@ void AddFrameRows(const Form& form) {
     AddRow("CutPhoto", CutPhoto)->Iterations(form.Times(kPhotoCuts))->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
+// The game's code runs in this program too, which the default build leaves as it was: a benchmark older than the
+// tasselkin beside it may measure the game as it was before a change.
+void WarnIfOlderThanTheGame() {
+    std::error_code error;
+    const auto game = std::filesystem::last_write_time(ProgramBeside("tasselkin"), error);
+    if (error) return;
+    const auto self = std::filesystem::last_write_time(std::filesystem::read_symlink("/proc/self/exe"), error);
+    if (error || self >= game) return;
+    fmt::print(stderr,
+               "tasselkin-bench is older than the tasselkin beside it, and may measure the game as it was before a "
+               "change: cmake --build --preset play --target tasselkin-bench builds it again\n");
+}
+
 // With --brief, each row runs once through its work, Growth as it is and the tour whole with a frame in 30 shown: CI
 // runs them so, to see that every row still runs to its end. Speed fails nothing; a row that fails makes the whole run
 // fail, once every row has run.
@@ -317,6 +332,7 @@ int main(int argc, char** argv) {
         if (argc < 3 || std::sscanf(argv[2], "%d/%d", &part, &parts) != 2 || part < 0 || part >= parts) return 2;
         return TourJourneys("", false, part, parts);
     }
+    WarnIfOlderThanTheGame();
     const Form form{.brief = mode == "--brief"};
     if (form.brief) {
         std::copy(argv + 2, argv + argc + 1, argv + 1);  // with the null after the last
