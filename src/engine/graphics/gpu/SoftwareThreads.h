@@ -23,7 +23,7 @@ void Choose();
 // takes longer, which no input waits for.
 class Team {
 public:
-    // Of the window's pixels: one core draws that share in less time than the team takes for a whole frame.
+    // Of the window's pixels: one core draws that share in about the time that the team takes for a whole frame.
     static bool FewForOneCore(float changedShare) { return changedShare <= 0.25f; }
 
     // Runs show, in which the renderer draws what it was given, with its threads and the calling thread kept to the
