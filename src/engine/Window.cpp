@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -126,6 +127,13 @@ std::optional<Rect> KeptBounds(const std::string& text, bool& fullScreen, bool& 
     if (!(fields >> corner.x >> corner.y >> size.x >> size.y >> fullScreen >> maximised)) return std::nullopt;
     if (size.x < kSmallestWindow.x || size.y < kSmallestWindow.y) return std::nullopt;
     return Rect{Vec2(corner), Vec2(corner + size)};
+}
+
+// Of the window, overlaps counted twice.
+float ShareOf(std::span<const Rect> areas, Vec2i window) {
+    float covered = 0;
+    for (const Rect& area : areas) covered += area.Width() * area.Height();
+    return covered / static_cast<float>(std::max(1, window.x * window.y));
 }
 
 [[noreturn]] void FailToOpen() {
@@ -407,6 +415,7 @@ bool Window::PollEvents() {
         hadInput |= event.type >= SDL_KEYDOWN && event.type <= SDL_MOUSEWHEEL && event.type != SDL_KEYMAPCHANGED;
     }
     FitFramed();
+    heardInput = hadInput;
     return hadInput;
 }
 
@@ -433,6 +442,8 @@ bool Window::Present() {
     } else if (changed.empty()) {
         const Rect whole{Vec2(0), Vec2(pixels)};
         parts->Show(std::span(&whole, 1), pixels);
+    } else if (!heardInput && !Time::Moving() && SoftwareThreads::Team::FewForOneCore(ShareOf(changed, pixels))) {
+        rasterisers.OnOneCore([&] { parts->Show(changed, pixels); });  // the ambient clock's step alone
     } else {
         parts->Show(changed, pixels);
     }

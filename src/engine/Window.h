@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/graphics/gpu/SoftwareThreads.h"
 
 class Bitmap;
 class WindowParts;
@@ -80,6 +81,8 @@ private:
     void* context = nullptr;
     std::unique_ptr<WindowParts> parts;  // where a frame that changed in a few places is shown there alone
     std::vector<Rect> changed;
-    Vec2i partsShownAt{0};  // the size of the window at its last swap, when it shows parts of itself
+    SoftwareThreads::Team rasterisers;
+    bool heardInput = false;  // in this frame
+    Vec2i partsShownAt{0};    // the size of the window at its last swap, when it shows parts of itself
     std::optional<Rect> textArea;
 };

@@ -1,8 +1,14 @@
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include "engine/graphics/gpu/SoftwareThreads.h"
 
@@ -48,6 +54,68 @@ TEST_F(SoftwareThreadsTest, ChoosesOnlyWhereThePlayerHasNot) {
     setenv(kSetting, "15", 1);
     SoftwareThreads::Choose();
     EXPECT_STREQ(std::getenv(kSetting), "15");
+}
+
+// A thread named as the software renderer names its own, which waits until it is let go.
+class RendererLikeThread {
+public:
+    RendererLikeThread()
+        : thread([this] {
+              pthread_setname_np(pthread_self(), "llvmpipe-0");
+              std::unique_lock lock(mutex);
+              id = gettid();
+              told.notify_all();
+              told.wait(lock, [this] { return ending; });
+          }) {
+        std::unique_lock lock(mutex);
+        told.wait(lock, [this] { return id != 0; });
+    }
+    ~RendererLikeThread() {
+        {
+            const std::lock_guard lock(mutex);
+            ending = true;
+        }
+        told.notify_all();
+        thread.join();
+    }
+
+    pid_t Id() const { return id; }
+
+private:
+    std::mutex mutex;
+    std::condition_variable told;
+    pid_t id = 0;
+    bool ending = false;
+    std::thread thread;
+};
+
+cpu_set_t CoresOf(pid_t thread) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    EXPECT_EQ(sched_getaffinity(thread, sizeof(cores), &cores), 0);
+    return cores;
+}
+
+TEST_F(SoftwareThreadsTest, ShowsOnTheCoreOfTheCallerAndThenLetsTheThreadsGo) {
+    const RendererLikeThread renderer;
+    const cpu_set_t callerBefore = CoresOf(0);
+    const cpu_set_t rendererBefore = CoresOf(renderer.Id());
+    SoftwareThreads::Team team;
+    bool shown = false;
+    team.OnOneCore([&] {
+        shown = true;
+        const int core = sched_getcpu();
+        for (const pid_t thread : {0, renderer.Id()}) {
+            const cpu_set_t cores = CoresOf(thread);
+            EXPECT_EQ(CPU_COUNT(&cores), 1) << thread;
+            EXPECT_TRUE(CPU_ISSET(core, &cores)) << thread;
+        }
+    });
+    EXPECT_TRUE(shown);
+    cpu_set_t callerAfter = CoresOf(0);
+    cpu_set_t rendererAfter = CoresOf(renderer.Id());
+    EXPECT_TRUE(CPU_EQUAL(&callerAfter, &callerBefore));
+    EXPECT_TRUE(CPU_EQUAL(&rendererAfter, &rendererBefore));
 }
 
 }  // namespace

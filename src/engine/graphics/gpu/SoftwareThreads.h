@@ -1,7 +1,10 @@
-// How many threads Mesa's software renderer draws with, where the game draws in software. By its own default it starts
-// one for each core, and a frame of a few changed areas then costs more in waking and meeting them than in drawing:
-// docs/benchmarks.md has the figures behind the choice.
+// How many threads Mesa's software renderer draws with, where the game draws in software, and on which cores. By its
+// own default it starts one for each core, and a frame of a few changed areas then costs more in waking and meeting
+// them than in drawing: docs/benchmarks.md has the figures behind the choice.
 #pragma once
+
+#include <functional>
+#include <vector>
 
 namespace SoftwareThreads {
 
@@ -13,5 +16,24 @@ int ChosenFor(int cores);  // kChosen, or fewer where fewer cores are there
 // Before the first context is made. The player's own choice (LP_NUM_THREADS) stands; a driver of a graphics card never
 // reads the setting.
 void Choose();
+
+// The renderer's threads of the window's context. For every frame each wakes on a core of its own, whose caches have
+// gone cold since the frame before: a step of the ambient clock that changed a few small areas then costs them more
+// than it costs one core that stays warm beside the game's own thread. Such a frame is shown on one core, where it
+// takes longer, which no input waits for.
+class Team {
+public:
+    // Of the window's pixels: one core draws that share in about the time that the team takes for a whole frame.
+    static bool FewForOneCore(float changedShare) { return changedShare <= 0.25f; }
+
+    // Runs show, in which the renderer draws what it was given, with its threads and the calling thread kept to the
+    // core that the caller is on, and lets them run where they could before once it returns. Where a graphics card
+    // draws, or the renderer draws on the caller's thread alone, only runs it.
+    void OnOneCore(const std::function<void()>& show);
+
+private:
+    std::vector<int> threads;  // found at the first show
+    bool listed = false;
+};
 
 }  // namespace SoftwareThreads
