@@ -66,8 +66,11 @@ struct Deployment {
     // Servers that were restarted may have had to take other ports, and then say so in their file. This reads the file
     // that the deployment in use came from again, and takes its addresses when it names the same servers (by their
     // authority and frame key) elsewhere, and the player's user alone can have written it. Returns the
-    // ServersIdentity() that it had then. Call it on the main thread: the other threads read only the keys.
+    // ServersIdentity() that it had then, when any server but the page server moved; the pages are followed either
+    // way. Call these on the main thread: the other threads read only the keys.
     static std::optional<std::string> FollowMovedServers();
+    // The same for the pages alone, which the page server may have moved while the others stayed.
+    static void FollowMovedPages();
 
     // The keys with which the repository's own content is packed, and no addresses or frame key: the local servers
     // add theirs. The content's keys are development values, public, and protect nothing; the frame key, which admits
