@@ -46,8 +46,7 @@ OneMessage SignUp(servers::LocalServers& servers, const std::string& device) {
     throw std::runtime_error("The login server did not answer");
 }
 
-void SignUps(benchmark::State& state) {
-    const auto accounts = static_cast<int>(state.range(0));
+void SignUps(benchmark::State& state, int accounts) {
     TemporaryFolder home;
     servers::LocalServers servers({.home = home.path});
     // Those already there signed up in one transaction, as the same number of players would have one by one.
@@ -67,10 +66,10 @@ void SignUps(benchmark::State& state) {
 }  // namespace
 
 void AddSignUpRows(const Form& form) {
-    AddRow("SignUp", SignUps)
-        ->Arg(10)
-        ->Arg(10'000)
-        ->Iterations(form.Times(kSignUps))
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
+    for (const int accounts : {10, 10'000}) {
+        AddRow(fmt::format("SignUp/{}_accounts", accounts), [accounts](auto& state) { SignUps(state, accounts); })
+            ->Iterations(form.Times(kSignUps))
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
 }
