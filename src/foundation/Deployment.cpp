@@ -10,7 +10,7 @@
 #include "foundation/Cipher.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment, isLocal, loginV4Address, loginV6Address, loginPort,
-                                                gamePort, battlePort, cdnUrl, cdnByPassUrl, cdnPrefix,
+                                                gamePort, battlePort, serversUser, cdnUrl, cdnByPassUrl, cdnPrefix,
                                                 objectStoragePrefix, trustedAuthority, webPageUrl, forumKoreanUrl,
                                                 forumWorldwideUrl, storeUrl, logServerUrl, analyticsUrl, frameKey,
                                                 tablePassPhrase, assetKeyPhrase, assetFallbackKey, assetCipherKey,
@@ -77,7 +77,7 @@ void Validate(const Deployment& deployment) {
 }
 
 // The file that the deployment in use came from, as it is now, when it names the same servers: those of the same
-// authority and frame key, in a file that the player's user alone can have written.
+// authority, frame key and user, in a file that the player's user alone can have written.
 std::optional<Deployment> SameServersAsNow() {
     const std::filesystem::path& source = SourceInUse();
     if (source.empty() || !IsWrittenByTheUserAlone(source)) return std::nullopt;
@@ -88,7 +88,10 @@ std::optional<Deployment> SameServersAsNow() {
         return std::nullopt;  // being rewritten, or gone: the game gives up as it would have
     }
     const Deployment& inUse = InUse();
-    if (now.trustedAuthority != inUse.trustedAuthority || now.frameKey != inUse.frameKey) return std::nullopt;
+    if (now.trustedAuthority != inUse.trustedAuthority || now.frameKey != inUse.frameKey ||
+        now.serversUser != inUse.serversUser) {
+        return std::nullopt;
+    }
     return now;
 }
 
