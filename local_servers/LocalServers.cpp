@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/core/Resources.h"
 #include "engine/storage/Files.h"
@@ -103,6 +104,7 @@ LocalServers::LocalServers(Options options) {
     deployment.loginPort = parts->login.Port();
     deployment.gamePort = parts->game.Port();
     deployment.battlePort = parts->battle.Port();
+    deployment.serversUser = getuid();
     deployment.cdnUrl = deployment.cdnPrefix = deployment.objectStoragePrefix = Content().Url();
     deployment.cdnByPassUrl = Content().Url() + "android/CdnByPass.txt";
     deployment.trustedAuthority = Content().Authority();

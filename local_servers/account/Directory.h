@@ -1,4 +1,5 @@
-// Which accounts there are: makes, finds and deletes them.
+// Which accounts there are: makes, finds and deletes them. Each account is a row of its own, and so are the ids and
+// identities that lead to one, so that a sign-up costs the same among ten accounts as among ten thousand.
 #pragma once
 
 #include <optional>
@@ -34,6 +35,7 @@ public:
 
 private:
     struct Record;
+    void MoveIntoRows() const;
     Realm& realm;
     Record& record;
 };

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "data/Define.h"
 #include "local_servers/account/Directory.h"
 #include "local_servers/account/MadeUpPlayers.h"
 #include "local_servers/account/Profile.h"
@@ -54,12 +55,16 @@ bool Friends::Includes(const std::string& uuid) const {
 void Friends::Add(const Account& other) const {
     if (Includes(other.uuid)) return;
     uuids.push_back(other.uuid);
-    Friends(other).uuids.push_back(account.uuid);
+    if (!Profile::Of(other).isMadeUp) Friends(other).uuids.push_back(account.uuid);
 }
 
 void Friends::Remove(const Account& other) const {
     std::erase(uuids, other.uuid);
-    std::erase(Friends(other).uuids, account.uuid);
+    if (!Profile::Of(other).isMadeUp) std::erase(Friends(other).uuids, account.uuid);
+}
+
+bool Friends::HasRoom() const {
+    return Profile::Of(account).isMadeUp || All().size() < Define::maxFriendCount;
 }
 
 std::string Friends::Describe(const Account& player) {

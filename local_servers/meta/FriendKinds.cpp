@@ -98,8 +98,8 @@ const Handler kFriendSearch(Search);
 
 void RequireRoom(const Account& account, const Account& other) {
     Require(!Friends(account).Includes(other.uuid), OneMessage::RESULT_FRIEND_ALREADY_REGISTER);
-    Require(Friends(account).All().size() < Define::maxFriendCount, OneMessage::RESULT_FRIEND_COUNT_MAX);
-    Require(Friends(other).All().size() < Define::maxFriendCount, OneMessage::RESULT_TARGET_FRIEND_COUNT_MAX);
+    Require(Friends(account).HasRoom(), OneMessage::RESULT_FRIEND_COUNT_MAX);
+    Require(Friends(other).HasRoom(), OneMessage::RESULT_TARGET_FRIEND_COUNT_MAX);
 }
 
 void Befriend(const Account& account, const Account& other) {

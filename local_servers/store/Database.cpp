@@ -255,17 +255,35 @@ void Database::Write(std::string_view owner, std::string_view name, std::string_
     BeforeWriting();
     Run("INSERT OR REPLACE INTO records (owner, name, body, version) VALUES (?, ?, ?, ?)",
         {owner, name, body, std::to_string(version)});
-    if (sqlite3_get_autocommit(connection.get()) != 0) AfterCommit();
+    AfterWrite();
+}
+
+void Database::Erase(std::string_view owner, std::string_view name) {
+    BeforeWriting();
+    Run("DELETE FROM records WHERE owner = ? AND name = ?", {owner, name});
+    AfterWrite();
 }
 
 void Database::EraseAllOf(std::string_view owner) {
     BeforeWriting();
     Run("DELETE FROM records WHERE owner = ?", {owner});
+    AfterWrite();
+}
+
+std::vector<std::string> Database::NamesOf(std::string_view owner) {
+    std::vector<std::string> names;
+    Run("SELECT name FROM records WHERE owner = ? ORDER BY name", {owner},
+        [&](std::string name) { names.push_back(std::move(name)); });
+    return names;
+}
+
+void Database::AfterWrite() {
     if (sqlite3_get_autocommit(connection.get()) != 0) AfterCommit();
 }
 
 std::optional<std::vector<std::string>> Database::Run(const char* sql,
-                                                      std::initializer_list<std::string_view> arguments) {
+                                                      std::initializer_list<std::string_view> arguments,
+                                                      const std::function<void(std::string)>& each) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
@@ -275,15 +293,21 @@ std::optional<std::vector<std::string>> Database::Run(const char* sql,
         sqlite3_bind_text(statement, position++, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
 
-    const int status = sqlite3_step(statement);
-    if (status == SQLITE_DONE) return std::nullopt;
-    if (status != SQLITE_ROW) Fail();
-    std::vector<std::string> columns;
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        columns.emplace_back(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    const auto text = [&](int column) {
+        const auto* letters = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return std::string(letters, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    };
+    std::optional<std::vector<std::string>> first;
+    for (int status = sqlite3_step(statement); status != SQLITE_DONE; status = sqlite3_step(statement)) {
+        if (status != SQLITE_ROW) Fail();
+        if (!first) {
+            first.emplace();
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) first->push_back(text(column));
+        }
+        if (!each) break;
+        each(text(0));
     }
-    return columns;
+    return first;
 }
 
 void Database::Fail() const {

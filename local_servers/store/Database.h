@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -53,7 +54,10 @@ public:
     };
     std::optional<Entry> Read(std::string_view owner, std::string_view name);
     void Write(std::string_view owner, std::string_view name, std::string_view body, int version);
+    void Erase(std::string_view owner, std::string_view name);
     void EraseAllOf(std::string_view owner);
+    /// The names of an owner's records, in their order.
+    std::vector<std::string> NamesOf(std::string_view owner);
 
 private:
     void Open();
@@ -67,9 +71,11 @@ private:
     std::filesystem::path PartialCopy() const;
     void DropCopy() const noexcept;
 
-    /// Returns the columns of the first row, if there is one.
-    std::optional<std::vector<std::string>> Run(const char* sql,
-                                                std::initializer_list<std::string_view> arguments = {});
+    /// Returns the columns of the first row, if there is one; `each` is given the first column of every row.
+    std::optional<std::vector<std::string>> Run(const char* sql, std::initializer_list<std::string_view> arguments = {},
+                                                const std::function<void(std::string)>& each = {});
+    /// After a write: keeps the copy once it is committed, where no transaction holds it back.
+    void AfterWrite();
     [[noreturn]] void Fail() const;
 
     std::filesystem::path file;

@@ -38,4 +38,21 @@ void Transaction::Commit() {
     committed = true;
 }
 
+std::optional<std::string> Transaction::Row(const std::string& table, const std::string& key) {
+    const auto entry = database.Read(table, key);
+    return entry ? std::optional(entry->body) : std::nullopt;
+}
+
+void Transaction::SetRow(const std::string& table, const std::string& key, const std::string& text) {
+    database.Write(table, key, text, 0);
+}
+
+void Transaction::EraseRow(const std::string& table, const std::string& key) {
+    database.Erase(table, key);
+}
+
+std::vector<std::string> Transaction::KeysOf(const std::string& table) {
+    return database.NamesOf(table);
+}
+
 }  // namespace servers

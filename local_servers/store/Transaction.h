@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace servers {
 
@@ -34,6 +35,14 @@ public:
     Record& Open(const std::string& owner, const std::string& name, Decoder decode);
     void EraseAllOf(const std::string& owner);
     void Commit();
+
+    /// A table of many rows that are looked up by key, such as the accounts: each row is a record of its own, read
+    /// and written at once, so that a request touches only the rows that it names. The transaction still undoes them.
+    /// A table is no owner of opened records.
+    std::optional<std::string> Row(const std::string& table, const std::string& key);
+    void SetRow(const std::string& table, const std::string& key, const std::string& text);
+    void EraseRow(const std::string& table, const std::string& key);
+    std::vector<std::string> KeysOf(const std::string& table);
 
 private:
     struct Opened {

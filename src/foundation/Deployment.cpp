@@ -10,7 +10,7 @@
 #include "foundation/Cipher.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment, isLocal, loginV4Address, loginV6Address, loginPort,
-                                                gamePort, battlePort, cdnUrl, cdnByPassUrl, cdnPrefix,
+                                                gamePort, battlePort, serversUser, cdnUrl, cdnByPassUrl, cdnPrefix,
                                                 objectStoragePrefix, trustedAuthority, webPageUrl, forumKoreanUrl,
                                                 forumWorldwideUrl, storeUrl, logServerUrl, analyticsUrl, frameKey,
                                                 tablePassPhrase, assetKeyPhrase, assetFallbackKey, assetCipherKey,
@@ -22,13 +22,28 @@ namespace {
 constexpr size_t kLongKeyLength = 32;
 constexpr size_t kPassPhraseLength = 16;
 
-// Where the servers and their pages are: what servers that moved change, and the game follows.
+// Where the servers are: what servers that moved change, and the game follows.
 constexpr std::tuple kWhereTheServersAre{
     &Deployment::loginV4Address, &Deployment::loginV6Address, &Deployment::loginPort,
     &Deployment::gamePort,       &Deployment::battlePort,     &Deployment::cdnUrl,
     &Deployment::cdnByPassUrl,   &Deployment::cdnPrefix,      &Deployment::objectStoragePrefix,
-    &Deployment::webPageUrl,     &Deployment::forumKoreanUrl, &Deployment::forumWorldwideUrl,
 };
+// Where their pages are, which the page server may move to alone.
+constexpr std::tuple kWhereThePagesAre{
+    &Deployment::webPageUrl,
+    &Deployment::forumKoreanUrl,
+    &Deployment::forumWorldwideUrl,
+};
+
+template <class... Member>
+bool Differ(const Deployment& one, const Deployment& other, const std::tuple<Member...>& members) {
+    return std::apply([&](auto... member) { return ((one.*member != other.*member) || ...); }, members);
+}
+
+template <class... Member>
+void Take(Deployment& into, const Deployment& from, const std::tuple<Member...>& members) {
+    std::apply([&](auto... member) { ((into.*member = from.*member), ...); }, members);
+}
 
 Deployment& InUse() {
     static Deployment deployment = Deployment::Development();
@@ -61,6 +76,25 @@ void Validate(const Deployment& deployment) {
     Require(!deployment.assetFallbackKey.empty(), "assetFallbackKey is missing");
 }
 
+// The file that the deployment in use came from, as it is now, when it names the same servers: those of the same
+// authority, frame key and user, in a file that the player's user alone can have written.
+std::optional<Deployment> SameServersAsNow() {
+    const std::filesystem::path& source = SourceInUse();
+    if (source.empty() || !IsWrittenByTheUserAlone(source)) return std::nullopt;
+    Deployment now;
+    try {
+        now = Deployment::Load(source);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;  // being rewritten, or gone: the game gives up as it would have
+    }
+    const Deployment& inUse = InUse();
+    if (now.trustedAuthority != inUse.trustedAuthority || now.frameKey != inUse.frameKey ||
+        now.serversUser != inUse.serversUser) {
+        return std::nullopt;
+    }
+    return now;
+}
+
 }  // namespace
 
 std::string Deployment::ServersIdentity() const {
@@ -82,22 +116,18 @@ void Deployment::SetCurrent(Deployment deployment, std::filesystem::path source)
 }
 
 std::optional<std::string> Deployment::FollowMovedServers() {
-    const std::filesystem::path& source = SourceInUse();
-    if (source.empty() || !IsWrittenByTheUserAlone(source)) return std::nullopt;
-    Deployment now;
-    try {
-        now = Load(source);
-    } catch (const std::runtime_error&) {
-        return std::nullopt;  // being rewritten, or gone: the game gives up as it would have
-    }
+    const std::optional<Deployment> now = SameServersAsNow();
+    if (!now) return std::nullopt;
     Deployment& inUse = InUse();
+    Take(inUse, *now, kWhereThePagesAre);
+    if (!Differ(inUse, *now, kWhereTheServersAre)) return std::nullopt;
     const std::string before = inUse.ServersIdentity();
-    if (now.trustedAuthority != inUse.trustedAuthority || now.frameKey != inUse.frameKey ||
-        now.ServersIdentity() == before) {
-        return std::nullopt;
-    }
-    std::apply([&](auto... member) { ((inUse.*member = now.*member), ...); }, kWhereTheServersAre);
+    Take(inUse, *now, kWhereTheServersAre);
     return before;
+}
+
+void Deployment::FollowMovedPages() {
+    if (const std::optional<Deployment> now = SameServersAsNow()) Take(InUse(), *now, kWhereThePagesAre);
 }
 
 Deployment Deployment::Development() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -18,6 +19,9 @@ struct Deployment {
     int loginPort = 0;
     int gamePort = 0;
     int battlePort = 0;
+    // The user who runs them, where they run on this computer: a port of theirs that another user's program has taken
+    // is not theirs. -1 where they run elsewhere.
+    int64_t serversUser = -1;
 
     // The content server. Every URL here is https.
     std::string cdnUrl;               // ends with "/"
@@ -65,9 +69,12 @@ struct Deployment {
 
     // Servers that were restarted may have had to take other ports, and then say so in their file. This reads the file
     // that the deployment in use came from again, and takes its addresses when it names the same servers (by their
-    // authority and frame key) elsewhere, and the player's user alone can have written it. Returns the
-    // ServersIdentity() that it had then. Call it on the main thread: the other threads read only the keys.
+    // authority, frame key and user) elsewhere, and the player's user alone can have written it. Returns the
+    // ServersIdentity() that it had then, when any server but the page server moved; the pages are followed either
+    // way. Call these on the main thread: the other threads read only the keys.
     static std::optional<std::string> FollowMovedServers();
+    // The same for the pages alone, which the page server may have moved while the others stayed.
+    static void FollowMovedPages();
 
     // The keys with which the repository's own content is packed, and no addresses or frame key: the local servers
     // add theirs. The content's keys are development values, public, and protect nothing; the frame key, which admits

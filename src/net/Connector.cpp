@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
 #include "foundation/Cipher.h"
+#include "foundation/Deployment.h"
 #include "foundation/TavikConverter.h"
 
 namespace {
@@ -33,7 +34,9 @@ bool Connector::Connect(const std::string& ip, int port, ReadFunction read, Acti
 
     CallReadFunce = std::move(read);
     CallReConnect = std::move(requestReConnect);
-    return socket.Connect(ip, port, kConnectLimit);
+    const int64_t serversUser = Deployment::Current().serversUser;
+    return socket.Connect(ip, port, kConnectLimit,
+                          serversUser < 0 ? std::nullopt : std::optional(static_cast<uint32_t>(serversUser)));
 }
 
 void Connector::ReadSetting() {

@@ -39,6 +39,7 @@ private:
 void AddFrameRows(const Form& form);
 void AddStartRows(const Form& form);
 void AddGrowthRow();
+void AddSignUpRows(const Form& form);
 void AddTourRow(const Form& form);
 
 // --tour [PART OF A JOURNEY'S PATH], each frame shown; --brief-tour, every journey with a frame in 30 shown;

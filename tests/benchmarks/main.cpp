@@ -341,6 +341,7 @@ int main(int argc, char** argv) {
     AddFrameRows(form);
     AddStartRows(form);
     AddGrowthRow();
+    AddSignUpRows(form);
     AddTourRow(form);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

@@ -33,6 +33,26 @@ TEST(Deployment, IsReadBackAndAFaultyFileIsRefusedByName) {
     EXPECT_EQ(loaded.overlaySecret, deployment.overlaySecret);
 }
 
+// Another identity is another account: whatever may lead a sign-in elsewhere changes it, and nothing else does.
+TEST(Deployment, TheServersIdentityChangesWithWhatLeadsASignInAndWithNothingElse) {
+    const Deployment deployment = Deployment::Development();
+    for (const auto& [what, change, isOtherServers] :
+         std::vector<std::tuple<const char*, std::function<void(Deployment&)>, bool>>{
+             {"the login address", [](Deployment& other) { other.loginV4Address = "127.0.0.2"; }, true},
+             {"the login host", [](Deployment& other) { other.loginV6Address = "::2"; }, true},
+             {"the login port", [](Deployment& other) { other.loginPort = 4001; }, true},
+             {"the content server", [](Deployment& other) { other.cdnUrl = "https://127.0.0.1:4002/"; }, true},
+             {"the redirection", [](Deployment& other) { other.cdnByPassUrl = "https://127.0.0.1:4003/x"; }, true},
+             {"the trusted authority", [](Deployment& other) { other.trustedAuthority = "PEM"; }, true},
+             {"the game port", [](Deployment& other) { other.gamePort = 4004; }, false},
+             {"the page server", [](Deployment& other) { other.webPageUrl = "http://127.0.0.1:4005/"; }, false},
+             {"the label", [](Deployment& other) { other.serverLabel = "Elsewhere"; }, false}}) {
+        Deployment other = deployment;
+        change(other);
+        EXPECT_EQ(other.ServersIdentity() != deployment.ServersIdentity(), isOtherServers) << what;
+    }
+}
+
 TEST(Deployment, ServersThatMovedAreFollowedOnlyByTheirOwnFileAndKeys) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path / "deployment.json";
@@ -62,6 +82,34 @@ TEST(Deployment, ServersThatMovedAreFollowedOnlyByTheirOwnFileAndKeys) {
         EXPECT_EQ(Deployment::Current().loginPort, 4001);
     }
 
+    // Those that moved alone, each where the others stayed, are followed too.
+    for (const auto& [what, change] : std::vector<std::pair<const char*, std::function<void(Deployment&)>>>{
+             {"the game server", [](Deployment& other) { other.gamePort = 4102; }},
+             {"the battle server", [](Deployment& other) { other.battlePort = 4103; }}}) {
+        SCOPED_TRACE(what);
+        Deployment::SetCurrent(deployment, file);
+        Deployment alone = deployment;
+        change(alone);
+        alone.Save(file);
+        EXPECT_EQ(Deployment::FollowMovedServers(), before);
+        EXPECT_EQ(Deployment::Current().gamePort, alone.gamePort);
+        EXPECT_EQ(Deployment::Current().battlePort, alone.battlePort);
+    }
+    Deployment::SetCurrent(deployment, file);
+    Deployment pagesAlone = deployment;
+    pagesAlone.webPageUrl = "http://127.0.0.1:4104/";
+    pagesAlone.forumKoreanUrl = pagesAlone.forumWorldwideUrl = "http://127.0.0.1:4104/forum";
+    pagesAlone.Save(file);
+    Deployment::FollowMovedPages();
+    EXPECT_EQ(Deployment::Current().webPageUrl, pagesAlone.webPageUrl);
+    EXPECT_EQ(Deployment::Current().forumWorldwideUrl, pagesAlone.forumWorldwideUrl);
+    pagesAlone.webPageUrl = "http://127.0.0.1:4105/";
+    pagesAlone.Save(file);
+    EXPECT_EQ(Deployment::FollowMovedServers(), std::nullopt) << "the others are where they were";
+    EXPECT_EQ(Deployment::Current().webPageUrl, pagesAlone.webPageUrl);
+    EXPECT_EQ(Deployment::Current().loginPort, 4001);
+
+    Deployment::SetCurrent(deployment, file);
     moved.Save(file);
     std::filesystem::permissions(file, std::filesystem::perms(0600));
     EXPECT_EQ(Deployment::FollowMovedServers(), before);

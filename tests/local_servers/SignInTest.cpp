@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "data/GameCalendar.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
@@ -242,6 +244,71 @@ TEST_F(ServersSignIn, ALinkedIdentityLeadsBackToItsAccountUntilThatIsDeleted) {
     const OneMessage::Login afresh = other.Ask(OneMessage::LOGIN, proof).login();
     EXPECT_NE(afresh.key(), 0);
     EXPECT_NE(afresh.id(), client->login.id());
+}
+
+// Runs SQL on the servers' file while they are stopped; returns the first column of the first row.
+std::string RunOn(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    std::string first;
+    const auto take = [](void* into, int, char** columns, char**) {
+        if (columns[0]) *static_cast<std::string*>(into) = columns[0];
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(connection.get(), sql.c_str(), take, &first, nullptr), SQLITE_OK) << sqlite3_errmsg(opened);
+    return first;
+}
+
+// Earlier servers kept the whole directory in one record that each sign-up wrote again; the first start on such a
+// realm moves it into a row an account, and every player comes back to their own.
+TEST_F(ServersSignIn, ARealmWhoseDirectoryIsOneRecordKeepsItsAccounts) {
+    const std::string proof = "loginType: LOGIN_GOOGLE id: 'knitter' code: 'local-test-identity'";
+    client->SignIn();
+    BareClient linked(*localServers);
+    linked.SignIn();
+    EXPECT_EQ(linked.Ask(OneMessage::ACCOUNTCONNECT, proof).result(), OneMessage::RESULT_SUCCESS);
+    const OneMessage::Login login = client->login;
+    const std::string uuid = client->account.uuid();
+    const std::string linkedUuid = linked.account.uuid();
+    client.reset();
+    localServers.reset();
+
+    const std::filesystem::path realm = home.path / "realm.sqlite";
+    const std::string accounts = RunOn(realm, "SELECT COUNT(*) FROM records WHERE owner = 'Directory/accounts'");
+    ASSERT_GT(std::stoi(accounts), 2) << "two players and the made-up ones";
+    RunOn(realm, R"(
+        UPDATE records SET version = 0, body = json_object(
+            'latest', json_extract(body, '$.latest'), 'next', json_extract(body, '$.next'),
+            'uuids', (SELECT json_group_array(name) FROM records WHERE owner = 'Directory/accounts'),
+            'uuidsById', (SELECT json_group_object(name, body) FROM records WHERE owner = 'Directory/ids'),
+            'uuidsByIdentity', (SELECT json_group_object(name, body) FROM records WHERE owner = 'Directory/identities'),
+            'accountsByOrigin', (SELECT json_group_object(name, CAST(body AS INTEGER)) FROM records
+                                 WHERE owner = 'Directory/origins'))
+        WHERE owner = 'realm' AND name = 'Directory';
+        DELETE FROM records WHERE owner LIKE 'Directory/%';)");
+    ASSERT_THAT(RunOn(realm, "SELECT body FROM records WHERE owner = 'realm' AND name = 'Directory'"),
+                testing::HasSubstr(uuid));
+
+    localServers.emplace(Options());
+    client.emplace(*localServers).login = login;
+    client->SignIn();
+    EXPECT_EQ(client->account.uuid(), uuid);
+    BareClient again(*localServers);
+    ASSERT_TRUE(again.Connect(localServers->GetDeployment().loginPort));
+    again.login = again.Ask(OneMessage::LOGIN, proof).login();
+    ASSERT_TRUE(again.Connect(again.login.port()));
+    EXPECT_EQ(again.Ask(OneMessage::ACCOUNTCHECK, again.Pass()).accountcheck().uuid(), linkedUuid);
+    BareClient newcomer(*localServers);
+    newcomer.SignIn();
+    EXPECT_TRUE(newcomer.login.skiptutorial()) << "the device's earlier accounts are still counted";
+    EXPECT_THAT(newcomer.account.uuid(), testing::Not(testing::AnyOf(uuid, linkedUuid)));
+    client.reset();
+    localServers.reset();
+
+    EXPECT_EQ(RunOn(realm, "SELECT COUNT(*) FROM records WHERE owner = 'Directory/accounts'"),
+              std::to_string(std::stoi(accounts) + 1));
+    EXPECT_EQ(RunOn(realm, "SELECT json_array_length(body, '$.uuids') FROM records WHERE name = 'Directory'"), "0");
 }
 
 TEST_F(ServersSignIn, ArrangedFaultsStrikeOnceEach) {

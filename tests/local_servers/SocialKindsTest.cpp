@@ -50,6 +50,22 @@ TEST_F(SocialKinds, TwoPlayersBecomeFriendsAndSendOneGiftADay) {
     EXPECT_EQ(Act(*client, "REMOVE", other), OneMessage::RESULT_FRIEND_NO_REGISTER);
 }
 
+// Every new account begins with the same made-up friends, who must still have room for one who parted with them.
+TEST_F(SocialKinds, AMadeUpFriendHasRoomForEveryPlayer) {
+    for (int newcomer = 0; newcomer < Define::maxFriendCount; ++newcomer) BareClient(*localServers).SignIn();
+    const std::string& entry = client->account2.friendlist(0);
+    const std::string madeUp = entry.substr(0, entry.find('|'));
+    const auto act = [&](const char* action) {
+        return client
+            ->Ask(OneMessage::FRIENDACTION,
+                  fmt::format("actionType: FRIEND_ACTION_{} targetUuid: '{}'", action, madeUp))
+            .result();
+    };
+    EXPECT_EQ(act("REMOVE"), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(act("REQUEST"), OneMessage::RESULT_SUCCESS);
+    EXPECT_EQ(act("REQUEST"), OneMessage::RESULT_FRIEND_ALREADY_REGISTER);
+}
+
 TEST_F(SocialKinds, AnInvitationNeedsItsCode) {
     EXPECT_EQ(Act(other, "INVITE_AGREE", *client), OneMessage::RESULT_MISMATCH_INVITECODE);
     const std::string link =

@@ -15,6 +15,7 @@
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/LoggedErrors.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Finder.h"
 #include "ui/SystemUI.h"
 #include "ui/UIMgr.h"
@@ -245,6 +246,28 @@ TEST_F(SocialTest, TheSettingsAndTheForumOpenPagesInThePlayersLanguage) {
         EXPECT_EQ(response->status, 200) << url;
         EXPECT_THAT(response->body, testing::HasSubstr("<html lang=\"en\">")) << url;
     }
+}
+
+// Servers restarted where only the page port was taken say so in their file, and the next page opens there.
+TEST_F(SocialTest, APageServerThatMovedAloneIsFollowed) {
+    const Deployment servers = Deployment::Current();
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "deployment.json";
+    Deployment::SetCurrent(servers, file);
+    Deployment moved = servers;
+    moved.webPageUrl = "http://127.0.0.1:9/";
+    moved.forumWorldwideUrl = "http://127.0.0.1:9/forum";
+    moved.Save(file);
+    Play(R"(tap btnSubMenu
+            tap btnSetting
+            tap btn_help
+            tap Pop_Setting/btnClose
+            tap btnSubMenu
+            tap btnNotice
+            tap Pop_Notice/btn_caffe)");
+    Deployment::SetCurrent(servers);
+    EXPECT_THAT(RecordingDesktop::Get().launched,
+                ElementsAre("http://127.0.0.1:9/?page_id=1730&lang=en", "http://127.0.0.1:9/forum?lang=en"));
 }
 
 // Without a browser the same pages are read inside the game, in the player's language.

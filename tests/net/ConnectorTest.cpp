@@ -5,10 +5,12 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/storage/FileDescriptor.h"
 #include "engine/time/Time.h"
 #include "foundation/Cipher.h"
+#include "foundation/Deployment.h"
 #include "foundation/TavikConverter.h"
 #include "net/Connector.h"
 #include "net/NWMgrSender.h"
@@ -74,6 +76,20 @@ protected:
     std::vector<std::string> delivered;
     int losses = 0;
 };
+
+// Servers that run on this computer are their user's: a program of another user's that took one of their ports while
+// they were away is passed over, as a port where nothing listens, and is sent nothing.
+TEST_F(ConnectorTest, APortThatAnotherUserHoldsIsNotTheServers) {
+    for (const auto& [serversUser, isServers] :
+         std::vector<std::pair<int64_t, bool>>{{getuid() + 1, false}, {getuid(), true}, {-1, true}}) {
+        Deployment deployment = Deployment::Development();
+        deployment.serversUser = serversUser;
+        Deployment::SetCurrent(deployment);
+        EXPECT_EQ(connector.Connect("127.0.0.1", port, {}, {}), isServers) << serversUser;
+        FileDescriptor(accept(listener.Get(), nullptr, nullptr));
+    }
+    Deployment::SetCurrent(Deployment::Development());
+}
 
 TEST_F(ConnectorTest, DeliversEachFrameOnceHoweverItIsSplitOrGlued) {
     for (const uint8_t byte : Framed("slow")) {

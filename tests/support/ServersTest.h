@@ -70,7 +70,6 @@ protected:
     std::optional<servers::LocalServers> localServers{std::in_place, Options()};
     std::optional<BareClient> client{std::in_place, *localServers};
 
-private:
     servers::LocalServers::Options Options();
 };
 

@@ -9,7 +9,9 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include "engine/core/Log.h"
 #include "engine/network/AddressList.h"
+#include "engine/network/SocketOwner.h"
 
 namespace {
 
@@ -47,13 +49,20 @@ FileDescriptor ConnectTo(const addrinfo& address, RealClock::time_point deadline
 
 }  // namespace
 
-bool TcpSocket::Connect(const std::string& host, int port, std::chrono::milliseconds limit) {
+bool TcpSocket::Connect(const std::string& host, int port, std::chrono::milliseconds limit,
+                        std::optional<uint32_t> owner) {
     Close();
     if (port <= 0 || port > std::numeric_limits<uint16_t>::max()) return false;
     const auto deadline = RealClock::now() + limit;
     const AddressList addresses = LookUpAddresses(host, port);
     for (const addrinfo* address = addresses.get(); address && !descriptor; address = address->ai_next) {
         descriptor = ConnectTo(*address, deadline);
+        if (!descriptor || !owner) continue;
+        const std::optional<uint32_t> holder = OwnerOfPeer(descriptor.Get());
+        if (holder && *holder != *owner) {
+            Log::Warning("Port {} on this computer is held by another user's program: nothing is sent there", port);
+            descriptor = {};
+        }
     }
     return bool(descriptor);
 }

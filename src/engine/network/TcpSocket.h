@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -11,8 +12,11 @@
 
 class TcpSocket {
 public:
-    // Ends the present connection, then tries the host's addresses in turn, for at most `limit` altogether.
-    bool Connect(const std::string& host, int port, std::chrono::milliseconds limit);
+    // Ends the present connection, then tries the host's addresses in turn, for at most `limit` altogether. With an
+    // `owner`, a peer on this computer that another user holds is passed over as if nothing listened there: a program
+    // of someone else's that took the port while its servers were away hears nothing meant for them.
+    bool Connect(const std::string& host, int port, std::chrono::milliseconds limit,
+                 std::optional<uint32_t> owner = std::nullopt);
     void Close();
     // Tells the peer that neither side sends any more, then closes.
     void Shutdown();

@@ -20,6 +20,7 @@ std::string InLanguage(const std::string& url) {
 }
 
 std::string UrlOf(int pageId) {
+    Deployment::FollowMovedPages();
     return InLanguage(fmt::format("{}?page_id={}", Deployment::Current().webPageUrl, pageId));
 }
 
@@ -30,6 +31,7 @@ void WebPages::Visit(int pageId) {
 }
 
 void WebPages::VisitForum() {
+    Deployment::FollowMovedPages();
     const Deployment& deployment = Deployment::Current();
     Open(
         InLanguage(DataMgr::GetLngIdx() == Language::Korean ? deployment.forumKoreanUrl : deployment.forumWorldwideUrl),
