@@ -137,12 +137,15 @@ std::vector<std::pair<std::pair<std::string, int>, fs::path>> AsidesOf(const fs:
     return asides;
 }
 
-// Those set aside from a file take no more room than the newest few do.
-void ForgetOldAsides(const fs::path& file) {
+// Those set aside from a file take no more room than the newest few do. The one just set aside is always among them,
+// even where others were named while the clock ran ahead and so seem newer.
+void ForgetOldAsides(const fs::path& file, const fs::path& justSetAside) {
     constexpr size_t kKept = Files::kAsidesKept;
     auto asides = AsidesOf(file);
     if (asides.size() <= kKept) return;
     std::ranges::sort(asides, std::greater());
+    const auto latest = std::ranges::find(asides, justSetAside, [](const auto& entry) { return entry.second; });
+    if (latest != asides.end()) std::rotate(asides.begin(), latest, latest + 1);
     std::error_code error;
     for (const auto& [tag, aside] : std::span(asides).subspan(kKept)) {
         for (const fs::path& companion : CompanionsOf(aside)) fs::remove(companion, error);
@@ -262,7 +265,7 @@ std::optional<fs::path> Files::SetAside(const fs::path& file) {
     for (const fs::path& companion : companions) {
         fs::rename(companion, aside.string() + companion.filename().string().substr(name.size()), error);
     }
-    ForgetOldAsides(file);
+    ForgetOldAsides(file, aside);
     SyncFolder(file.parent_path());
     return aside;
 }
