@@ -26,7 +26,16 @@ public:
     struct Full : std::runtime_error {
         using runtime_error::runtime_error;
     };
-    // Makes the folder and what leads to it. Throws Unwritable.
+    // Another user could change the folder, or one that it lies in: `place` is the first such on the way to the root.
+    // The message is fit for a log.
+    struct Exposed : std::runtime_error {
+        Exposed(const std::filesystem::path& place, const std::string& why)
+            : runtime_error("Another user could change " + place.string() + ": " + why), place(place) {}
+        std::filesystem::path place;
+    };
+    // Makes the folder and what leads to it, closed to others' writing. Every folder from it up to the root must be the
+    // user's or the superuser's, and written by them alone (a sticky folder such as /tmp, in which no one may move or
+    // remove what is another's, may be open to all). Throws Exposed, or Unwritable.
     static void MakeFolder(const std::filesystem::path& folder);
 
     static constexpr unsigned kEveryone = 0666;  // as far as the umask allows
