@@ -209,12 +209,20 @@ bool Files::Write(const fs::path& file, ByteView content, unsigned mode) {
     fs::create_directories(file.parent_path(), error);
     const fs::path temporary = file.string() + ".part";
     Delete(temporary);
+    errno = 0;
     if (WriteAndSync(temporary, content, mode)) {
         fs::rename(temporary, file, error);
         if (!error) return SyncFolder(file.parent_path());
+        errno = error.value();
     }
+    const int why = errno;
     Delete(temporary);
+    errno = why;
     return false;
+}
+
+bool Files::IsFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
 }
 
 int (*Files::linkFile)(const char* existing, const char* name) = link;

@@ -47,8 +47,10 @@ public:
 
     // Makes the folder, writes to a temporary name, syncs, renames and syncs the folder: the file holds the old content
     // or the new one, whenever the process dies or the power fails, and the new one once this returns true. False when
-    // it could not be written.
+    // it could not be written, with errno saying why.
     static bool Write(const std::filesystem::path& file, ByteView content, unsigned mode = kEveryone);
+    // Whether an errno says that the disk, or the user's share of it, has no room.
+    static bool IsFull(int error);
     static bool WriteText(const std::filesystem::path& file, std::string_view content, unsigned mode = kEveryone);
     // As Write, for a file that must not be there yet: false, and the file that is there left as it was, when it is.
     // Where the file system has no hard links, the file is made under its own name at once.
