@@ -71,6 +71,9 @@ std::string Game::Explain(const std::exception& error, const std::filesystem::pa
         const char* key = unwritable->isFolder ? "_folder_unwritable" : "_file_unwritable";
         return Format(DataMgr::BuiltInString(key), unwritable->place.string());
     }
+    if (const auto* exposed = dynamic_cast<const Files::Exposed*>(&error)) {
+        return Format(DataMgr::BuiltInString("_home_exposed"), exposed->place.string());
+    }
     if (dynamic_cast<const Files::Full*>(&error)) {
         return Format(DataMgr::BuiltInString("_home_disk_full"), Storage::DataFolderOf(home).string());
     }

@@ -1,6 +1,7 @@
 #include "assets/BundleUpdate.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "assets/InstalledBundles.h"
 #include "assets/UpdatePlan.h"
@@ -29,7 +30,15 @@ struct Progress {
     int64_t downloadCompleteSize = 0;
     int64_t nowDownSize = 0;
     int damagedOnDisk = 0;
+    bool diskFull = false;  // a write failed for want of room
 } progress;
+
+// Whether the write that just failed on this thread failed for want of room, which the player can make.
+bool FailedForRoom() {
+    const bool full = Files::IsFull(errno);
+    progress.diskFull = progress.diskFull || full;
+    return full;
+}
 
 // Writes downloaded bundles on a worker, one at a time, and then their version files, since each write waits for the
 // disk; a version is recorded only when its file is whole.
@@ -41,22 +50,28 @@ public:
         entry = written;
         fileWriteTask.emplace([file = InstalledBundles::FileOf(entry.pathName), content = std::move(content),
                                versionFile = InstalledBundles::VersionFileOf(entry.pathName), version = entry.version] {
-            return Files::Write(file, content) && InstalledBundles::WriteVersionFile(versionFile, version);
+            const bool written =
+                Files::Write(file, content) && InstalledBundles::WriteVersionFile(versionFile, version);
+            return written ? 0 : errno;
         });
     }
 
     // False when the last write failed.
     bool Finish() {
         if (!fileWriteTask) return true;
-        const bool written = fileWriteTask->Take();
+        const int error = fileWriteTask->Take();
         fileWriteTask.reset();
-        if (written) InstalledBundles::Record(entry.pathName, entry.version);
-        return written;
+        if (error == 0) {
+            InstalledBundles::Record(entry.pathName, entry.version);
+            return true;
+        }
+        errno = error;
+        return false;
     }
 
 private:
     BundleDownInfo entry;
-    std::optional<Job<bool>> fileWriteTask;
+    std::optional<Job<int>> fileWriteTask;  // the errno of a failed write, 0 once written
 };
 
 void Start(Routine routine) {
@@ -98,7 +113,7 @@ Routine Download() {
         progress.nowDownSize = 0;
 
         if (!writer.Finish()) {
-            failure = "a bundle could not be written";
+            failure = FailedForRoom() ? "the disk is full" : "a bundle could not be written";
         } else if (IsIntact(request, entry)) {
             writer.Begin(entry, request.TakeBody());
             progress.downloadCompleteSize += entry.size;
@@ -109,7 +124,7 @@ Routine Download() {
     }
 
     while (writer.Busy()) co_await NextFrame();
-    if (!writer.Finish()) failure = "a bundle could not be written";
+    if (!writer.Finish()) failure = FailedForRoom() ? "the disk is full" : "a bundle could not be written";
     if (!failure.empty()) co_return GiveUp(failure);
     progress.downList.clear();
     co_await NextFrame();
@@ -198,6 +213,7 @@ Routine Compare(std::string body) {
 }
 
 bool InstallShipped(const BundleDownInfo& entry) {
+    errno = 0;
     const std::optional<Bytes> content = Files::Read(BundleUpdate::shippedFolder / entry.PathNameHaveExtention());
     return content && Files::Write(InstalledBundles::FileOf(entry.pathName), *content) &&
            InstalledBundles::SavePathList(entry.pathName, entry.version);
@@ -210,7 +226,9 @@ Routine InstallAllShipped() {
     for (const BundleDownInfo& entry : shipped) {
         const std::optional<int> installed = InstalledBundles::VersionOf(entry.pathName);
         if (!installed || *installed < entry.version) {
-            if (!InstallShipped(entry)) co_return GiveUp("a shipped bundle could not be installed");
+            if (!InstallShipped(entry)) {
+                co_return GiveUp(FailedForRoom() ? "the disk is full" : "a shipped bundle could not be installed");
+            }
             co_await NextFrame();
         }
         ++progress.downloadCompleteSize;
@@ -293,6 +311,10 @@ void BundleUpdate::ApplicationQuit() {
 
 int BundleUpdate::DamagedOnDisk() {
     return progress.damagedOnDisk;
+}
+
+bool BundleUpdate::DiskFull() {
+    return progress.diskFull;
 }
 
 int64_t BundleUpdate::DownloadCompleteSize() {

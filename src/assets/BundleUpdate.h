@@ -49,6 +49,8 @@ public:
     static int GetVersion(const std::string& logicalPath);  // -1 when it is not installed
     // How many installed bundles this run found spoiled on the disk, and fetches again.
     static int DamagedOnDisk();
+    // Whether the update failed for want of room on the disk.
+    static bool DiskFull();
     static void ApplicationQuit();
 
     // For the gauge. The sizes count bytes while downloading, and files while the shipped bundles are installed.

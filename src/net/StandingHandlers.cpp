@@ -75,8 +75,11 @@ void OnBattleReconnect(const OneMessage& msg) {
 
 void OnBattleResult(const OneMessage& msg) {
     if (NWMgr::OnBattleResult) return Call(NWMgr::OnBattleResult, msg);
-    // Outside a battle the rewards are booked whatever the result, as long as there are any.
-    if (msg.has_battleresult()) StandingHandlers::BookBattleRewards(msg.battleresult());
+    // Outside a battle the rewards are booked when the servers say that the battle ended well; a result that failed
+    // changes nothing of the player's, as the servers' books do not change either.
+    if (msg.result() == OneMessage::RESULT_SUCCESS && msg.has_battleresult()) {
+        StandingHandlers::BookBattleRewards(msg.battleresult());
+    }
 }
 
 MWMgrReader::Handler OnlyWith(ResultCode result, MWMgrReader::Handler handler) {

@@ -41,11 +41,7 @@ void StageClock::Pass(float seconds) {
 void StageClock::SetTimeOver() {
     if (std::exchange(isFailedCheck, true)) return;
     SoundMgr::Play("warning");
-    // Without an offer, play goes on at 0; the player is told what the time has cost, over the bottom bar and not
-    // over the board.
-    if (!AdPacing::CountTimeOver()) {
-        return SystemUI::ShowToast(kPlayOnToastPoint, DataMgr::GetString("_timeout_play_on"), 2.5f);
-    }
+    if (!AdPacing::CountTimeOver()) return TellPlayOn();
 
     panel.SetPlaying(false);
     consumPopup = SystemUI::ShowConsumePopup(
@@ -66,8 +62,14 @@ void StageClock::OnOfferAnswered(SystemPopup::ConsumeAnswer answer) {
         case SystemPopup::ConsumeAnswer::Item1: return UseOwnedTime();
         case SystemPopup::ConsumeAnswer::Item2: return BuyTime();
         case SystemPopup::ConsumeAnswer::Ads: return WatchAdForTime();
-        case SystemPopup::ConsumeAnswer::Cancel: return panel.SetPlaying(true);
+        case SystemPopup::ConsumeAnswer::Cancel: panel.SetPlaying(true); return TellPlayOn();
     }
+}
+
+// Without more time, play goes on at 0, with or without an offer declined; the player is told what the time has cost,
+// over the bottom bar and not over the board.
+void StageClock::TellPlayOn() {
+    SystemUI::ShowToast(kPlayOnToastPoint, DataMgr::GetString("_timeout_play_on"), 2.5f);
 }
 
 void StageClock::UseOwnedTime() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void SetTimeOver();
+    void TellPlayOn();
     void OnOfferAnswered(SystemPopup::ConsumeAnswer answer);
     void UseOwnedTime();
     void BuyTime();

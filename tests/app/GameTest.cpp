@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Game.h"
 #include "engine/core/Strings.h"
@@ -46,6 +48,53 @@ TEST(GameTest, AHomeThatCantBeWrittenIsNamedInThePlayersWords) {
     EXPECT_THAT(english, HasSubstr(home.string()));
     EXPECT_THAT(english, testing::Not(HasSubstr("private")));
     EXPECT_THAT(ExplainedStart(home, "ko_KR.UTF-8"), HasSubstr("폴더에 쓸 수 없어"));
+}
+
+// A home that another user could change is refused before the game keeps anything there, however it was found.
+TEST(GameTest, AHomeThatOtherUsersCouldChangeIsRefusedInThePlayersWords) {
+    namespace fs = std::filesystem;
+    constexpr uid_t kStranger = 4242;  // no one's, and not the superuser's
+    const struct {
+        const char* what;
+        unsigned mode;
+        bool strangers;
+    } kPlaces[] = {
+        {"another user's, open to all", 0777, true},
+        {"another user's, closed to others", 0755, true},
+        {"the player's, open to all", 0777, false},
+        {"the player's, open to the group", 0775, false},
+    };
+    for (const auto& place : kPlaces) {
+        if (place.strangers && getuid() != 0) continue;  // only the superuser can give a folder away
+        const TemporaryFolder folder;
+        const fs::path shared = folder.path / "shared";
+        const fs::path home = shared / "mine" / "tasselkin";
+        fs::create_directories(home);
+        ASSERT_EQ(chmod(shared.c_str(), place.mode), 0);
+        if (place.strangers) ASSERT_EQ(chown(shared.c_str(), kStranger, kStranger), 0);
+        for (const auto& [locale, words] : {std::pair{"ko_KR.UTF-8", "다른 사용자가 게임 데이터가 있는 폴더를"},
+                                            {"en_GB", "Other users of this computer could change a folder"},
+                                            {"zh_TW", "其他使用者可以更改存放遊戲資料的資料夾"},
+                                            {"ja_JP.UTF-8", "ほかのユーザーが、ゲームのデータがあるフォルダー"},
+                                            {"vi_VN", "Người dùng khác trên máy tính này có thể thay đổi"}}) {
+            const std::string explained = ExplainedStart(home, locale);
+            EXPECT_THAT(explained, HasSubstr(words)) << place.what << " in " << locale;
+            EXPECT_THAT(explained, HasSubstr(shared.string())) << place.what << " in " << locale;
+        }
+        EXPECT_FALSE(fs::exists(Storage::DataFolderOf(home))) << place.what;
+    }
+
+    // The folders that the game makes are closed to others whatever the umask, and a sticky one above them, as the
+    // system's folder of temporary files is, lets the game start.
+    const TemporaryFolder folder;
+    ASSERT_EQ(chmod(folder.path.c_str(), 01777), 0);
+    const mode_t umaskBefore = umask(0);
+    Files::MakeFolder(folder.path / "home" / "data");
+    umask(umaskBefore);
+    for (const fs::path& made : {folder.path / "home", folder.path / "home" / "data"}) {
+        EXPECT_EQ(fs::status(made).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none)
+            << made;
+    }
 }
 
 TEST(GameTest, ASecondGameOnOneHomeIsToldWhichFolderIsInUse) {

@@ -1,9 +1,13 @@
 #include <map>
 #include <set>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "app/title/StartupFiles.h"
 #include "assets/AssetNames.h"
@@ -395,6 +399,56 @@ Fade WatchTheFade(drive::Session& session) {
     }
     ADD_FAILURE() << "the title never faded in";
     return fade;
+}
+
+// A small disk of its own, as a home on a small tmpfs is; only the superuser can mount one.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& place) : place(place) {
+        mounted = getuid() == 0 && mount("tasselkin-test", place.c_str(), "tmpfs", 0, "size=64m") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) umount2(place.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool Mounted() const { return mounted; }
+    // Takes the room that is left but so many bytes.
+    void Fill(off_t leftOver) const {
+        struct statvfs disk{};
+        ASSERT_EQ(statvfs(place.c_str(), &disk), 0);
+        const FileDescriptor filler(open(Filler().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        ASSERT_EQ(fallocate(filler.Get(), 0, 0, static_cast<off_t>(disk.f_bavail * disk.f_frsize) - leftOver), 0);
+    }
+    void MakeRoom() const { std::filesystem::remove(Filler()); }
+
+private:
+    std::filesystem::path Filler() const { return place / "filler"; }
+
+    std::filesystem::path place;
+    bool mounted = false;
+};
+
+// The first start on a disk with no room left for the update: the player reads that the disk is full, not that the
+// servers could not be reached, and the next start with room goes on.
+TEST(FullDiskTest, AFirstDownloadThatFindsNoRoomSaysThatTheDiskIsFull) {
+    const TemporaryFolder place;
+    const SmallDisk disk(place.path);
+    if (!disk.Mounted()) GTEST_SKIP() << "a small disk can't be mounted here";
+    const std::filesystem::path home = place.path / "home";
+    {
+        drive::Session session({.home = home});
+        disk.Fill(128 << 10);  // room for the settings, and not for the update
+        drive::Step::Run(session, "see SystemUI The disk that holds the game's data is full: " +
+                                      Storage::DataFolderOf(home).string() +
+                                      " Free some space, then start the game again.");
+        drive::Step::Run(session, "tap SystemUI/btnOk");
+        drive::Step::Run(session, "quits");
+    }
+    disk.MakeRoom();
+    drive::Session session({.home = home});
+    drive::Step::Run(session, "lobby");
 }
 
 using ReturningPlayerTest = DamagedHomeTest;

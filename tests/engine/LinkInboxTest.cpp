@@ -137,6 +137,16 @@ TEST(LinkInboxTest, ARuntimeFolderThatOthersMayChangeIsNotUsed) {
     ASSERT_EQ(chmod(runtime.c_str(), 01777), 0);  // as a shared folder of the system is
     EXPECT_EQ(Storage::RuntimeFolderOf({}), place.path / "data" / "tasselkin" / "runtime");
 
+    // Nor is one closed to all but its owner, who is someone else: what the superuser may still open is not the user's.
+    // Only the superuser can give a folder away.
+    if (getuid() == 0) {
+        constexpr uid_t kStranger = 4242;  // no one's
+        ASSERT_EQ(chmod(runtime.c_str(), S_IRWXU), 0);
+        ASSERT_EQ(chown(runtime.c_str(), kStranger, kStranger), 0);
+        EXPECT_EQ(Storage::RuntimeFolderOf({}), place.path / "data" / "tasselkin" / "runtime");
+        EXPECT_THROW(LinkInbox(runtime, [](const std::string&) {}), LinkInbox::Exposed);
+    }
+
     // Nor is a folder that leads elsewhere.
     std::filesystem::create_directory_symlink(place.path, place.path / "elsewhere");
     EXPECT_THROW(LinkInbox(place.path / "elsewhere", [](const std::string&) {}), LinkInbox::Exposed);

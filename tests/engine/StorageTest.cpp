@@ -2,6 +2,8 @@
 #include <csignal>
 #include <span>
 
+#include <fmt/format.h>
+
 #include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
@@ -191,6 +193,21 @@ TEST(Files, OnlyTheNewestFilesSetAsideAreKept) {
     }
     std::ranges::sort(newest);
     EXPECT_EQ(kept, newest);
+}
+
+// Files set aside while the clock ran ahead seem newer than the one set aside now, which is kept all the same.
+TEST(Files, TheFileJustSetAsideIsKeptWhateverTheClockSaidBefore) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "settings.db";
+    for (const char* ahead : {"20990314-120000", "20990314-120001", "20990314-120002"}) {
+        Files::WriteText(folder.path / fmt::format("settings.damaged-{}.db", ahead), ahead);
+    }
+    Files::WriteText(file, "now");
+    const fs::path aside = Files::SetAside(file).value();
+    EXPECT_EQ(Files::ReadText(aside), "now");
+    const std::vector<fs::path> kept = Files::Below(folder.path);
+    EXPECT_EQ(kept.size(), Files::kAsidesKept);
+    EXPECT_FALSE(fs::exists(folder.path / "settings.damaged-20990314-120000.db"));  // the oldest of the others goes
 }
 
 // A FAT or exFAT stick, and some network mounts, give a file no second name.

@@ -84,6 +84,11 @@ TEST_F(NWMgrTest, ABattleResultIsBookedUnlessABattleTakesIt) {
         "server push type: BATTLERESULT battleResult { itemContent { id: 20001 number: 70 } }\nrun 0.1";
     Play(result);
     EXPECT_EQ(UserInfo::VorAva(), before + 70);
+    // One that failed pays nothing, as the servers' books say.
+    Play(
+        "server push type: BATTLERESULT result: RESULT_ERROR_INVALID battleResult { itemContent { id: 20001 number: "
+        "50 } exp: 30 }\nrun 0.1");
+    EXPECT_EQ(UserInfo::VorAva(), before + 70);
 
     int taken = 0;
     NWMgr::OnBattleResult = [&](const OneMessage&) { ++taken; };

@@ -122,13 +122,13 @@ TEST_F(BattleTest, ARivalsLineReachesItsCardAndOnesThatNameNothingAreIgnored) {
               Color32::From(line.color.uColor()));
 }
 
-TEST_F(BattleTest, AResultOfFourIsBookedWheneverItCarriesRewards) {
+TEST_F(BattleTest, AResultOfFourIsBookedWhenItCarriesRewardsAndEndedWell) {
     Enter("btnCP_Division");
     const int64_t vorava = UserInfo::VorAva();
     Play("solve\nsee RaceOver");
     EXPECT_EQ(UserInfo::VorAva(), vorava + 200);
     Play("server push type: BATTLERESULT result: 1 battleResult { itemContent { id: 20001 number: 5 } }\nrun 0.2");
-    EXPECT_EQ(UserInfo::VorAva(), vorava + 205);
+    EXPECT_EQ(UserInfo::VorAva(), vorava + 200);
 
     const size_t boxes = UserInfo::userFurnitureBoxDatas.size();
     Play(fmt::format("server push type: BATTLERESULT battleResult {{ timeMs: {} furnitureBox {{ id: 1 }} }}\nrun 0.2",

@@ -145,6 +145,8 @@ TEST_F(LoginTest, ANewRunForgetsWhatTheLastOneKeptThroughItsReturnsToTheTitle) {
     UserInfo::noticeCheck = true;
     UserInfo::PuzzleLastStage = 4;
     UserInfo::SetShowRoomGallery(Parsed<OneMessage::BestGrandPrix>(R"(stageList {uuid: "s"})").stagelist());
+    UserInfo::cleardUserStageUuid = {"cleared in the last run"};
+    UserInfo::VersusContinue = true;
 
     UserInfo::RemoveUserInfo();
     EXPECT_TRUE(UserInfo::noticeCheck);
@@ -155,6 +157,8 @@ TEST_F(LoginTest, ANewRunForgetsWhatTheLastOneKeptThroughItsReturnsToTheTitle) {
     EXPECT_FALSE(UserInfo::noticeCheck);
     EXPECT_EQ(UserInfo::PuzzleLastStage, UserInfo::kNoStage);
     EXPECT_TRUE(UserInfo::showRoomGallery.empty());
+    EXPECT_TRUE(UserInfo::cleardUserStageUuid.empty());  // else a stage would ask again for a paid start
+    EXPECT_FALSE(UserInfo::VersusContinue);              // else the lobby would resume a battle of another run
 }
 
 TEST_F(LoginTest, FindsTheStageToResume) {

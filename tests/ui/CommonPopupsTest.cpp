@@ -148,6 +148,34 @@ TEST_F(CommonPopupsTest, TalkBoxCountsTapsAndHoldsTheBackKey) {
     EXPECT_TRUE(help->IsCloseAni());
 }
 
+// Enter moves the mascot on only where a tap on its bubble would: not while the lesson waits for a press elsewhere,
+// nor under what lies in front of it.
+TEST_F(CommonPopupsTest, EnterMovesATalkBoxOnOnlyWhereATapWould) {
+    const auto talk = TalkBox::Create(UIMgr::Instance->rootPopup);
+    std::vector<int> steps;
+    talk->onNext = [&](TalkBox*, int step) { steps.push_back(step); };
+    talk->SetTalk("Draw the line", true);
+    Press(Key::Enter);
+    EXPECT_EQ(steps, (std::vector{0}));
+
+    talk->SetBlock(false);  // as while a button that it holds up waits for its press
+    Press(Key::Enter);
+    EXPECT_EQ(steps, (std::vector{0}));
+
+    talk->SetBlock(true);
+    const Ref<Node> cover = Templates::FromText(R"(<Button anchor="fill"/>)", UIMgr::Instance->rootPopup);
+    Step();
+    Press(Key::Enter);
+    EXPECT_EQ(steps, (std::vector{0}));
+
+    cover->Destroy();
+    Step();
+    Press(Key::Enter);
+    EXPECT_EQ(steps, (std::vector{0, 1}));
+    talk->SelfDestroy();
+    Step();
+}
+
 TEST_F(CommonPopupsTest, ALiftedButtonTakesItsTapAndOutlivesTheTalkBox) {
     Node* panel = Templates::FromText(R"(<Node anchor="fill"><Node pos="50 80"><Button size="60"/></Node></Node>)");
     const Ref<Node> button = panel->Find("Button");

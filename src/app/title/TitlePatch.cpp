@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/device/AppStore.h"
 #include "engine/network/HttpRequest.h"
+#include "engine/storage/Storage.h"
 #include "engine/text/Format.h"
 #include "foundation/Deployment.h"
 #include "meta/ads/AdMgr.h"
@@ -28,12 +29,16 @@ constexpr int kFirstSdkWithInAppUpdate = 5;
 // were spoiled on the disk more than the network.
 void ShowPatchFailed(bool clockDoubted = false) {
     if (AfterFadeIn::Held()) return AfterFadeIn::Run([clockDoubted] { ShowPatchFailed(clockDoubted); });
-    if (!clockDoubted && AssetManager::DamagedOnDisk() == 0 && MovedServers::Follow()) return;
+    const bool full = AssetManager::DiskFull();
+    if (!clockDoubted && !full && AssetManager::DamagedOnDisk() == 0 && MovedServers::Follow()) return;
     const char* key = clockDoubted                        ? "_info_clock_wrong"
+                      : full                              ? "_home_disk_full"
                       : AssetManager::DamagedOnDisk() > 0 ? "_info_patch_damaged"
                                                           : "_info_patch_failed";
-    const SystemPopup::PopupSetting setting{
-        .content = DataMgr::GetString(key), .immediatelyClose = false, .isBackGroundClose = false};
+    // The words for a full disk, as at a start that can't open its data, name the folder that needs room.
+    const SystemPopup::PopupSetting setting{.content = Format(DataMgr::GetString(key), Storage::DataFolder().string()),
+                                            .immediatelyClose = false,
+                                            .isBackGroundClose = false};
     SystemUI::ShowPopup(setting, [](SystemPopup::Answer) { NWMgr::ApplicationQuit(); });
 }
 

@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Strings.h"
 #include "engine/storage/DiskQueue.h"
@@ -137,16 +139,51 @@ std::vector<std::pair<std::pair<std::string, int>, fs::path>> AsidesOf(const fs:
     return asides;
 }
 
-// Those set aside from a file take no more room than the newest few do.
-void ForgetOldAsides(const fs::path& file) {
+// Those set aside from a file take no more room than the newest few do. The one just set aside is always among them,
+// even where others were named while the clock ran ahead and so seem newer.
+void ForgetOldAsides(const fs::path& file, const fs::path& justSetAside) {
     constexpr size_t kKept = Files::kAsidesKept;
     auto asides = AsidesOf(file);
     if (asides.size() <= kKept) return;
     std::ranges::sort(asides, std::greater());
+    const auto latest = std::ranges::find(asides, justSetAside, [](const auto& entry) { return entry.second; });
+    if (latest != asides.end()) std::rotate(asides.begin(), latest, latest + 1);
     std::error_code error;
     for (const auto& [tag, aside] : std::span(asides).subspan(kKept)) {
         for (const fs::path& companion : CompanionsOf(aside)) fs::remove(companion, error);
         fs::remove(aside, error);
+    }
+}
+
+// The folders that lead to `folder`, itself included, that are not there yet.
+std::vector<fs::path> MissingOnTheWayTo(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path place = fs::absolute(folder, error); !error && place.has_relative_path();
+         place = place.parent_path()) {
+        if (fs::exists(place, error)) break;
+        missing.push_back(place);
+    }
+    return missing;
+}
+
+// The first folder from `folder` up to the root that someone other than the user and the superuser could change, and
+// why; none when there is none. A folder that the others may write in but not take from, as /tmp is, passes.
+std::optional<std::pair<fs::path, std::string>> ExposureOf(const fs::path& folder) {
+    std::error_code error;
+    fs::path place = fs::canonical(folder, error);
+    if (error) return std::pair(folder, error.message());
+    const uid_t user = geteuid();
+    for (;;) {
+        struct stat status{};
+        if (stat(place.c_str(), &status) != 0) return std::pair(place, std::string(std::strerror(errno)));
+        if (status.st_uid != user && status.st_uid != 0) return std::pair(place, std::string("it is another user's"));
+        const bool othersWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        if (othersWrite && (status.st_mode & S_ISVTX) == 0) {
+            return std::pair(place, std::string("other users may write in it"));
+        }
+        if (!place.has_relative_path()) return std::nullopt;
+        place = place.parent_path();
     }
 }
 
@@ -172,12 +209,20 @@ bool Files::Write(const fs::path& file, ByteView content, unsigned mode) {
     fs::create_directories(file.parent_path(), error);
     const fs::path temporary = file.string() + ".part";
     Delete(temporary);
+    errno = 0;
     if (WriteAndSync(temporary, content, mode)) {
         fs::rename(temporary, file, error);
         if (!error) return SyncFolder(file.parent_path());
+        errno = error.value();
     }
+    const int why = errno;
     Delete(temporary);
+    errno = why;
     return false;
+}
+
+bool Files::IsFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
 }
 
 int (*Files::linkFile)(const char* existing, const char* name) = link;
@@ -203,9 +248,21 @@ bool Files::WriteText(const fs::path& file, std::string_view content, unsigned m
 }
 
 void Files::MakeFolder(const fs::path& folder) {
+    const auto refuseExposed = [](const fs::path& place) {
+        if (const std::optional<std::pair<fs::path, std::string>> exposed = ExposureOf(place)) {
+            throw Exposed(exposed->first, exposed->second);
+        }
+    };
     std::error_code error;
+    const std::vector<fs::path> made = MissingOnTheWayTo(folder);
+    refuseExposed(made.empty() ? folder : made.back().parent_path());  // before anything is made there
     fs::create_directories(folder, error);
     if (error) throw Unwritable(folder, error.message());
+    // What the game makes for itself is its user's to write, whatever the umask would allow.
+    for (const fs::path& place : made) {
+        fs::permissions(place, fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove, error);
+    }
+    refuseExposed(folder);
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder, std::strerror(errno));
 }
 
@@ -262,7 +319,7 @@ std::optional<fs::path> Files::SetAside(const fs::path& file) {
     for (const fs::path& companion : companions) {
         fs::rename(companion, aside.string() + companion.filename().string().substr(name.size()), error);
     }
-    ForgetOldAsides(file);
+    ForgetOldAsides(file, aside);
     SyncFolder(file.parent_path());
     return aside;
 }

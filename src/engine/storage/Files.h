@@ -26,7 +26,16 @@ public:
     struct Full : std::runtime_error {
         using runtime_error::runtime_error;
     };
-    // Makes the folder and what leads to it. Throws Unwritable.
+    // Another user could change the folder, or one that it lies in: `place` is the first such on the way to the root.
+    // The message is fit for a log.
+    struct Exposed : std::runtime_error {
+        Exposed(const std::filesystem::path& place, const std::string& why)
+            : runtime_error("Another user could change " + place.string() + ": " + why), place(place) {}
+        std::filesystem::path place;
+    };
+    // Makes the folder and what leads to it, closed to others' writing. Every folder from it up to the root must be the
+    // user's or the superuser's, and written by them alone (a sticky folder such as /tmp, in which no one may move or
+    // remove what is another's, may be open to all). Throws Exposed, or Unwritable.
     static void MakeFolder(const std::filesystem::path& folder);
 
     static constexpr unsigned kEveryone = 0666;  // as far as the umask allows
@@ -38,8 +47,10 @@ public:
 
     // Makes the folder, writes to a temporary name, syncs, renames and syncs the folder: the file holds the old content
     // or the new one, whenever the process dies or the power fails, and the new one once this returns true. False when
-    // it could not be written.
+    // it could not be written, with errno saying why.
     static bool Write(const std::filesystem::path& file, ByteView content, unsigned mode = kEveryone);
+    // Whether an errno says that the disk, or the user's share of it, has no room.
+    static bool IsFull(int error);
     static bool WriteText(const std::filesystem::path& file, std::string_view content, unsigned mode = kEveryone);
     // As Write, for a file that must not be there yet: false, and the file that is there left as it was, when it is.
     // Where the file system has no hard links, the file is made under its own name at once.

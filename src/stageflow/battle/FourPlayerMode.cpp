@@ -25,11 +25,12 @@ PlayMode::Reserves FourPlayerMode::SetUpBars() {
 void FourPlayerMode::SetUpBattle() {
     RaceMode::SetUpBattle();
     ShowGoal();  // after the restoring, which may bring rivals who have already finished
-    // The rewards are booked as the network manager books them outside a battle, and then shown.
+    // The rewards are booked as the network manager books them outside a battle, and then shown; a result that failed
+    // books nothing.
     NWMgr::OnBattleResult = WhileAlive(this, [this](const OneMessage& message) {
-        if (!message.has_battleresult()) return;
+        if (message.result() != OneMessage::RESULT_SUCCESS || !message.has_battleresult()) return;
         StandingHandlers::BookBattleRewards(message.battleresult());
-        if (message.result() != OneMessage::RESULT_SUCCESS || decided) return;
+        if (decided) return;
         goalShown.Cancel();
         const int place = Finish(message.battleresult());
         bars.bottomUI_P20->SetPassAbleCount(place ? Verdict(place) : DataMgr::GetString("_versus_race_over"));
