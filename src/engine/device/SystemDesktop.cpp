@@ -1,13 +1,17 @@
 #include "engine/device/SystemDesktop.h"
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -26,6 +30,26 @@ unsigned long GameWindowId() {
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
     return info.info.x11.window;
 }
+
+// The environment of the game, in which a chooser reads its arguments in the player's locale where that is installed
+// with UTF-8 characters; elsewhere its own messages are in English, and a title in another script still comes through.
+// In a locale that it cannot load a chooser cannot read a title that is not ASCII, and ends at once.
+std::vector<std::string> ChooserEnvironment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    const locale_t players = newlocale(LC_CTYPE_MASK, "", locale_t{});
+    const bool readsUtf8 = players && std::string_view(nl_langinfo_l(CODESET, players)) == "UTF-8";
+    if (players) freelocale(players);
+    if (!readsUtf8) {
+        std::erase_if(variables, [](const std::string& variable) { return variable.starts_with("LC_ALL="); });
+        variables.emplace_back("LC_ALL=C.UTF-8");
+    }
+    return variables;
+}
+
+// zenity's statuses: a file chosen, or none.
+constexpr int kChosen = 0;
+constexpr int kNoneChosen = 1;
 
 }  // namespace
 
@@ -55,7 +79,7 @@ bool SystemDesktop::Launch(const std::string& url, Unopened unopened) {
     return true;
 }
 
-bool SystemDesktop::ChoosePicture(const std::string& title, ChosenFile done) {
+bool SystemDesktop::ChoosePicture(const std::string& title, ChosenFile done, Unopened unopened) {
     int ends[2];
     if (chooser != 0 || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     FileDescriptor readEnd(ends[0]);
@@ -71,15 +95,20 @@ bool SystemDesktop::ChoosePicture(const std::string& title, ChosenFile done) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, writeEnd.Get(), STDOUT_FILENO);
+    const std::vector<std::string> variables = ChooserEnvironment();
+    std::vector<char*> environment;
+    for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
     pid_t started = 0;
-    const int error =
-        posix_spawnp(&started, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()), environ);
+    const int error = posix_spawnp(&started, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()),
+                                   environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return false;
 
     chooser = started;
     chooserOutput = std::move(readEnd);
     onChosen = std::move(done);
+    onUnopened = std::move(unopened);
     return true;
 }
 
@@ -96,12 +125,18 @@ void SystemDesktop::Update() {
     });
     for (const Unopened& unopened : unshown) unopened();
 
-    if (chooser == 0 || waitpid(chooser, nullptr, WNOHANG) == 0) return;
+    int status = 0;
+    if (chooser == 0 || waitpid(chooser, &status, WNOHANG) == 0) return;
     chooser = 0;
 
     std::string path(PATH_MAX, '\0');
     path.resize(std::max<ssize_t>(read(chooserOutput.Get(), path.data(), path.size()), 0));
     if (path.ends_with('\n')) path.pop_back();
     chooserOutput = {};
-    Device::Complete(std::exchange(onChosen, nullptr), std::filesystem::path(path));
+    ChosenFile chosen = std::exchange(onChosen, nullptr);
+    Unopened unopened = std::exchange(onUnopened, nullptr);
+    // Any other end is one in which the chooser was never shown, or went before the player answered it.
+    const bool answered = WIFEXITED(status) && (WEXITSTATUS(status) == kChosen || WEXITSTATUS(status) == kNoneChosen);
+    if (!answered && unopened) return Device::Complete(std::move(unopened));
+    Device::Complete(std::move(chosen), std::filesystem::path(answered ? path : ""));
 }
