@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/WindowPlace.h"
 #include "engine/X11.h"
+#include "engine/device/DesktopDialog.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/gpu/SoftwareThreads.h"
 #include "engine/graphics/gpu/WindowParts.h"
@@ -271,9 +272,10 @@ void Window::Tell(const std::string& message) const {
     for (const int signal : kEndingSignals) sigaddset(&standard, signal);
     posix_spawnattr_setsigdefault(&attributes, &standard);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    DesktopDialog environment;
     pid_t dialog = 0;
-    const int spawned =
-        posix_spawnp(&dialog, arguments[0], nullptr, &attributes, const_cast<char**>(arguments), environ);
+    const int spawned = posix_spawnp(&dialog, arguments[0], nullptr, &attributes, const_cast<char**>(arguments),
+                                     environment.Environment());
     posix_spawnattr_destroy(&attributes);
     if (spawned == 0) {
         tellingDialog = dialog;
@@ -282,7 +284,7 @@ void Window::Tell(const std::string& message) const {
         while ((ended = waitpid(dialog, &status, 0)) < 0 && errno == EINTR) {
         }
         tellingDialog = 0;
-        if (ended == dialog && WIFEXITED(status) && WEXITSTATUS(status) != 127) return;
+        if (ended == dialog && DesktopDialog::Answered(status)) return;
     }
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), text.c_str(), window);
 }

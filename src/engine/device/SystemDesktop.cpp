@@ -5,16 +5,14 @@
 #include <csignal>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "engine/device/DesktopDialog.h"
 #include "engine/device/Device.h"
 
 // Last, for the X11 names that it brings.
@@ -30,26 +28,6 @@ unsigned long GameWindowId() {
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
     return info.info.x11.window;
 }
-
-// The environment of the game, in which a chooser reads its arguments in the player's locale where that is installed
-// with UTF-8 characters; elsewhere its own messages are in English, and a title in another script still comes through.
-// In a locale that it cannot load a chooser cannot read a title that is not ASCII, and ends at once.
-std::vector<std::string> ChooserEnvironment() {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-    const locale_t players = newlocale(LC_CTYPE_MASK, "", locale_t{});
-    const bool readsUtf8 = players && std::string_view(nl_langinfo_l(CODESET, players)) == "UTF-8";
-    if (players) freelocale(players);
-    if (!readsUtf8) {
-        std::erase_if(variables, [](const std::string& variable) { return variable.starts_with("LC_ALL="); });
-        variables.emplace_back("LC_ALL=C.UTF-8");
-    }
-    return variables;
-}
-
-// zenity's statuses: a file chosen, or none.
-constexpr int kChosen = 0;
-constexpr int kNoneChosen = 1;
 
 }  // namespace
 
@@ -95,13 +73,10 @@ bool SystemDesktop::ChoosePicture(const std::string& title, ChosenFile done, Uno
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, writeEnd.Get(), STDOUT_FILENO);
-    const std::vector<std::string> variables = ChooserEnvironment();
-    std::vector<char*> environment;
-    for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
-    environment.push_back(nullptr);
+    DesktopDialog dialog;
     pid_t started = 0;
     const int error = posix_spawnp(&started, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()),
-                                   environment.data());
+                                   dialog.Environment());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return false;
 
@@ -136,7 +111,7 @@ void SystemDesktop::Update() {
     ChosenFile chosen = std::exchange(onChosen, nullptr);
     Unopened unopened = std::exchange(onUnopened, nullptr);
     // Any other end is one in which the chooser was never shown, or went before the player answered it.
-    const bool answered = WIFEXITED(status) && (WEXITSTATUS(status) == kChosen || WEXITSTATUS(status) == kNoneChosen);
+    const bool answered = DesktopDialog::Answered(status);
     if (!answered && unopened) return Device::Complete(std::move(unopened));
     Device::Complete(std::move(chosen), std::filesystem::path(answered ? path : ""));
 }
