@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/WindowPlace.h"
 #include "engine/X11.h"
+#include "engine/device/DesktopDialog.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/gpu/SoftwareThreads.h"
 #include "engine/graphics/gpu/WindowParts.h"
@@ -47,7 +48,8 @@ Rect WorkArea(int display) {
 }
 
 // A kept place opens on the display that holds most of it, or else the nearest, and is fitted into its work area. A
-// first window opens in the middle of the first display's.
+// first window opens in the middle of the first display's, at the size that the desktop's scale gives the canvas
+// where that fits.
 Rect FirstBounds(const std::optional<Rect>& kept) {
     if (kept) {
         const Vec2i corner(kept->min), size(kept->Size());
@@ -56,7 +58,7 @@ Rect FirstBounds(const std::optional<Rect>& kept) {
         return WindowPlace::Fit(*kept, area, Vec2(0), Vec2(kSmallestWindow));
     }
     const Rect area = WorkArea(0);
-    const Vec2 size(WindowPlace::FirstSize(area.Size(), Screen::kCanvasSize));
+    const Vec2 size(WindowPlace::FirstSize(area.Size(), Screen::kCanvasSize, X11::DesktopScale()));
     const Vec2 corner = glm::floor(area.Center() - size * 0.5f);
     return {corner, corner + size};
 }
@@ -189,6 +191,8 @@ Window::Window(const std::string& title, std::filesystem::path placeFile) : plac
     place = kept;
     place.fullScreen = false;
     place.bounds = bounds;
+    place.chosen = keptBounds ? keptBounds->Size() : bounds.Size();
+    if (bounds.Size() != place.chosen) fittedSize = size;
     NotePlace();
     if (keptBounds && kept.fullScreen) SetFullScreen(true);
     fitFramedUntil = std::chrono::steady_clock::now() + kFrameToldWithin;
@@ -268,9 +272,10 @@ void Window::Tell(const std::string& message) const {
     for (const int signal : kEndingSignals) sigaddset(&standard, signal);
     posix_spawnattr_setsigdefault(&attributes, &standard);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    DesktopDialog environment;
     pid_t dialog = 0;
-    const int spawned =
-        posix_spawnp(&dialog, arguments[0], nullptr, &attributes, const_cast<char**>(arguments), environ);
+    const int spawned = posix_spawnp(&dialog, arguments[0], nullptr, &attributes, const_cast<char**>(arguments),
+                                     environment.Environment());
     posix_spawnattr_destroy(&attributes);
     if (spawned == 0) {
         tellingDialog = dialog;
@@ -279,7 +284,7 @@ void Window::Tell(const std::string& message) const {
         while ((ended = waitpid(dialog, &status, 0)) < 0 && errno == EINTR) {
         }
         tellingDialog = 0;
-        if (ended == dialog && WIFEXITED(status) && WEXITSTATUS(status) != 127) return;
+        if (ended == dialog && DesktopDialog::Answered(status)) return;
     }
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), text.c_str(), window);
 }
@@ -377,11 +382,13 @@ void Window::FitFramed() {
     const Vec2i inside(fitted.Size() - before - after), at(fitted.min + before);
     SDL_SetWindowSize(window, inside.x, inside.y);
     SDL_SetWindowPosition(window, at.x, at.y);
+    fittedSize = inside;
     NotePlace();
 }
 
-// The bounds are those of the window as the player sized it, which it takes again when it leaves full screen or is
-// no longer maximised. Full screen hides whether the window beneath it is maximised, so that stays as it was.
+// The bounds are those of the window as it was last neither full screen nor maximised, which it takes again when it
+// leaves full screen or is no longer maximised. Full screen hides whether the window beneath it is maximised, so that
+// stays as it was. A size other than the one that the game fitted the window to is the player's choice.
 void Window::NotePlace() {
     const Uint32 flags = SDL_GetWindowFlags(window);
     // Full screen, or on the way into or out of it, which the window manager's state shows before SDL hears of it.
@@ -395,12 +402,16 @@ void Window::NotePlace() {
     // A window manager places the frame where a new window asks to be, so the frame's corner is what comes back.
     if (SDL_GetWindowBordersSize(window, &frame.y, &frame.x, nullptr, nullptr) == 0) corner -= frame;
     place.bounds = {Vec2(corner), Vec2(corner + size)};
+    if (fittedSize == size) return;
+    fittedSize.reset();
+    place.chosen = Vec2(size);
 }
 
+// The size kept is the one that the player chose, which the window takes again on a display where it fits.
 void Window::KeepPlace() const {
     if (placeFile.empty() || place.bounds.Empty()) return;
     const Vec2i corner(place.bounds.min);
-    const Vec2i size(place.bounds.Size());
+    const Vec2i size(place.chosen);
     const std::string text = std::to_string(corner.x) + ' ' + std::to_string(corner.y) + ' ' + std::to_string(size.x) +
                              ' ' + std::to_string(size.y) + ' ' + (place.fullScreen ? '1' : '0') + ' ' +
                              (place.maximised ? '1' : '0') + '\n';

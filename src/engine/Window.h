@@ -22,7 +22,9 @@ class Window {
 public:
     // Throws std::runtime_error, with a message for the player, when there is no display to draw on. The window takes
     // the size, place and full-screen state kept in `placeFile`, fitted into a display as it is connected now, and
-    // keeps them there as Run ends. A first window takes most of the display at the canvas's shape.
+    // keeps them there as Run ends, with the size that the player chose rather than one fitted to a smaller display. A
+    // first
+    // window takes the canvas's size at the desktop's scale, or most of the display where that is less, at its shape.
     explicit Window(const std::string& title, std::filesystem::path placeFile = {});
     Window(const Window&) = delete;
     ~Window();
@@ -67,6 +69,7 @@ private:
     // Where the window was last neither full screen nor maximised, and what it is now.
     struct Place {
         Rect bounds;
+        Vec2 chosen{0};  // the size that the player gave the window, which may be more than a display can hold
         bool fullScreen = false;
         bool maximised = false;
     };
@@ -77,7 +80,8 @@ private:
     bool ownFullScreen = false;  // laid over the display by the game, where no window manager takes it full screen
     std::optional<bool> askedFullScreen;  // what the game last asked of the window manager, until its state shows it
     std::optional<std::chrono::steady_clock::time_point> fitFramedUntil;
-    Vec2i pixels{0};  // the window's size when it was last asked
+    std::optional<Vec2i> fittedSize;  // the size to which the game shrank the window to fit a display, while it has it
+    Vec2i pixels{0};                  // the window's size when it was last asked
     void* context = nullptr;
     std::unique_ptr<WindowParts> parts;  // where a frame that changed in a few places is shown there alone
     std::vector<Rect> changed;

@@ -1,10 +1,37 @@
 #include "engine/WindowPlace.h"
 
+#include <charconv>
+#include <optional>
+
 namespace WindowPlace {
 
-Vec2i FirstSize(Vec2 workArea, Vec2 shape) {
+namespace {
+
+constexpr float kUsualDotsPerInch = 96;
+constexpr float kLargestScale = 8;
+
+// A positive number that is the whole text, or nothing.
+std::optional<float> Positive(std::string_view text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+Vec2i FirstSize(Vec2 workArea, Vec2 shape, float scale) {
     const Vec2 room = workArea * kShareOfWorkArea / shape;
-    return Vec2i(glm::floor(shape * std::min(room.x, room.y)));
+    return Vec2i(glm::floor(shape * std::min({room.x, room.y, scale})));
+}
+
+float DesktopScale(std::string_view gdkScale, std::string_view xftDpi) {
+    if (const std::optional<float> factor = Positive(gdkScale); factor && *factor >= 1) {
+        return std::min(std::floor(*factor), kLargestScale);
+    }
+    if (const std::optional<float> dpi = Positive(xftDpi))
+        return std::clamp(*dpi / kUsualDotsPerInch, 1.f, kLargestScale);
+    return 1;
 }
 
 Rect Fit(const Rect& outer, const Rect& workArea, Vec2 frame, Vec2 smallest) {

@@ -2,6 +2,8 @@
 // now. Rectangles are in the display's coordinates, the work area being what its panels and docks leave free.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace WindowPlace {
@@ -9,8 +11,13 @@ namespace WindowPlace {
 // The share of the work area that a first window takes, in the shape that it is given.
 constexpr float kShareOfWorkArea = 0.9f;
 
-// The largest size of that shape within kShareOfWorkArea of the work area, in whole pixels.
-Vec2i FirstSize(Vec2 workArea, Vec2 shape);
+// `shape` at the desktop's scale, or where that is larger, the largest size of that shape within kShareOfWorkArea of
+// the work area; in whole pixels.
+Vec2i FirstSize(Vec2 workArea, Vec2 shape, float scale);
+
+// The scale at which the desktop shows things, from what it says of it: the whole factor of GDK_SCALE where that is
+// set, or else the resources' Xft.dpi against 96 dots an inch; 1 where neither says one.
+float DesktopScale(std::string_view gdkScale, std::string_view xftDpi);
 
 // The window's frame and all, fitted into the work area: moved as little as takes it inside, and only where it cannot
 // be, its inside (the window less `frame`, the sum of its borders) shrunk by one factor until it can, never below

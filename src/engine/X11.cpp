@@ -2,9 +2,12 @@
 
 #include <array>
 #include <atomic>
+#include <string>
+#include <string_view>
 
 #include <SDL.h>
 
+#include "engine/WindowPlace.h"
 #include "engine/core/Log.h"
 
 // Last, for the X11 names that it brings.
@@ -101,6 +104,19 @@ std::optional<bool> ManagedFullScreen(SDL_Window* window) {
     }
     if (data) XFree(data);
     return found;
+}
+
+float DesktopScale() {
+    const char* gdkScale = SDL_getenv("GDK_SCALE");
+    std::string xftDpi;
+    if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "x11") {
+        // The resources are read as a connection opens, so a short one of its own tells them before there is a window.
+        if (Display* display = XOpenDisplay(nullptr)) {
+            if (const char* dpi = XGetDefault(display, "Xft", "dpi")) xftDpi = dpi;
+            XCloseDisplay(display);
+        }
+    }
+    return WindowPlace::DesktopScale(gdkScale ? gdkScale : "", xftDpi);
 }
 
 }  // namespace X11

@@ -1,6 +1,6 @@
-// What SDL leaves untold of a window on an X11 display: its size as the server has it now, whether a window manager
-// runs, and the errors that the server reports, which would otherwise end the program. Under another video driver the
-// size is not known and no window manager is seen to be missing.
+// What SDL leaves untold of an X11 display: a window's size as the server has it now, whether a window manager runs,
+// the desktop's scale, and the errors that the server reports, which would otherwise end the program. Under another
+// video driver the size is not known and no window manager is seen to be missing.
 #pragma once
 
 #include <optional>
@@ -32,5 +32,8 @@ bool StateChanged(const SDL_Event& event, SDL_Window* window);
 // Whether the window manager shows the window full screen, as that state says now. A window manager may take it full
 // screen or give it back by a key or menu of its own, of which SDL hears nothing. Unknown where none runs.
 std::optional<bool> ManagedFullScreen(SDL_Window* window);
+
+// The scale at which the desktop shows things (WindowPlace::DesktopScale), before any window is open.
+float DesktopScale();
 
 }  // namespace X11

@@ -1,3 +1,9 @@
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/device/AdsService.h"
@@ -7,6 +13,7 @@
 #include "engine/device/RecordingDesktop.h"
 #include "engine/device/ShareSheet.h"
 #include "engine/device/SignInService.h"
+#include "engine/device/SystemDesktop.h"
 #include "engine/storage/DiskQueue.h"
 #include "engine/storage/Files.h"
 #include "tests/support/PlatformTest.h"
@@ -93,6 +100,64 @@ TEST_F(DeviceTest, APictureSavedUnderANameThatIsTakenKeepsTheOneBeforeIt) {
     EXPECT_EQ(Files::ReadText(album / "screen_12-00-00-2.png"), "second");
     EXPECT_EQ(Files::ReadText(album / "screen_12-00-00-3.png"), "third");
     EXPECT_THAT(Files::Below(album), testing::SizeIs(3));
+}
+
+// Sets an environment variable, or unsets it, until the end of the scope.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const char* value) : name(name) {
+        if (const char* was = std::getenv(name)) before = was;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    ~EnvironmentVariable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+// The chooser is a stand-in on the path that behaves as the desktop's does: in a locale that it cannot load, it reads
+// no title that is not ASCII and ends at once with 255; otherwise it answers as the row says.
+TEST_F(DeviceTest, TheChooserShowsInAnyLocaleAndSaysWhenItCouldNotShowItself) {
+    struct Case {
+        const char* answer;
+        std::string chosen;  // "unshown": the chooser never showed itself
+    };
+    const Case cases[] = {
+        {"echo /photos/ảnh.png", "/photos/ảnh.png"},
+        {"exit 1", ""},
+        {"exit 255", "unshown"},
+        {"kill -9 $$", "unshown"},
+    };
+    const EnvironmentVariable all("LC_ALL", nullptr), type("LC_CTYPE", nullptr);
+    const EnvironmentVariable language("LANG", "vi_VN.UTF-8");  // which this machine has not installed
+    const std::string path = (home.path / "bin").string() + ":" + std::getenv("PATH");
+    const EnvironmentVariable bin("PATH", path.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Files::WriteText(home.path / "bin" / "zenity", fmt::format(R"sh(#!/bin/sh
+case "$(locale charmap 2>/dev/null)" in
+UTF-8) ;;
+*) case "$*" in *[!\ -~]*) exit 255 ;; esac ;;
+esac
+{}
+)sh",
+                                                                   c.answer));
+        std::filesystem::permissions(home.path / "bin" / "zenity", std::filesystem::perms::owner_all);
+
+        SystemDesktop desktop;
+        std::optional<std::string> chosen;
+        ASSERT_TRUE(desktop.ChoosePicture(
+            "Chọn ảnh", [&](const std::filesystem::path& file) { chosen = file.string(); },
+            [&] { chosen = "unshown"; }));
+        for (int frame = 0; frame < 1000 && !chosen; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            desktop.Update();
+            Step();
+        }
+        EXPECT_EQ(chosen, c.chosen);
+    }
 }
 
 TEST(Device, TheLanguageFollowsTheLocale) {

@@ -5,22 +5,41 @@
 
 namespace {
 
-TEST(WindowPlaceTest, AFirstWindowTakesMostOfTheWorkAreaAtTheCanvasShape) {
+TEST(WindowPlaceTest, AFirstWindowIsTheCanvasAtTheDesktopsScaleOrMostOfTheWorkArea) {
     struct Case {
         Vec2 workArea;
+        float scale;
         Vec2i size;
     };
     const Case cases[] = {
-        {{1024, 600}, {303, 540}},     // a netbook
-        {{1920, 1052}, {532, 946}},    // beneath a panel
-        {{3840, 2160}, {1093, 1944}},  // 4K
-        {{800, 2400}, {720, 1280}},    // a tall, narrow screen, where the width decides
+        {{1024, 600}, 1, {303, 540}},      // a netbook
+        {{1920, 1052}, 1, {532, 946}},     // beneath a panel
+        {{1920, 1052}, 1.5f, {532, 946}},  // the scale cannot take it past nine tenths
+        {{3840, 2160}, 1, {576, 1024}},    // 4K at the usual scale: the canvas as a 1080p display would show it
+        {{3840, 2160}, 2, {1093, 1944}},   // 4K at twice the scale
+        {{800, 2400}, 2, {720, 1280}},     // a tall, narrow screen, where the width decides
     };
     for (const Case& c : cases) {
-        const Vec2i size = WindowPlace::FirstSize(c.workArea, Screen::kCanvasSize);
-        EXPECT_EQ(size, c.size) << c.workArea.x << " x " << c.workArea.y;
+        const Vec2i size = WindowPlace::FirstSize(c.workArea, Screen::kCanvasSize, c.scale);
+        EXPECT_EQ(size, c.size) << c.workArea.x << " x " << c.workArea.y << " at " << c.scale;
         EXPECT_LE(size.x, c.workArea.x * WindowPlace::kShareOfWorkArea);
         EXPECT_LE(size.y, c.workArea.y * WindowPlace::kShareOfWorkArea);
+    }
+}
+
+TEST(WindowPlaceTest, TheDesktopsScaleIsGdkScaleOrElseXftDpi) {
+    struct Case {
+        const char* gdkScale;
+        const char* xftDpi;
+        float scale;
+    };
+    const Case cases[] = {
+        {"", "", 1},      {"2", "", 2},   {"", "192", 2},  {"", "144", 1.5f}, {"2", "96", 2},
+        {"1", "192", 1},  {"", "72", 1},  {"0", "192", 2}, {"two", "abc", 1}, {"2.7", "", 2},
+        {"", "192.0", 2}, {"", "-96", 1}, {"", "1e9", 8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowPlace::DesktopScale(c.gdkScale, c.xftDpi), c.scale) << c.gdkScale << " / " << c.xftDpi;
     }
 }
 

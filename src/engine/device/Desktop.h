@@ -25,8 +25,9 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
 
     // Lets the player choose a picture in a chooser over the game's window, titled `title`; the path is empty when they
-    // choose none. False, without a call of `done`, when no chooser can be shown.
-    virtual bool ChoosePicture(const std::string& title, ChosenFile done) = 0;
+    // choose none. False, without a call of `done`, when no chooser can be started; `unopened` follows instead of
+    // `done` when the chooser that started then ends without showing itself.
+    virtual bool ChoosePicture(const std::string& title, ChosenFile done, Unopened unopened) = 0;
 
     virtual void Update() {}
 

@@ -9,10 +9,11 @@
 #include "engine/storage/Storage.h"
 #include "engine/time/Job.h"
 
-Photos::Permission Photos::Pick(const std::string& title,
-                                std::function<void(const std::filesystem::path&)> done) const {
+Photos::Permission Photos::Pick(const std::string& title, std::function<void(const std::filesystem::path&)> done,
+                                std::function<void()> unshown) const {
     if (permission != Permission::Granted) return permission;
-    return Device::GetDesktop().ChoosePicture(title, std::move(done)) ? Permission::Granted : Permission::Denied;
+    return Device::GetDesktop().ChoosePicture(title, std::move(done), std::move(unshown)) ? Permission::Granted
+                                                                                          : Permission::Denied;
 }
 
 namespace {

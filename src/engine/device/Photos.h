@@ -16,9 +16,11 @@ public:
     bool canOpenSettings = false;
     int settingsOpened = 0;
 
-    // `done` runs only when the answer is Granted, with an empty path when the player chose nothing. Denied when the
-    // desktop has no file chooser. `title` is the chooser's.
-    Permission Pick(const std::string& title, std::function<void(const std::filesystem::path&)> done) const;
+    // `done` runs only when the answer is Granted, with an empty path when the player chose nothing, and `unshown`
+    // instead where the chooser then could not show itself. Denied when the desktop has no file chooser. `title` is
+    // the chooser's.
+    Permission Pick(const std::string& title, std::function<void(const std::filesystem::path&)> done,
+                    std::function<void()> unshown) const;
     void OpenSettings() { ++settingsOpened; }
 
     void SaveToAlbum(ByteView picture, const std::string& album, const std::string& fileName,

@@ -13,13 +13,18 @@ public:
 
     std::vector<std::string> launched;      // web addresses and file URLs, oldest first
     std::filesystem::path pictureToChoose;  // empty: the player cancels
+    bool chooserShows = true;               // false: the chooser starts, and ends without showing itself
     bool hasBrowser = true;                 // false: what is launched is noted, and then found unopened
 
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
 
-    bool ChoosePicture(const std::string& /*title*/, ChosenFile done) override {
-        Device::Complete(std::move(done), pictureToChoose);
+    bool ChoosePicture(const std::string& /*title*/, ChosenFile done, Unopened unopened) override {
+        if (!chooserShows) {
+            Device::Complete(std::move(unopened));
+        } else {
+            Device::Complete(std::move(done), pictureToChoose);
+        }
         return true;
     }
 

@@ -1,5 +1,6 @@
 #include "engine/device/SystemDesktop.h"
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "engine/device/DesktopDialog.h"
 #include "engine/device/Device.h"
 
 // Last, for the X11 names that it brings.
@@ -55,7 +57,7 @@ bool SystemDesktop::Launch(const std::string& url, Unopened unopened) {
     return true;
 }
 
-bool SystemDesktop::ChoosePicture(const std::string& title, ChosenFile done) {
+bool SystemDesktop::ChoosePicture(const std::string& title, ChosenFile done, Unopened unopened) {
     int ends[2];
     if (chooser != 0 || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     FileDescriptor readEnd(ends[0]);
@@ -71,15 +73,17 @@ bool SystemDesktop::ChoosePicture(const std::string& title, ChosenFile done) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, writeEnd.Get(), STDOUT_FILENO);
+    DesktopDialog dialog;
     pid_t started = 0;
-    const int error =
-        posix_spawnp(&started, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()), environ);
+    const int error = posix_spawnp(&started, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()),
+                                   dialog.Environment());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return false;
 
     chooser = started;
     chooserOutput = std::move(readEnd);
     onChosen = std::move(done);
+    onUnopened = std::move(unopened);
     return true;
 }
 
@@ -96,12 +100,18 @@ void SystemDesktop::Update() {
     });
     for (const Unopened& unopened : unshown) unopened();
 
-    if (chooser == 0 || waitpid(chooser, nullptr, WNOHANG) == 0) return;
+    int status = 0;
+    if (chooser == 0 || waitpid(chooser, &status, WNOHANG) == 0) return;
     chooser = 0;
 
     std::string path(PATH_MAX, '\0');
     path.resize(std::max<ssize_t>(read(chooserOutput.Get(), path.data(), path.size()), 0));
     if (path.ends_with('\n')) path.pop_back();
     chooserOutput = {};
-    Device::Complete(std::exchange(onChosen, nullptr), std::filesystem::path(path));
+    ChosenFile chosen = std::exchange(onChosen, nullptr);
+    Unopened unopened = std::exchange(onUnopened, nullptr);
+    // Any other end is one in which the chooser was never shown, or went before the player answered it.
+    const bool answered = DesktopDialog::Answered(status);
+    if (!answered && unopened) return Device::Complete(std::move(unopened));
+    Device::Complete(std::move(chosen), std::filesystem::path(answered ? path : ""));
 }

@@ -14,7 +14,7 @@ public:
 
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
-    bool ChoosePicture(const std::string& title, ChosenFile done) override;
+    bool ChoosePicture(const std::string& title, ChosenFile done, Unopened unopened) override;
     void Update() override;
 
 private:
@@ -23,6 +23,7 @@ private:
     pid_t chooser = 0;  // the running file chooser
     FileDescriptor chooserOutput;
     ChosenFile onChosen;
+    Unopened onUnopened;
 
     struct Opener {
         pid_t process;

@@ -124,7 +124,7 @@ void TextField::OnKey(Key key) {
             if (first == last) return Erase(0, text.size());
             EraseSelection();
             return;
-        case Key::Paste: EraseSelection(); return Insert(Device::GetDesktop().Clipboard());
+        case Key::Paste: return Insert(Device::GetDesktop().Clipboard());
         case Key::Enter:
             EndEditing();
             onSubmit.Raise(text);
@@ -163,21 +163,30 @@ void TextField::EraseSelectionOr(size_t from, size_t to) {
 }
 
 void TextField::OnText(const Input::TextEvent& event) {
+    if (!event.composing) {
+        composition.clear();
+        return Insert(event.text);
+    }
+    // A composition takes the selection's place as it starts, and is inserted as it ends.
     if (!event.text.empty()) EraseSelection();
-    composition = event.composing ? WithoutControls(event.text) : "";
-    Insert(event.composing ? "" : event.text);
+    composition = WithoutControls(event.text);
+    Show();
 }
 
+// What is added takes the selection's place, in one change; nothing to add leaves the text and the selection as they
+// were.
 void TextField::Insert(std::string_view addition) {
     std::string fitting = WithoutControls(addition);
+    if (fitting.empty()) return Show();
+    const auto [first, last] = std::minmax({caret, selection});
+    text.erase(first, last - first);
     if (characterLimit > 0) {
         fitting = Unicode::Utf16Prefix(fitting, std::max(0, characterLimit - Unicode::Utf16Length(text)));
     }
-    text.insert(caret, fitting);
-    caret += fitting.size();
-    selection = caret;
+    text.insert(first, fitting);
+    caret = selection = first + fitting.size();
     Show();
-    if (!fitting.empty()) onValueChanged.Raise(text);
+    if (!fitting.empty() || first != last) onValueChanged.Raise(text);
 }
 
 void TextField::Erase(size_t from, size_t to) {

@@ -87,7 +87,8 @@ void Pop_Maker::PickPhoto() {
     const Photos& photos = Device::GetPhotos();
     const auto permission =
         photos.Pick(DataMgr::GetString("_maker_photo_select"),
-                    WhileAlive(&*opening, [this](const std::filesystem::path& file) { OnPicked(file); }));
+                    WhileAlive(&*opening, [this](const std::filesystem::path& file) { OnPicked(file); }),
+                    WhileAlive(&*opening, [this] { CloseWithoutResult("_maker_chooser_unshown"); }));
     if (permission == Photos::Permission::ShouldAsk) {
         CloseWithoutResult("_maker_permission_denied");
     } else if (permission == Photos::Permission::Denied && photos.canOpenSettings) {

@@ -134,6 +134,32 @@ TEST_F(TextFieldTest, TheUsualKeysSelectCopyCutPasteAndMoveByWords) {
     }
 }
 
+TEST_F(TextFieldTest, WhatReplacesASelectionIsOneChangeAndNothingToPasteKeepsIt) {
+    std::vector<std::string> heard;
+    field->onValueChanged.Add(field, [&](const std::string& text) { heard.push_back(text); });
+    Desktop& desktop = Device::GetDesktop();
+    Tap(field->node);
+    field->SetTextWithoutNotify("Moss");
+
+    // Nothing copied: select all and paste leaves the nickname, still selected.
+    desktop.SetClipboard("");
+    Press(Key::SelectAll);
+    Press(Key::Paste);
+    EXPECT_EQ(field->Text(), "Moss");
+    EXPECT_TRUE(heard.empty());
+    Press(Key::Backspace);
+    EXPECT_EQ(field->Text(), "");
+
+    field->SetTextWithoutNotify("Moss");
+    heard.clear();
+    desktop.SetClipboard("Fern");
+    Press(Key::SelectAll);
+    Press(Key::Paste);
+    Press(Key::SelectAll);
+    Type("Ivy");
+    EXPECT_EQ(heard, (std::vector<std::string>{"Fern", "Ivy"}));
+}
+
 TEST_F(TextFieldTest, ACompositionShowsAtOnceAndCountsWhenThePlayerPressesElsewhere) {
     Tap(field->node);
     Type("ㅎ", true);

@@ -12,5 +12,11 @@ void NoBrowser(Session&, Arguments&) {
 }
 const Step noBrowser("no-browser", NoBrowser);
 
+// From now on the file chooser starts and ends at once without showing itself, as one that cannot read its arguments.
+void ChooserFails(Session&, Arguments&) {
+    RecordingDesktop::Get().chooserShows = false;
+}
+const Step chooserFails("chooser-fails", ChooserFails);
+
 }  // namespace
 }  // namespace drive
