@@ -49,6 +49,6 @@ add_pack_step(trailer-art INPUTS content/trailer/*.iso content/tables/data_furni
               tools/pack/art/SheetFile.* src/engine/graphics/SpriteSheet.*)
 
 add_pack_step(gallery INPUTS content/gallery/* tools/pack/stages/GalleryStep.cpp)
-add_pack_step(texts INPUTS content/texts/* content/stages/*.stages tools/pack/tables/TextStep.cpp)
+add_pack_step(texts INPUTS content/texts/* content/stages/*.stages content/pages/* tools/pack/tables/TextStep.cpp)
 add_pack_step(tables INPUTS content/tables/* tools/pack/tables/Table* src/data/tables/* src/data/RuleData.h
               src/foundation/records/* src/foundation/Deployment.cpp)

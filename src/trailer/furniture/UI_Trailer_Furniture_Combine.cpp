@@ -181,7 +181,7 @@ void UI_Trailer_Furniture_Combine::OfferAd() {
     SystemUI::ShowPopup({.buttonType = SystemPopup::Type::OkCancel,
                          .content = DataMgr::GetString("_furniture_combine_ad_msg"),
                          .strBtnOk = DataMgr::GetString("_view"),
-                         .strBtnCancel = DataMgr::GetString("_furniture_combine_go_on")},
+                         .strBtnCancel = DataMgr::GetString("_progress")},
                         WhileAlive(this, answered));
 }
 
