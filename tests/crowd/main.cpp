@@ -194,17 +194,19 @@ std::optional<OneMessage::Login> SignIn(const Deployment& deployment, const OneM
     };
     const auto ask = [](Line& line, const OneMessage& request) {
         line.Send(request);
-        auto reply = line.Await(request.type(), Seconds(30));
-        return reply && reply->result() == OneMessage::RESULT_SUCCESS ? reply : std::nullopt;
+        return line.Await(request.type(), Seconds(30));
+    };
+    const auto succeeded = [](const std::optional<OneMessage>& reply) {
+        return reply && reply->result() == OneMessage::RESULT_SUCCESS;
     };
     Line login(deployment.frameKey);
     if (!login.Connect(deployment.loginPort)) return fail("connecting to the login server", std::nullopt);
-    if (const auto reply = ask(login, VersionCheck()); !reply) return fail("the version check", reply);
+    if (const auto reply = ask(login, VersionCheck()); !succeeded(reply)) return fail("the version check", reply);
     OneMessage request;
     request.set_type(OneMessage::LOGIN);
     *request.mutable_login() = as;
     const auto loggedIn = ask(login, request);
-    if (!loggedIn) return fail("the login", loggedIn);
+    if (!succeeded(loggedIn)) return fail("the login", loggedIn);
 
     Line game(deployment.frameKey);
     if (!game.Connect(loggedIn->login().port())) return fail("connecting to the game server", std::nullopt);
@@ -215,7 +217,7 @@ std::optional<OneMessage::Login> SignIn(const Deployment& deployment, const OneM
     for (const OneMessage::Type kind :
          {OneMessage::ACCOUNTCHECK, OneMessage::ACCOUNTCHECKEXTEND, OneMessage::ACCOUNTCHECK2}) {
         request.set_type(kind);
-        if (const auto reply = ask(game, request); !reply) return fail(OneMessage::Type_Name(kind), reply);
+        if (const auto reply = ask(game, request); !succeeded(reply)) return fail(OneMessage::Type_Name(kind), reply);
         request.Clear();
     }
     fmt::print("{}: signed in in {:.3f} s\n", who, Seconds(Clock::now() - start).count());
