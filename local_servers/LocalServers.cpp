@@ -21,6 +21,7 @@
 #include "local_servers/content/ContentServer.h"
 #include "local_servers/pages/PageServer.h"
 #include "local_servers/realm/Backend.h"
+#include "local_servers/wire/Complaints.h"
 #include "local_servers/wire/Faults.h"
 
 namespace servers {
@@ -57,7 +58,7 @@ struct LocalServers::Parts {
           pages(options.packed / "resources" / "pages", {}, kept.pagePort),
           backend(options.home / "realm.sqlite", FolderReader(options.packed / "resources"), deployment.tablePassPhrase,
                   content, options.clock, *options.seed),
-          network(options.steadyClock) {}
+          network(options.steadyClock, options.peerUser) {}
 
     void Tick() {
         login.Tick();
@@ -65,7 +66,7 @@ struct LocalServers::Parts {
         battle.Tick();
     }
 
-    MessageServer::Site SiteOn(int port) { return {network, backend, faults, kept.frameKey, port}; }
+    MessageServer::Site SiteOn(int port) { return {network, backend, faults, complaints, kept.frameKey, port}; }
 
     FolderLock lock;  // first, so that nothing touches the home before it is ours
     HomeRecord kept;
@@ -74,6 +75,7 @@ struct LocalServers::Parts {
     PageServer pages;
     Backend backend;
     Faults faults;
+    Complaints complaints;
     Network network;
     BattleServer battle{SiteOn(kept.battlePort), [this](const std::vector<Push>& pushes) { game.Deliver(pushes); }};
     Matchmaker matchmaker{backend, battle};

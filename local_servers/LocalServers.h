@@ -35,6 +35,9 @@ public:
         std::function<std::chrono::milliseconds()> steadyClock;
         /// Makes draws and uuids repeat from run to run. Keys and login codes never do.
         std::optional<uint64_t> seed;
+        /// Which user holds the other end of a connection (see servers::PeerUser); the system says when empty.
+        std::function<std::optional<uint32_t>(uint32_t peer, uint16_t peerPort, uint32_t local, uint16_t localPort)>
+            peerUser;
     };
 
     /// Listens from here on, but only the content server answers by itself: call Start() once or Pump() every frame.

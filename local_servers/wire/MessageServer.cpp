@@ -8,12 +8,15 @@
 #include "local_servers/realm/Backend.h"
 #include "local_servers/realm/Handler.h"
 #include "local_servers/store/Database.h"
+#include "local_servers/wire/Complaints.h"
 #include "local_servers/wire/Faults.h"
 
 namespace servers {
 namespace {
 
 std::optional<OneMessage> Decode(const Frame& frame, std::string_view key) {
+    // What cannot be read is counted by the caller, never logged an input at a time.
+    const google::protobuf::LogSilencer quiet;
     try {
         const Bytes payload = frame.enciphered
                                   ? TavikConverter::AESDecrypt256(frame.payload, 0, frame.payload.size(), key)
@@ -51,6 +54,7 @@ void MessageServer::Tick() {
         if (isDue(entry)) site.network.Send(entry.connection, entry.frame);
     }
     std::erase_if(delayed, isDue);
+    site.complaints.Tell(ConnectionTime());
     if (std::exchange(cutting, false)) site.network.CloseConnections();
 }
 
@@ -77,7 +81,14 @@ void MessageServer::Receive(ConnectionId connection, const Frame& frame) {
     const std::optional<OneMessage> message = Decode(frame, site.frameKey);
     // Only the servers' key opens a sign-in: a plain frame is no proof that the peer holds it.
     site.network.Spoke(connection, message && frame.enciphered && OpensWith(message->type()));
-    if (!message) return;
+    if (!message) {
+        if (site.network.IsAdmitted(connection)) {
+            Log::Warning("The servers could not read a frame from a player who had signed in");
+        } else {
+            site.complaints.Count();
+        }
+        return;
+    }
     site.faults.Received(message->type());
     if (site.faults.Take(Fault::Effect::Drop, message->type())) return;
 

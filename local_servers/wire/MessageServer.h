@@ -11,6 +11,7 @@
 namespace servers {
 
 class Backend;
+class Complaints;
 class Faults;
 
 class MessageServer {
@@ -19,6 +20,8 @@ public:
         Network& network;
         Backend& backend;
         Faults& faults;
+        /// Shared by the servers, so that the operator reads one line for all of them.
+        Complaints& complaints;
         std::string frameKey;
         /// Where to listen while it is free; 0 for any port.
         int port = 0;

@@ -14,6 +14,7 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
 #include "local_servers/wire/PeerOwner.h"
@@ -30,12 +31,12 @@ constexpr size_t kReadSize = 16 * 1024;
 /// say, the address that it connected from.
 using Peer = std::variant<uint32_t, asio::ip::address>;
 
-Peer PeerOf(const tcp::socket& socket, const tcp::endpoint& remote) {
+Peer PeerOf(const PeerUser& users, const tcp::socket& socket, const tcp::endpoint& remote) {
     asio::error_code error;
     const tcp::endpoint local = socket.local_endpoint(error);
     if (!error && remote.address().is_v4() && local.address().is_v4()) {
-        const auto owner = OwnerOfPeer(htonl(remote.address().to_v4().to_uint()), htons(remote.port()),
-                                       htonl(local.address().to_v4().to_uint()), htons(local.port()));
+        const auto owner = users(htonl(remote.address().to_v4().to_uint()), htons(remote.port()),
+                                 htonl(local.address().to_v4().to_uint()), htons(local.port()));
         if (owner) return *owner;
     }
     return remote.address();
@@ -78,11 +79,12 @@ struct Connection {
                (!openedRightly && now - openedAt >= kFirstMessageTime);
     }
 
-    /// Whether it may be closed to make room for another.
+    /// Whether it may be closed to make room for a newer connection of its peer.
     bool Yields(milliseconds now) const {
         if (ending) return true;
-        if (admitted || (openedRightly && !dismissed)) return false;
+        if (admitted) return false;
         if (!spoke) return now - openedAt >= kTimeToSpeak;
+        if (openedRightly && !dismissed) return now - openedAt >= kSignInTime && unsent.empty();
         return !openedRightly || unsent.empty();
     }
 
@@ -121,7 +123,7 @@ public:
         milliseconds since;
     };
 
-    explicit Sockets(Clock clock) : clock(std::move(clock)) {}
+    Sockets(Clock clock, PeerUser users) : clock(std::move(clock)), users(std::move(users)) {}
 
     void Accept(Listener& listener) {
         listener.acceptor.async_accept([this, &listener](asio::error_code error, tcp::socket socket) {
@@ -137,10 +139,68 @@ public:
         asio::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
-        if (waiting.size() >= kMaxConnections) return TurnAway(listener, std::move(socket));
-        Peer owner = PeerOf(socket, peer);
+        Peer owner = PeerOf(users, socket, peer);
+        if (!TakeShare(owner)) return TurnAway(listener, std::move(socket));
         waiting.push_back({&listener, std::move(socket), std::move(owner), clock()});
         SeatWaiting();
+    }
+
+    /// Whether a new connection of `peer` may be held, served or waiting: while the servers hold fewer than
+    /// kMaxConnections, it may; when they are full, a peer that holds less than an even share takes the place of the
+    /// newest connection that is not signed in of the peer that holds the most. So no peer is held to less than an
+    /// even share by the others, however many connections they open.
+    bool TakeShare(const Peer& peer) {
+        std::map<Peer, size_t> held;
+        for (const auto& [id, connection] : connections) {
+            if (!connection->closing) ++held[connection->peer];
+        }
+        for (const Waiting& entry : waiting) ++held[entry.peer];
+        size_t total = 0;
+        for (const auto& [holder, count] : held) total += count;
+        if (total < kMaxConnections) return true;
+
+        const size_t own = held[peer];
+        if (own * held.size() >= kMaxConnections) return false;  // it holds an even share already
+        // Of those that hold the most, one that holds a place which may be taken; and only where taking it leaves the
+        // two nearer, so that two peers never take one place from each other in turn.
+        std::vector<std::pair<size_t, Peer>> holders;
+        for (const auto& [holder, count] : held) {
+            if (count >= own + 2) holders.emplace_back(count, holder);
+        }
+        std::ranges::sort(holders, std::greater{}, &std::pair<size_t, Peer>::first);
+        return std::ranges::any_of(holders, [this](const auto& holder) { return GiveUpNewest(holder.second); });
+    }
+
+    /// Turns away the newest connection of the peer that is not signed in, waiting or served; false where there is
+    /// none.
+    bool GiveUpNewest(const Peer& peer) {
+        const auto waits = std::ranges::find_if(waiting.rbegin(), waiting.rend(),
+                                                [&](const Waiting& entry) { return entry.peer == peer; });
+        if (waits != waiting.rend()) {
+            Waiting given = std::move(*waits);
+            waiting.erase(std::next(waits).base());
+            TurnAway(*given.listener, std::move(given.socket));
+            return true;
+        }
+        const auto served = std::ranges::find_if(connections.rbegin(), connections.rend(), [&](const auto& entry) {
+            const Connection& connection = *entry.second;
+            return connection.peer == peer && !connection.closing && !connection.admitted;
+        });
+        if (served == connections.rend()) return false;
+        TellFull(*served->second);
+        return true;
+    }
+
+    /// Closes a served connection to make room for another peer's, with word that the servers are full where nothing
+    /// else is being written to it.
+    void TellFull(Connection& connection) {
+        const std::vector<uint8_t>& whenFull = connection.receiver.whenFull;
+        if (connection.unsent.empty() && !whenFull.empty()) {
+            asio::error_code ignored;
+            connection.socket.non_blocking(true, ignored);
+            connection.socket.write_some(asio::buffer(whenFull), ignored);
+        }
+        connection.Close();
     }
 
     /// Oldest first, as far as there is room. Those that have waited as long as a connection has to speak give up.
@@ -170,13 +230,50 @@ public:
         Read(connection);
     }
 
+    /// Tells the connection that the servers are full, and closes it once the peer has read that and hung up, or
+    /// after kTurnedAwayTime. Closed with what the peer sent still unread, it would be reset, and the peer might
+    /// never read why; those turned away beyond kMaxConnections at once are closed at once all the same.
     void TurnAway(const Listener& listener, tcp::socket socket) {
-        if (listener.receiver.whenFull.empty()) return;
-        auto turned = std::make_shared<tcp::socket>(std::move(socket));
-        asio::async_write(*turned, asio::buffer(listener.receiver.whenFull), [turned](asio::error_code, size_t) {
+        if (listener.receiver.whenFull.empty() || turnedAway >= kMaxConnections) return;
+        auto turned = std::make_shared<TurnedAway>(std::move(socket), context, turnedAway);
+        turned->timer.expires_after(kTurnedAwayTime);
+        turned->timer.async_wait([turned](asio::error_code) { turned->Close(); });
+        asio::async_write(turned->socket, asio::buffer(listener.receiver.whenFull),
+                          [turned](asio::error_code error, size_t) {
+                              asio::error_code ignored;
+                              turned->socket.shutdown(tcp::socket::shutdown_send, ignored);
+                              if (error) return turned->Close();
+                              Drain(turned);
+                          });
+    }
+
+    /// A connection that has been told that the servers are full, and is left to read it.
+    struct TurnedAway {
+        TurnedAway(tcp::socket socket, asio::io_context& context, size_t& open)
+            : socket(std::move(socket)), timer(context), open(open) {
+            ++open;
+        }
+
+        void Close() {
+            if (std::exchange(closed, true)) return;
+            --open;
             asio::error_code ignored;
-            turned->shutdown(tcp::socket::shutdown_both, ignored);
-            turned->close(ignored);
+            socket.close(ignored);
+            timer.cancel();
+        }
+
+        tcp::socket socket;
+        asio::steady_timer timer;
+        size_t& open;
+        bool closed = false;
+        std::array<uint8_t, 512> unread{};
+    };
+
+    /// Reads and forgets what the peer sends until it hangs up.
+    static void Drain(const std::shared_ptr<TurnedAway>& turned) {
+        turned->socket.async_read_some(asio::buffer(turned->unread), [turned](asio::error_code error, size_t) {
+            if (error) return turned->Close();
+            Drain(turned);
         });
     }
 
@@ -186,12 +283,8 @@ public:
     /// that opened wrongly, is done, or has had its time to speak and said nothing); else, while one may still speak,
     /// there may be room later. A sign-in under way, and an admitted connection, never make room.
     Room MakeRoom(const Peer& peer) {
-        const auto isOpen = [](const Connection& connection) { return !connection.closing; };
-        const auto isFromPeer = [&](const Connection& connection) {
-            return isOpen(connection) && connection.peer == peer;
-        };
-        const Room forPeer = Fit(isFromPeer, kMaxConnectionsPerPeer);
-        return forPeer == Room::Made ? Fit(isOpen, kMaxConnections) : forPeer;
+        return Fit([&](const Connection& connection) { return !connection.closing && connection.peer == peer; },
+                   kMaxConnectionsPerPeer);
     }
 
     Room Fit(const auto& counts, size_t limit) {
@@ -261,6 +354,7 @@ public:
     }
 
     Clock clock;
+    PeerUser users;
     asio::io_context context;
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
     std::list<Listener> listeners;
@@ -268,10 +362,13 @@ public:
     /// Taken, but neither served nor read yet.
     std::deque<Waiting> waiting;
     ConnectionId lastId = 0;
+    /// Turned away, and not closed yet.
+    size_t turnedAway = 0;
     bool accepting = true;
 };
 
-Network::Network(Clock clock) : sockets(std::make_unique<Sockets>(std::move(clock))) {}
+Network::Network(Clock clock, PeerUser peerUser)
+    : sockets(std::make_unique<Sockets>(std::move(clock), peerUser ? std::move(peerUser) : OwnerOfPeer)) {}
 
 Network::~Network() = default;
 
@@ -323,6 +420,11 @@ void Network::Admit(ConnectionId connection) {
         Connection& admitted = *found->second;
         admitted.admitted = admitted.openedRightly = admitted.spoke = true;
     }
+}
+
+bool Network::IsAdmitted(ConnectionId connection) const {
+    const auto found = sockets->connections.find(connection);
+    return found != sockets->connections.end() && found->second->admitted;
 }
 
 void Network::EndAfterSending(ConnectionId connection) {

@@ -21,6 +21,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Storage.h"
+#include "engine/time/Time.h"
 #include "foundation/Deployment.h"
 #include "local_servers/content/ContentServer.h"
 #include "local_servers/wire/Network.h"
@@ -100,7 +101,11 @@ TEST_F(TitleTest, APlayerWhomFullServersTurnAwayReadsSoAndSignsInOnceThereIsRoom
         player.login.set_id(fmt::format("player-{}", i));
         player.SignIn();
     }
-    Play("see toastLayer The servers are full. Please try again in a moment.\nsee btnGuest");
+    // As soon as the title shows, with no question whether to connect again.
+    const int64_t start = Time::SteadyMs();
+    Play("see toastLayer Please try again in a moment.");
+    EXPECT_LT(Time::SteadyMs() - start, 3000);
+    Play("see btnGuest\ngone SystemUI/btnOk");
     players.pop_back();
     Play("tap btnGuest\ntap SystemUI/btnOk\nsee Pop_NameCreate");
 }

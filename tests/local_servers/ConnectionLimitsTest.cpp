@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include "engine/core/Log.h"
 #include "engine/storage/FileDescriptor.h"
 #include "foundation/TavikConverter.h"
 #include "local_servers/wire/Network.h"
+#include "local_servers/wire/PeerOwner.h"
 #include "tests/support/ServersTest.h"
 
 #if defined(__has_feature)
@@ -61,6 +64,14 @@ public:
             }
             servers.Pump();
         }
+    }
+
+    /// The port that it connects from.
+    uint16_t Port() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(descriptor.Get(), reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
     }
 
     /// Whether the servers keep it open.
@@ -286,6 +297,150 @@ TEST_F(ServersConnectionLimits, OneMorePlayerThanTheServersHoldReadsThatTheyAreF
         EXPECT_FALSE(newcomer.IsConnected());
     }
     for (const auto& player : players) EXPECT_EQ(player->Ask(OneMessage::PING).result(), OneMessage::RESULT_SUCCESS);
+}
+
+TEST_F(ServersConnectionLimits, ASignInThatEndedMakesRoomAtOnceAndOneUnderWayOnceItsTimeIsUp) {
+    // A login done on the login server, and a sign-in that the game server refused, each with its reply taken.
+    BareClient loggedIn(*localServers);
+    ASSERT_EQ(loggedIn.LogIn().result(), OneMessage::RESULT_SUCCESS);
+    BareClient refused(*localServers);
+    ASSERT_TRUE(refused.Connect(GamePort()));
+    EXPECT_EQ(refused.Ask(OneMessage::ACCOUNTCHECK, "id: 'nobody' loginKey: 'wrong'").result(),
+              OneMessage::RESULT_MISMATCH_ID);
+    // Sign-ins under way fill the rest of what one peer may hold; the oldest of them pings all along.
+    const Bytes check = Framed(OneMessage::VERSIONCHECK, true);
+    std::vector<Stranger> underWay;
+    underWay.reserve(kMaxConnectionsPerPeer);
+    for (size_t i = 0; i < kMaxConnectionsPerPeer - 2; ++i)
+        underWay.emplace_back(LoginPort()).Push(*localServers, check);
+
+    std::vector<Stranger> newer;
+    newer.reserve(5);
+    newer.emplace_back(GamePort());
+    EXPECT_EQ(Open(newer), 1);
+    EXPECT_FALSE(loggedIn.IsConnected());
+    EXPECT_TRUE(refused.IsConnected());
+    newer.emplace_back(GamePort());
+    EXPECT_EQ(Open(newer), 2);
+    EXPECT_FALSE(refused.IsConnected());
+    EXPECT_EQ(Open(underWay), kMaxConnectionsPerPeer - 2);
+
+    // The newer ones are closed for their silence; a sign-in under way holds its place until its time is up.
+    const Bytes ping = Framed(OneMessage::PING, true);
+    for (; steadyMs < kSignInTime; steadyMs += kFirstMessageTime - 1ms) underWay.front().Push(*localServers, ping);
+    EXPECT_EQ(Open(newer), 0);
+    for (int i = 0; i < 3; ++i) newer.emplace_back(GamePort());
+    EXPECT_EQ(Open(newer), 3);
+    EXPECT_FALSE(underWay.front().IsOpen());
+    EXPECT_EQ(Open(underWay), kMaxConnectionsPerPeer - 3);
+}
+
+TEST_F(ServersConnectionLimits, WhatStrangersSendWrongIsToldALineAMinuteAtMost) {
+    // A login whose id is not UTF-8, which the parser refuses.
+    OneMessage login;
+    login.set_type(OneMessage::LOGIN);
+    login.mutable_login()->set_id("\x01");
+    Bytes payload = ToBytes(login.SerializeAsString());
+    std::ranges::replace(payload, uint8_t{0x01}, uint8_t{0xff});
+    const Bytes malformed = Frame{false, payload}.Encode();
+
+    Log::Reader log;
+    testing::internal::CaptureStderr();
+    std::vector<Stranger> strangers;
+    for (int minute = 0; minute < 2; ++minute) {
+        for (int i = 0; i < 20; ++i) {
+            strangers.emplace_back(LoginPort()).Push(*localServers, malformed);
+            steadyMs += 1s;
+            localServers->Pump();
+        }
+    }
+    steadyMs += 1min;
+    localServers->Pump();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::vector<std::string> lines;
+    for (const Log::Entry& entry : log.Take()) lines.push_back(entry.text);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("could not read 1 frame from peers"),
+                                            testing::HasSubstr("could not read 39 frames from peers")));
+}
+
+/// Servers that take the peers of some ports for other users of this computer.
+class ServersShares : public ServersConnectionLimits {
+protected:
+    ServersShares() {
+        client.reset();
+        localServers.reset();
+        localServers.emplace(LocalServers::Options{
+            .home = home.path,
+            .clock = [this] { return nowMs; },
+            .steadyClock = [this] { return steadyMs; },
+            .seed = 1,
+            .peerUser = [this](uint32_t peer, uint16_t peerPort, uint32_t local,
+                               uint16_t localPort) -> std::optional<uint32_t> {
+                if (const auto found = users.find(ntohs(peerPort)); found != users.end()) return found->second;
+                return OwnerOfPeer(peer, peerPort, local, localPort);
+            },
+        });
+    }
+
+    /// Opens `count` connections of another user, each saying `bytes` if any.
+    void OpenAs(uint32_t user, size_t count, int port, ByteView bytes = {}) {
+        for (size_t i = 0; i < count; ++i) {
+            Stranger& stranger = strangers.emplace_back(port);
+            users[stranger.Port()] = user;
+            if (!bytes.empty()) stranger.Push(*localServers, bytes);
+        }
+        localServers->Pump();
+    }
+
+    size_t OpenOf(uint32_t user) {
+        localServers->Pump();
+        return static_cast<size_t>(std::ranges::count_if(strangers, [&](const Stranger& stranger) {
+            return users.at(stranger.Port()) == user && stranger.IsOpen();
+        }));
+    }
+
+    /// A new player and one who comes back sign in, each on the first try.
+    void PlayersSignIn() {
+        BareClient newcomer(*localServers);
+        newcomer.login.set_id(fmt::format("newcomer-{}", ++newcomers));
+        newcomer.SignIn();
+        EXPECT_EQ(newcomer.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+        BareClient returning(*localServers);
+        returning.login = newcomer.login;
+        returning.SignIn();
+        EXPECT_EQ(returning.Ask(OneMessage::LOBBYCHECK).result(), OneMessage::RESULT_SUCCESS);
+    }
+
+    std::map<uint16_t, uint32_t> users;
+    std::deque<Stranger> strangers;
+    int newcomers = 0;
+};
+
+TEST_F(ServersShares, AUserWhoHoldsEveryPlaceGivesUpItsNewestToAnotherUser) {
+    constexpr uint32_t kFlooder = 60001;
+    // Silent connections on each port, served and waiting, as many as the servers hold, and more that are turned away.
+    for (const int port : {LoginPort(), GamePort(), localServers->GetDeployment().battlePort}) {
+        OpenAs(kFlooder, kMaxConnections / 2, port);
+    }
+    EXPECT_EQ(OpenOf(kFlooder), kMaxConnections);
+    PlayersSignIn();
+    EXPECT_GE(OpenOf(kFlooder), kMaxConnections - 4);
+    EXPECT_TRUE(strangers.front().IsOpen());
+}
+
+TEST_F(ServersShares, UsersWhoHoldEverySignInKeepNoOtherUserOut) {
+    const Bytes check = Framed(OneMessage::VERSIONCHECK, true);
+    constexpr std::array kHolders{60001u, 60002u, 60003u, 60004u};
+    for (const uint32_t holder : kHolders) OpenAs(holder, kMaxConnectionsPerPeer, LoginPort(), check);
+    for (const uint32_t holder : kHolders) EXPECT_EQ(OpenOf(holder), kMaxConnectionsPerPeer) << holder;
+
+    // A fifth user's connections take the places of the newest of those who hold the most, up to an even share.
+    constexpr uint32_t kFifth = 60005;
+    OpenAs(kFifth, kMaxConnections, LoginPort(), check);
+    EXPECT_EQ(OpenOf(kFifth), kMaxConnections / 5);
+    for (const uint32_t holder : kHolders) EXPECT_GE(OpenOf(holder), kMaxConnections / 5) << holder;
+    PlayersSignIn();
+    for (const uint32_t holder : kHolders) EXPECT_GE(OpenOf(holder), kMaxConnections / 5 - 1) << holder;
 }
 
 }  // namespace

@@ -33,9 +33,8 @@ bool TurnsAway(const OneMessage& msg) {
     return msg.type() == OneMessage::NONE && msg.result() == OneMessage::RESULT_BUSY_SERVER;
 }
 
-// The message stands in for a reply that will never come; one that turns the connection away, for every reply.
+// The message stands in for a reply that will never come.
 void EndWaitFor(const OneMessage& msg) {
-    if (TurnsAway(msg)) return NWMgr::Pending().LoseAll(msg.result());
     if (NWMgr::Pending().Lose(msg.type(), msg.result())) return;
     if (NWMgr::mainReader.HasOneShot(msg.type())) SystemUI::SetLoading(false);
 }
@@ -43,6 +42,12 @@ void EndWaitFor(const OneMessage& msg) {
 }  // namespace
 
 void ServerWideResults::Handle(const OneMessage& msg) {
+    if (TurnsAway(msg)) {
+        // Every wait ends now, before the close that follows is seen: the player gets the buttons back, not the
+        // question whether to connect again.
+        NWMgr::Pending().LoseAll(msg.result());
+        return AfterFadeIn::Run([] { Toast("_please_nexttime"); });
+    }
     if (AfterFadeIn::Held()) return AfterFadeIn::Run([msg] { Handle(msg); });
     EndWaitFor(msg);
     switch (msg.result()) {
@@ -58,7 +63,7 @@ void ServerWideResults::Handle(const OneMessage& msg) {
         case OneMessage::RESULT_CLOSING_SERVER: Toast("_begin_servercheck"); break;
         case OneMessage::RESULT_CLOSED_SERVER: ShowServerClosed(); break;
         case OneMessage::RESULT_TERMINATION_SERVER: ReconnectAfterTermination(); break;
-        case OneMessage::RESULT_BUSY_SERVER: Toast(TurnsAway(msg) ? "_servers_full" : "_please_nexttime"); break;
+        case OneMessage::RESULT_BUSY_SERVER: Toast("_please_nexttime"); break;
         default: break;
     }
 }
