@@ -26,6 +26,7 @@ endforeach()
 add_custom_target(documents ALL DEPENDS ${compressed})
 install(FILES ${documents}/tasselkin.6.gz ${documents}/tasselkin-servers.6.gz DESTINATION share/man/man6)
 install(FILES ${documents}/changelog.gz packaging/copyright DESTINATION share/doc/tasselkin)
+install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME tasselkin)
 
 # `cpack -G DEB` in a build folder makes a Debian package of the above. The libraries come from the programs' own
 # links; the fonts and the desktop helpers are opened at run time, so they are named here.
