@@ -35,8 +35,7 @@ set(CPACK_PACKAGE_VERSION ${BUILD_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tasselkin developers")
 set(CPACK_PACKAGE_CONTACT "The Tasselkin developers <developers@tasselkin.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Knit pixel pictures by drawing lines of yarn")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-A puzzle game in which you knit pixel pictures by drawing lines of yarn: a
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A puzzle game in which you knit pixel pictures by drawing lines of yarn: a
 line joins two cells that carry the same number and colour, and must be as
 long as the number says. It has three worlds, battles, yarn characters to
 collect, a trailer to decorate and an editor for stages of your own, and
