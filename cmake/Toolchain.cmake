@@ -13,8 +13,18 @@ add_compile_options(-Wno-deprecated-declarations)  # the standard library of Deb
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-pthread -fuse-ld=mold)
 
+# An optimised build, as the package's, is hardened as Debian's are; the sanitizers' builds check more than this.
+if(CMAKE_CXX_FLAGS MATCHES "-O[1-3s]" AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    add_compile_options(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection)
+    add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
+# The paths that the objects carry are written from the top of the clone, so that a clone in another folder compiles
+# the same objects, and finds those of the first in the compiler cache (cmake/compile).
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile ${PROJECT_SOURCE_DIR})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::string link;
 
     CLI::App arguments("Tasselkin: knit pixel pictures by drawing lines of yarn.");
-    arguments.set_version_flag("--version", "Tasselkin " APP_VERSION);
+    arguments.set_version_flag("--version", "Tasselkin " BUILD_VERSION);
     arguments.add_option("--home", options.home, "Keep all data in this folder");
     arguments.add_option("--deployment", options.deployment, "Play on the servers that this file names")
         ->check(CLI::ExistingFile);

@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 const fs::path& Resources::PackageFolder() {
     static const fs::path folder = [] {
         const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
-        const fs::path installed = beside.parent_path() / "share/tasselkin";
+        const fs::path installed = beside.parent_path() / "share/games/tasselkin";
         return fs::exists(beside / "resources") ? beside : installed;
     }();
     return folder;

@@ -19,6 +19,7 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
 #define HEAP_IS_SANITIZED
 #endif
 #endif
@@ -337,24 +338,53 @@ TEST_F(RendererTest, ASheetFetchedInBandsIsDrawnAsTheSameAsWholeAtEachOfItsLevel
     }
 }
 
-// The process's resident memory, and its peak since the last reset, in MiB.
-double ProcessMib(std::string_view field) {
+// What the process holds, and its peak since the last ResetPeak, in MiB.
+#ifdef HEAP_IS_SANITIZED
+// A sanitizer's allocator keeps freed blocks aside and shadows every byte, so what is resident says little of the heap;
+// its hooks count the bytes allocated and not freed instead, every thread's, from the first reset on.
+std::atomic<int64_t> heapInUse = 0;
+std::atomic<int64_t> heapPeak = 0;
+void CountAllocated(const volatile void*, size_t size) {
+    const int64_t inUse = heapInUse += int64_t(size);
+    for (int64_t peak = heapPeak; inUse > peak && !heapPeak.compare_exchange_weak(peak, inUse);) {
+    }
+}
+void CountFreed(const volatile void* block) {
+    if (block) heapInUse -= int64_t(__sanitizer_get_allocated_size(block));
+}
+double HeldMib() {
+    return double(heapInUse) / (1 << 20);
+}
+double PeakMib() {
+    return double(heapPeak) / (1 << 20);
+}
+void ResetPeak() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocated, CountFreed) != 0;
+    ASSERT_TRUE(installed);
+    heapPeak = heapInUse.load();
+}
+#else
+double StatusMib(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     return 0;
 }
+double HeldMib() {
+    return StatusMib("VmRSS:");
+}
+double PeakMib() {
+    return StatusMib("VmHWM:");
+}
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
+#endif
 
 // The software renderer keeps every level in the process: a sheet drawn small holds its three levels, and while it is
 // uploaded little more, where the levels were held apart and then copied in together.
 TEST_F(RendererTest, ASheetUploadedWithItsSmallerLevelsHoldsLittleMoreThanThemWhileItIsUploaded) {
-#ifdef HEAP_IS_SANITIZED
-    GTEST_SKIP() << "a sanitizer's allocator and shadow memory take their own share of what is resident";
-#endif
     constexpr Vec2i kSize(2048, 2048);
     constexpr double kLevelsMib = 4.0 * kSize.x * kSize.y * 4 / 3 / (1 << 20);
     const auto sheet = [](Vec2i size) {
@@ -368,9 +398,10 @@ TEST_F(RendererTest, ASheetUploadedWithItsSmallerLevelsHoldsLittleMoreThanThemWh
 
     image->texture = sheet(kSize);
     ResetPeak();
-    const double before = ProcessMib("VmRSS:");
+    const double before = HeldMib();
     ASSERT_EQ(PixelAt(0, 0), kBlue);
-    EXPECT_LT(ProcessMib("VmHWM:") - before, 1.25 * kLevelsMib);
+    EXPECT_GT(PeakMib() - before, 0.9 * kLevelsMib) << "the levels are not where they are counted";
+    EXPECT_LT(PeakMib() - before, 1.25 * kLevelsMib);
 }
 
 TEST_F(RendererTest, ATextureIsLetGoOnceItHasNotBeenDrawnForTenSecondsOfFramesDrawnOrNot) {
