@@ -83,6 +83,7 @@ TEST_F(WordingTest, OneThingHasOneName) {
         {Japanese, "ラインワールド", {"毛糸ワールド"}},
         {Japanese, "対戦", {"バトル"}},
         {Japanese, "ヤーン", {"毛糸フレンド", "毛糸の仲間"}},
+        {Japanese, "毛糸ボム", {"爆弾"}},
         {Japanese, "魔法の編み針", {"自動完成"}},
         {Vietnamese, "bạn len", {"bé len", "Bé len", "bạn Len"}},
     };
@@ -126,6 +127,11 @@ TEST_F(WordingTest, KoreanIsSpacedAsItIsWritten) {
         {Korean, "_info_new_worlds_condition_open", "오픈 되었"},
     };
     for (const auto& [language, key, wrong] : faults) EXPECT_THAT(Text(language, key), Not(HasSubstr(wrong))) << key;
+}
+
+// A name that the player typed stands in brackets, as Japanese quotes a name.
+TEST_F(WordingTest, TheNicknameQuestionSetsTheNameInBrackets) {
+    EXPECT_THAT(Text(Japanese, "_check_name"), HasSubstr("「{0}」"));
 }
 
 }  // namespace

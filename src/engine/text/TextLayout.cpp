@@ -131,13 +131,13 @@ bool IsHan(char32_t c) {
 
 // ICU's phrases end inside an inflection now and then ("くだ|さい", "ありま|すか", "使|おう"): a phrase that begins
 // with hiragana belongs to the one before, unless that one ends in a particle or the te-form, or the two would be
-// longer than a phrase that is kept whole. In Japanese it also parts a compound after its first kanji ("再|挑戦",
-// "安|心"), which Chinese, read in words of one character as often as not, keeps apart.
+// longer than a phrase that is kept whole. In Japanese it also parts a compound of kanji between its words ("再|挑戦",
+// "安|心", "時間|制限"), which Chinese, read in words of one character as often as not, keeps apart.
 bool ContinuesPhrase(const std::u32string& before, const std::u32string& phrase) {
     static constexpr std::u32string_view kPhraseEnds = U"をはがにでともへのてねよか";
     if (before.empty() || phrase.empty()) return false;
     if (before.size() + phrase.size() > size_t{kLongestKeptPhrase}) return false;
-    if (language == "ja" && before.size() == 1 && IsHan(before.front()) && IsHan(phrase.front())) return true;
+    if (language == "ja" && std::ranges::all_of(before, IsHan) && IsHan(phrase.front())) return true;
     if (!IsHiragana(phrase.front())) return false;
     const char32_t last = before.back();
     return IsKanaOrHan(last) && kPhraseEnds.find(last) == kPhraseEnds.npos;

@@ -37,6 +37,7 @@ public:
     void SetKey(std::string textKey);
 
     float FontSize() const { return spec.size; }
+    float ShownFontSize() { return Layout().FontSize(); }  // after shrinking to fit its box
     void SetFontSize(float size);
     TextAlign Align() const { return spec.align; }
     void SetAlign(TextAlign align);

@@ -74,9 +74,10 @@ TEST_F(LabelTest, BreaksJapaneseAndChineseBetweenPhrasesAfterTryingOneSmallerLin
         // ICU's phrases end inside these inflections: "ありま|すか", "くだ|さい".
         {"ja", "アイデアはありますか？", 180, 20, {"アイデアは", "ありますか？"}, 20},
         {"ja", "ぜひ聞かせてください。", 180, 20, {"ぜひ聞かせて", "ください。"}, 20},
-        // ... and these compounds after their first kanji: "再|挑戦", "安|心".
+        // ... and these compounds between their words: "再|挑戦", "安|心", "時間|制限".
         {"ja", "メダルには再挑戦できます。", 180, 20, {"メダルには", "再挑戦できます。"}, 20},
         {"ja", "回復するから安心してね。", 150, 20, {"回復するから", "安心してね。"}, 20},
+        {"ja", "ラインワールドに時間制限はないから", 220, 20, {"ラインワールドに", "時間制限はないから"}, 20},
         {"ja",
          "ヤーンを全部集めるとコレクションが完成します。",
          270,
