@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,20 +173,22 @@ TEST_F(SceneTest, ALargeDestroyedTreeIsFreedOverFramesAndNothingOfItRunsMeanwhil
     EXPECT_LT(Node::LiveCount(), nodesBefore + 10 * kListNodes);
 }
 
-// What a closed screen held lies among what the rest still holds, held here by what was made between its parts.
+// What a closed screen held lies among what the rest still holds, held here by what was made between its parts: of
+// the same size as theirs, so that the allocator takes both from the same room, one after the other.
 TEST_F(SceneTest, TheHeapThatAClosedScreenHeldGoesBackOnceItIsFreed) {
 #ifdef HEAP_IS_SANITIZED
     GTEST_SKIP() << "a sanitizer's allocator and shadow memory take their own share of what is resident";
 #endif
-    constexpr int kParts = 40;
-    constexpr int kNodesAPart = 50;
+    constexpr int kParts = 500;
+    constexpr int kNodesAPart = 4;
     constexpr size_t kNameBytes = 16 << 10;
     constexpr double kHeldMib = static_cast<double>(kParts * kNodesAPart * kNameBytes) / (1 << 20);
-    std::vector<std::unique_ptr<std::string>> keptBetween;
+    std::vector<std::string> keptBetween;
+    keptBetween.reserve(kParts);
     Node* screen = Scenes::Active().AddChild("screen");
     for (int part = 0; part < kParts; ++part) {
         for (int node = 0; node < kNodesAPart; ++node) screen->AddChild(std::string(kNameBytes, 'n'));
-        keptBetween.push_back(std::make_unique<std::string>(64, 'k'));
+        keptBetween.emplace_back(kNameBytes, 'k');
     }
     const size_t nodesBefore = Node::LiveCount();
     Step();
