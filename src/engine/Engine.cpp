@@ -23,6 +23,13 @@ constexpr int kKeptFreeTop = 32 << 20;
 // held apart from the main thread's: 8 MiB more at the tour's peak.
 constexpr int kHeaps = 1;
 
+// A screen that closes frees what it held among what the rest still holds, and the allocator keeps those pages for
+// what comes next: after a long play, two fifths of what the game holds. Once the last of a screen is freed, and as the
+// engine ends, the free pages go back, but for the free top that the frames' passing buffers use.
+void GiveBackFreedHeap() {
+    malloc_trim(kKeptFreeTop);
+}
+
 bool quitRequested = false;
 std::function<bool()> closeGuard;
 
@@ -48,6 +55,7 @@ Engine::~Engine() {
     Scenes::Close();
     Scheduler::Clear();
     Scenes::FreeAllDestroyed();
+    GiveBackFreedHeap();
 }
 
 void Engine::Step(double seconds) {
@@ -62,7 +70,7 @@ void Engine::Step(double seconds) {
     Layout::Run();
     Scheduler::Run(Phase::EndOfFrame);
     Scheduler::Reap();
-    Scenes::FreeDestroyed();
+    if (Scenes::FreeDestroyed()) GiveBackFreedHeap();
 }
 
 void Engine::Quit() {

@@ -444,6 +444,8 @@ bool Window::Present() {
     if (swap && parts->Offered()) Renderer::Invalidate();
     if (!Renderer::DrawFrame(Scenes::Root(), pixels, swap ? nullptr : &changed)) return false;
     swap = swap || CurrentPixels() != pixels;
+    shownPixels = static_cast<double>(pixels.x) * pixels.y;
+    if (!swap && !changed.empty()) shownPixels = ShareOf(changed, pixels) * shownPixels;
     if (swap) {
         SDL_GL_SwapWindow(window);
         if (parts->Offered()) {

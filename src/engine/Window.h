@@ -45,7 +45,8 @@ public:
 
     Vec2i ToDesktop(Vec2 canvasPoint) const;
 
-    std::function<void()> onShown;  // after each frame that Present has shown
+    std::function<void()> onShown;                      // after each frame that Present has shown
+    double ShownPixels() const { return shownPixels; }  // of the window, by the frame shown last
 
 private:
     void Handle(const SDL_Event& event);
@@ -85,6 +86,7 @@ private:
     void* context = nullptr;
     std::unique_ptr<WindowParts> parts;  // where a frame that changed in a few places is shown there alone
     std::vector<Rect> changed;
+    double shownPixels = 0;
     SoftwareThreads::Team rasterisers;
     bool heardInput = false;  // in this frame
     Vec2i partsShownAt{0};    // the size of the window at its last swap, when it shows parts of itself

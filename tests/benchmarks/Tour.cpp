@@ -150,8 +150,18 @@ int TourShards() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / kCoresEach, 1, kMost);
 }
 
-// The children of the tour, all at once, and what they said, one after another.
-ChildRun RunShards(bool brief) {
+// What a child of the tour held at its end, by the held line of its last journey.
+double HeldAtEndMib(const ChildRun& run) {
+    const auto last = std::ranges::find_if(run.lines.rbegin(), run.lines.rend(),
+                                           [](const std::string& line) { return line.starts_with("held "); });
+    double mib = 0;
+    if (last != run.lines.rend()) std::sscanf(last->c_str(), "held %*s %lf", &mib);
+    return mib;
+}
+
+// The children of the tour, all at once, and what they said, one after another; and the most that one of them held at
+// its end.
+ChildRun RunShards(bool brief, double& heldAtEndMib) {
     constexpr double kPatience = 3 * 3600;  // seconds
     const int shards = brief ? 1 : TourShards();
     std::vector<ChildRun> runs(shards);
@@ -169,6 +179,7 @@ ChildRun RunShards(bool brief) {
     for (ChildRun& run : runs) {
         all.lines.insert(all.lines.end(), run.lines.begin(), run.lines.end());
         all.peakMib = std::max(all.peakMib, run.peakMib);
+        heldAtEndMib = std::max(heldAtEndMib, HeldAtEndMib(run));
         if (all.failure.empty() && !run.Succeeded()) all.failure = run.Why();
     }
     return all;
@@ -178,7 +189,8 @@ ChildRun RunShards(bool brief) {
 // expected, so an error there does not fail the row.
 void Tour(benchmark::State& state, bool brief) {
     for (auto _ : state) {
-        const ChildRun run = RunShards(brief);
+        double heldAtEndMib = 0;
+        const ChildRun run = RunShards(brief, heldAtEndMib);
         std::vector<JourneyFrames> frames;  // one for each journey played
         std::vector<std::string> failures;
         for (const std::string& line : run.lines) {
@@ -210,6 +222,7 @@ void Tour(benchmark::State& state, bool brief) {
             std::ranges::count_if(frames, [](const JourneyFrames& journey) { return journey.wholeMs > kAimMs; }));
         state.counters["failed"] = static_cast<double>(failures.size());
         state.counters["MiB"] = run.peakMib;
+        state.counters["end_MiB"] = heldAtEndMib;
         if (!failures.empty()) {
             return FailRow(state, fmt::format("{} of {} journeys failed; the first {}", failures.size(), frames.size(),
                                               failures.front()));

@@ -1,6 +1,7 @@
 // tasselkin-bench: what starts, frames, the screens and the cutter cost. It needs a display, or
 // SDL_VIDEODRIVER=offscreen, and runs from the release build (docs/benchmarks.md).
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,11 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -181,6 +187,12 @@ std::optional<double> ProcessorSecondsOf(int pid) {
     return (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+Vec2i WindowPixels() {
+    Vec2i pixels;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &pixels.x, &pixels.y);
+    return pixels;
+}
+
 // What a screen costs the processor while the player does nothing, in the game's own loop and window, the graphics
 // driver's threads and the X server's copies of what is shown included: processor seconds per second.
 void IdleProcessor(benchmark::State& state, const char* script, double idleSeconds) {
@@ -202,7 +214,11 @@ void IdleProcessor(benchmark::State& state, const char* script, double idleSecon
     double wall = 0;
     const uint64_t uploads = GpuTextures::UploadCount();
     int shown = 0;
-    window.onShown = [&] { ++shown; };
+    double shownPixels = 0;
+    window.onShown = [&] {
+        ++shown;
+        shownPixels += window.ShownPixels();
+    };
     for (auto _ : state) {
         const double processorBefore = ProcessorSeconds();
         const double serverBefore = ProcessorSecondsOf(*xServer).value_or(0);
@@ -218,6 +234,101 @@ void IdleProcessor(benchmark::State& state, const char* script, double idleSecon
     state.counters["x_server_per_s"] = serverBusy / wall;
     state.counters["uploads"] = static_cast<double>(GpuTextures::UploadCount() - uploads);
     state.counters["shown_per_s"] = shown / wall;
+    state.counters["shown_kpx_per_s"] = shownPixels / wall / 1000;
+    state.counters["window_height"] = WindowPixels().y;
+}
+
+// The cores that a thread may run on, as the kernel has them.
+cpu_set_t CoresOf(pid_t thread) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    sched_getaffinity(thread, sizeof(cores), &cores);
+    return cores;
+}
+
+// Every thread of this process, as /proc lists them.
+std::vector<pid_t> Threads() {
+    std::vector<pid_t> threads;
+    std::error_code failed;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", failed))
+        threads.push_back(std::stoi(task.path().filename().string()));
+    return threads;
+}
+
+// A thread of this process that runs elsewhere than on the cores chosen, by its name and how many cores it has.
+std::optional<std::string> ThreadElsewhere(const cpu_set_t& chosen) {
+    for (const pid_t thread : Threads()) {
+        const cpu_set_t cores = CoresOf(thread);
+        if (CPU_EQUAL(&cores, &chosen)) continue;
+        std::ifstream comm(fmt::format("/proc/self/task/{}/comm", thread));
+        std::string name;
+        std::getline(comm, name);
+        return fmt::format("{} on {} cores", name, CPU_COUNT(&cores));
+    }
+    return std::nullopt;
+}
+
+// The player's choice of cores for the game, made as `taskset -a -p` makes it, one thread after another, at a moment
+// drawn at random while a still screen stands in the game's own loop and window, whose frames are shown on one core: a
+// choice is undone where, a few frames after it, a thread of the game runs elsewhere than chosen (`undone` of
+// `choices`). Each choice leaves out one of the cores allowed at the start, a different one each time.
+void ChosenCores(benchmark::State& state, const char* script, int choices) {
+    constexpr float kSettleSeconds = 5;
+    constexpr double kFramesAfterChoice = 0.2;  // seconds: four steps of the ambient clock
+    constexpr int kReadings = 5;
+    constexpr auto kBetweenReadings = std::chrono::milliseconds(15);
+    Window window("Tasselkin");
+    TemporaryFolder home;
+    drive::Session session({.home = home.path});
+    for (const std::string_view line : Split(script, '\n')) drive::Step::Run(session, line);
+    session.RunFor(kSettleSeconds);
+    const cpu_set_t allowed = CoresOf(0);
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &allowed)) cores.push_back(core);
+    }
+    if (cores.size() < 3) {  // a choice of one core would be the one that a still frame is shown on
+        for (auto _ : state) fmt::print("no choice of cores is made where fewer than three are allowed\n");
+        state.counters["choices"] = 0;
+        return;
+    }
+    const auto chooseForAll = [](const cpu_set_t& chosen) {
+        for (const pid_t thread : Threads()) sched_setaffinity(thread, sizeof(chosen), &chosen);
+    };
+    int undone = 0;
+    for (auto _ : state) {
+        std::atomic<bool> done = false;
+        std::thread player([&] {
+            std::mt19937 random(std::random_device{}());
+            std::uniform_int_distribution<int> waitMs(20, 120);
+            for (int choice = 0; choice < choices; ++choice) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(waitMs(random)));
+                cpu_set_t chosen = allowed;
+                CPU_CLR(cores[static_cast<size_t>(choice) % cores.size()], &chosen);
+                chooseForAll(chosen);
+                std::this_thread::sleep_for(std::chrono::duration<double>(kFramesAfterChoice));
+                // A reading may fall within a frame that is shown on one core: the choice is undone where it shows
+                // in none of a few.
+                std::optional<std::string> elsewhere;
+                for (int reading = 0; reading < kReadings; ++reading) {
+                    elsewhere = ThreadElsewhere(chosen);
+                    if (!elsewhere) break;
+                    std::this_thread::sleep_for(kBetweenReadings);
+                }
+                if (elsewhere) {
+                    ++undone;
+                    fmt::print("choice {} undone: {}\n", choice, *elsewhere);
+                }
+            }
+            done = true;
+        });
+        while (!done) window.Run([&](double seconds) { session.GetGame().Step(seconds); }, kFramesAfterChoice);
+        player.join();
+    }
+    chooseForAll(allowed);
+    state.counters["choices"] = choices;
+    state.counters["undone"] = undone;
+    state.counters["window_height"] = WindowPixels().y;
 }
 
 void CutPicture(benchmark::State& state) {
@@ -300,6 +411,12 @@ void AddFrameRows(const Form& form) {
             ->UseManualTime()
             ->Unit(benchmark::kSecond);
     }
+    constexpr int kChoices = 60;
+    const int choices = form.brief ? 5 : kChoices;
+    AddRow("ChosenCores/title", [choices](auto& state) { ChosenCores(state, kTitle, choices); })
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
     benchmark::internal::Benchmark* cut = AddRow("CutPicture", CutPicture)->Unit(benchmark::kMillisecond);
     if (form.brief) cut->Iterations(1);
     constexpr int kPhotoCuts = 5;

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/Child.h"
@@ -7,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PointerArea.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ProcessMemory.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -167,6 +171,32 @@ TEST_F(SceneTest, ALargeDestroyedTreeIsFreedOverFramesAndNothingOfItRunsMeanwhil
         Step();
     }
     EXPECT_LT(Node::LiveCount(), nodesBefore + 10 * kListNodes);
+}
+
+// What a closed screen held lies among what the rest still holds, held here by what was made between its parts: of
+// the same size as theirs, so that the allocator takes both from the same room, one after the other.
+TEST_F(SceneTest, TheHeapThatAClosedScreenHeldGoesBackOnceItIsFreed) {
+#ifdef HEAP_IS_SANITIZED
+    GTEST_SKIP() << "a sanitizer's allocator and shadow memory take their own share of what is resident";
+#endif
+    constexpr int kParts = 500;
+    constexpr int kNodesAPart = 4;
+    constexpr size_t kNameBytes = 16 << 10;
+    constexpr double kHeldMib = static_cast<double>(kParts * kNodesAPart * kNameBytes) / (1 << 20);
+    std::vector<std::string> keptBetween;
+    keptBetween.reserve(kParts);
+    Node* screen = Scenes::Active().AddChild("screen");
+    for (int part = 0; part < kParts; ++part) {
+        for (int node = 0; node < kNodesAPart; ++node) screen->AddChild(std::string(kNameBytes, 'n'));
+        keptBetween.emplace_back(kNameBytes, 'k');
+    }
+    const size_t nodesBefore = Node::LiveCount();
+    Step();
+    const double held = ProcessMib("VmRSS:");
+    screen->Destroy();
+    for (int frame = 0; frame < 60 && Node::LiveCount() + kParts * kNodesAPart >= nodesBefore; ++frame) Step();
+    EXPECT_LT(Node::LiveCount(), nodesBefore - kParts * kNodesAPart);
+    EXPECT_LT(ProcessMib("VmRSS:"), held - kHeldMib / 2) << "of " << kHeldMib << " MiB freed, at " << held;
 }
 
 TEST(SceneEndTest, TheEngineFreesAtItsEndWhatWaitsToBeFreed) {

@@ -75,6 +75,20 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// The parts of an area around a hole in it: the rows below and above it, and the two sides.
+template <class Use>
+void ForEachPartAround(const Rect& area, const Rect& hole, const Use& use) {
+    const Rect inside = hole.Intersection(area);
+    if (inside.Empty()) return use(area);
+    const Rect parts[] = {{area.min, {area.max.x, inside.min.y}},
+                          {{area.min.x, inside.max.y}, area.max},
+                          {{area.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+                          {{inside.max.x, inside.min.y}, {area.max.x, inside.max.y}}};
+    for (const Rect& part : parts) {
+        if (!part.Empty()) use(part);
+    }
+}
+
 // A linear map followed by a shift. (a * b)(p) is a(b(p)).
 struct Affine {
     Vec2 x{1, 0};

@@ -104,7 +104,7 @@ float AreaOf(const Rect& rect) {
 }
 
 // Adds an area to others that it doesn't overlap, taking in those that it does.
-void AddApart(std::vector<Rect>& areas, Rect area) {
+void TakeIn(std::vector<Rect>& areas, Rect area) {
     for (auto other = areas.begin(); other != areas.end();) {
         if (!other->Overlaps(area)) {
             ++other;
@@ -117,10 +117,20 @@ void AddApart(std::vector<Rect>& areas, Rect area) {
     areas.push_back(area);
 }
 
-// Adds an area to a few that don't overlap. Past a few, the two that add least to what is drawn become one.
+// Adds the parts of an area that the others leave uncovered, so that no pixel is drawn twice and none that is not
+// changed is drawn at all: two overlapping areas become three or four that meet, not one box around both, which drew
+// the space beside them too. Each area is drawn and shown apart, at the cost of a pass over the batches that reach into
+// it, so past a few the two that add least to what is drawn become one.
 void AddArea(std::vector<Rect>& areas, const Rect& area) {
-    constexpr size_t kMostAreas = 8;
-    AddApart(areas, area);
+    constexpr size_t kMostAreas = 16;
+    std::vector<Rect> left{area};
+    for (const Rect& other : areas) {
+        std::vector<Rect> around;
+        for (const Rect& part : left) ForEachPartAround(part, other, [&](const Rect& rest) { around.push_back(rest); });
+        left = std::move(around);
+        if (left.empty()) return;
+    }
+    areas.insert(areas.end(), left.begin(), left.end());
     while (areas.size() > kMostAreas) {
         std::pair<size_t, size_t> closest{0, 1};
         float leastAdded = std::numeric_limits<float>::max();
@@ -133,7 +143,7 @@ void AddArea(std::vector<Rect>& areas, const Rect& area) {
         const Rect both = areas[closest.first].Union(areas[closest.second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(closest.second));
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(closest.first));
-        AddApart(areas, both);
+        TakeIn(areas, both);
     }
 }
 
@@ -146,14 +156,21 @@ std::vector<Rect> Changed(const DrawList& now, const DrawList& before) {
         now.batches.size() != before.batches.size()) {
         return {whole};
     }
+    // Past the share that the window is drawn whole for, the rest need not be found.
+    const float most = Gpu::kMostPartsShare * AreaOf(whole);
     std::vector<Rect> changed;
+    float changedArea = 0;
     const auto add = [&](const Rect& pixels) {
         const Rect inside = pixels.Intersection(whole);
-        if (!inside.Empty()) AddArea(changed, inside);
+        if (inside.Empty()) return;
+        AddArea(changed, inside);
+        changedArea = 0;
+        for (const Rect& area : changed) changedArea += AreaOf(area);
     };
     size_t firstNow = 0;
     size_t firstBefore = 0;
     for (size_t batch = 0; batch < now.batches.size(); ++batch) {
+        if (changedArea > most) return {whole};
         const DrawList::Batch& a = now.batches[batch];
         const DrawList::Batch& b = before.batches[batch];
         const Rect touched = a.Touched().Union(b.Touched());
@@ -166,6 +183,7 @@ std::vector<Rect> Changed(const DrawList& now, const DrawList& before) {
             };
             for (uint32_t corner = 0; corner + 3 <= a.indexCount; corner += 3) {
                 if (same(corner) && same(corner + 1) && same(corner + 2)) continue;
+                if (changedArea > most) return {whole};
                 const Rect both =
                     TriangleBounds(now, firstNow + corner).Union(TriangleBounds(before, firstBefore + corner));
                 add(Rect{glm::floor(both.min), glm::ceil(both.max)}.Intersection(touched));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <limits>
+#include <utility>
 
 #include "engine/input/Screen.h"
 #include "engine/scene/Component.h"
@@ -24,6 +25,9 @@ size_t unfreed = 0;                            // the nodes of both
 // Where more is destroyed frame after frame, an eighth of what waits goes in each, so that it never piles up.
 constexpr size_t kNodesFreedPerFrame = 250;
 constexpr size_t kShareFreedPerFrame = 8;
+// More than a frame's worth: what a screen leaves as it closes, not a popup's row.
+constexpr size_t kScreensNodes = 2 * kNodesFreedPerFrame;
+size_t freedSinceAllWere = 0;
 
 // The way down into the oldest waiting tree, each node with the index of its next child to free.
 std::vector<std::pair<Node*, size_t>> freeing;
@@ -123,7 +127,8 @@ void Scenes::Bury(std::unique_ptr<Node> node, size_t nodes) {
 }
 
 // A destroyed node is out of the tree and runs nothing, so it may wait to be freed as long as it takes.
-void Scenes::FreeDestroyed(size_t nodes) {
+size_t Scenes::FreeDestroyed(size_t nodes) {
+    size_t freed = 0;
     do {
         std::erase_if(turns, [](Component* component) {
             component->listed = component->running && (component->wantsUpdate || component->wantsLateUpdate);
@@ -131,13 +136,16 @@ void Scenes::FreeDestroyed(size_t nodes) {
         });
         std::ranges::move(destroyed, std::back_inserter(waiting));
         destroyed.clear();
-        while (!waiting.empty() && nodes > 0) nodes -= FreeNext();  // a destructor may destroy further nodes
-    } while (!destroyed.empty() && nodes > 0);
+        while (!waiting.empty() && freed < nodes) freed += FreeNext();  // a destructor may destroy further nodes
+    } while (!destroyed.empty() && freed < nodes);
     Object::EndFrame();
+    return freed;
 }
 
-void Scenes::FreeDestroyed() {
-    FreeDestroyed(std::max(kNodesFreedPerFrame, unfreed / kShareFreedPerFrame));
+bool Scenes::FreeDestroyed() {
+    freedSinceAllWere += FreeDestroyed(std::max(kNodesFreedPerFrame, unfreed / kShareFreedPerFrame));
+    if (!waiting.empty() || !destroyed.empty()) return false;
+    return std::exchange(freedSinceAllWere, 0) >= kScreensNodes;
 }
 
 void Scenes::FreeAllDestroyed() {

@@ -29,9 +29,10 @@ private:
     static void LoadPending();
     static void Update();
     static void LateUpdate();
-    static void FreeDestroyed();     // a few hundred nodes, the oldest first
-    static void FreeAllDestroyed();  // when the engine ends
-    static void FreeDestroyed(size_t nodes);
+    // A few hundred nodes, the oldest first. True once the last of a screen's worth of them is freed.
+    static bool FreeDestroyed();
+    static void FreeAllDestroyed();             // when the engine ends
+    static size_t FreeDestroyed(size_t nodes);  // how many it freed
     static size_t FreeNext();
 
     static void Enlist(Component* component);

@@ -247,10 +247,42 @@ TEST_F(RendererTest, ManyChangesFarApartAreDrawnInAFewSmallAreas) {
 
     Renderer::WantPicture();
     EXPECT_TRUE(movedAndDrawn());
-    EXPECT_THAT(parts, testing::SizeIs(testing::AllOf(testing::Gt(0), testing::Le(8))));
+    EXPECT_THAT(parts, testing::SizeIs(testing::AllOf(testing::Gt(0), testing::Le(16))));
     float area = 0;
     for (const Rect& part : parts) area += part.Width() * part.Height();
     EXPECT_LT(area, 0.05f * Screen::kCanvasSize.x * Screen::kCanvasSize.y);
+    EXPECT_TRUE(std::ranges::equal(Renderer::TakePicture().Pixels(), Renderer::CaptureScreen().Pixels()));
+}
+
+// Changes that overlap are drawn where they lie and nowhere else: not in one box around them all, nor any pixel twice.
+TEST_F(RendererTest, OverlappingChangesAreDrawnInAreasThatMeetWithoutTheBoxAroundThem) {
+    Build(R"(<Image color="#0000FF" size="1000"/>
+             <Image name="low" color="#FF0000" size="40" pos="-15 -15"/>
+             <Image name="high" color="#00FF00" size="40" pos="15 15"/>)");
+    const BackBuffer backBuffer;
+    std::vector<Rect> parts;
+    const auto movedAndDrawn = [&] {
+        for (const char* name : {"low", "high"}) {
+            Node* square = stage->Find(name);
+            square->SetPosition(square->Position() + Vec2(1, 0));
+        }
+        return Renderer::DrawFrame(Scenes::Root(), Screen::kCanvasSize, &parts);
+    };
+    EXPECT_TRUE(movedAndDrawn());
+    Renderer::WantPicture();
+    EXPECT_TRUE(movedAndDrawn());
+    ASSERT_FALSE(parts.empty());
+    Rect around = parts.front();
+    float drawn = 0;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        around = around.Union(parts[part]);
+        drawn += parts[part].Width() * parts[part].Height();
+        for (size_t other = part + 1; other < parts.size(); ++other)
+            EXPECT_FALSE(parts[part].Overlaps(parts[other])) << part << " and " << other;
+    }
+    // Each square's changed area is 41 × 40 pixels, a pixel more on each side at most, and the two share 11 × 10.
+    EXPECT_LE(drawn, 2 * 43 * 42 - 11 * 10);
+    EXPECT_LT(drawn, 0.7f * around.Width() * around.Height());
     EXPECT_TRUE(std::ranges::equal(Renderer::TakePicture().Pixels(), Renderer::CaptureScreen().Pixels()));
 }
 

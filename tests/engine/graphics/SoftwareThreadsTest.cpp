@@ -118,4 +118,40 @@ TEST_F(SoftwareThreadsTest, ShowsOnTheCoreOfTheCallerAndThenLetsTheThreadsGo) {
     EXPECT_TRUE(CPU_EQUAL(&rendererAfter, &rendererBefore));
 }
 
+// The player's own choice of cores, as taskset makes it one thread after another, landing while a frame is shown on one
+// core: whichever of the threads it has reached by then, it is where they all run once they are let go.
+TEST_F(SoftwareThreadsTest, ThePlayersChoiceOfCoresMadeDuringAFrameOnOneCoreStands) {
+    const cpu_set_t before = CoresOf(0);
+    if (CPU_COUNT(&before) < 3) GTEST_SKIP() << "the choice needs two cores, and one more to differ from before";
+    const struct PutBack {
+        cpu_set_t cores;
+        ~PutBack() { sched_setaffinity(0, sizeof(cores), &cores); }
+    } putBack{before};
+    const RendererLikeThread renderer;
+    SoftwareThreads::Team team;
+    for (const bool ownMoved : {true, false}) {
+        for (const bool rendererMoved : {true, false}) {
+            if (!ownMoved && !rendererMoved) continue;
+            sched_setaffinity(0, sizeof(before), &before);
+            sched_setaffinity(renderer.Id(), sizeof(before), &before);
+            cpu_set_t chosen;
+            team.OnOneCore([&] {
+                // Two cores of those allowed before, neither of them the one that the frame is kept to.
+                CPU_ZERO(&chosen);
+                for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&chosen) < 2; ++core) {
+                    if (CPU_ISSET(core, &before) && core != sched_getcpu()) CPU_SET(core, &chosen);
+                }
+                if (ownMoved) sched_setaffinity(0, sizeof(chosen), &chosen);
+                if (rendererMoved) sched_setaffinity(renderer.Id(), sizeof(chosen), &chosen);
+            });
+            for (const pid_t thread : {0, renderer.Id()}) {
+                const cpu_set_t after = CoresOf(thread);
+                EXPECT_TRUE(CPU_EQUAL(&after, &chosen))
+                    << "thread " << thread << " with the game's thread moved " << ownMoved << " and the renderer's "
+                    << rendererMoved << ": " << CPU_COUNT(&after) << " cores";
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -60,20 +60,6 @@ std::optional<GpuTextures::Levels> LevelsSampled(const DrawList& list, const Dra
     return GpuTextures::Levels{LevelAt(detail - kLevelMargin), LevelAt(detail + kLevelMargin)};
 }
 
-// The parts of an area around a hole in it: the rows below and above it, and the two sides.
-template <class Use>
-void ForEachPartAround(const Rect& area, const Rect& hole, const Use& use) {
-    const Rect inside = hole.Intersection(area);
-    if (inside.Empty()) return use(area);
-    const Rect parts[] = {{area.min, {area.max.x, inside.min.y}},
-                          {{area.min.x, inside.max.y}, area.max},
-                          {{area.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
-                          {{inside.max.x, inside.min.y}, {area.max.x, inside.max.y}}};
-    for (const Rect& part : parts) {
-        if (!part.Empty()) use(part);
-    }
-}
-
 // From this many, the triangles of a batch that reach into a part of its area are drawn alone.
 constexpr uint32_t kManyIndices = 3 * 256;
 
@@ -114,7 +100,6 @@ Gpu::~Gpu() {
 // drawn again there where it changed, and copied into the window whole. Where much has, the window is drawn whole, as
 // is the kept picture when next it is needed.
 bool Gpu::Draw(const DrawList& list, std::span<const Rect> changed, bool partsShown) {
-    constexpr float kMostPartsShare = 0.5f;
     const Rect whole{Vec2(0), Vec2(list.size)};
     float area = 0;
     for (const Rect& each : changed) area += each.Size().x * each.Size().y;

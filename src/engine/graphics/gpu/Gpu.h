@@ -21,6 +21,7 @@ public:
     // since the last frame, must show the changed areas alone where this returns true, and the whole where it returns
     // false.
     bool Draw(const DrawList& list, std::span<const Rect> changed, bool partsShown);
+    static constexpr float kMostPartsShare = 0.5f;  // of the window, past which it is drawn whole
     Bitmap DrawOffscreen(const DrawList& list);
     Bitmap ReadWindow(const Rect& pixels);                     // what was last drawn into the window there
     bool Prepare(const TexturePtr& texture, bool drawnSmall);  // see Renderer::Prepare

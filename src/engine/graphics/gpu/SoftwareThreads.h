@@ -4,7 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include <sched.h>
 
 namespace SoftwareThreads {
 
@@ -27,13 +30,17 @@ public:
     static bool FewForOneCore(float changedShare) { return changedShare <= 0.25f; }
 
     // Runs show, in which the renderer draws what it was given, with its threads and the calling thread kept to the
-    // core that the caller is on, and lets them run where they could before once it returns. Where a graphics card
-    // draws, or the renderer draws on the caller's thread alone, only runs it.
+    // core that the caller is on, and lets them run where they could before once it returns, or where the player has
+    // moved them meanwhile. Where a graphics card draws, or the renderer draws on the caller's thread alone, only runs
+    // it.
     void OnOneCore(const std::function<void()>& show);
 
 private:
+    void LetGo(const cpu_set_t& one, cpu_set_t chosen);
+
     std::vector<int> threads;  // found at the first show
     bool listed = false;
+    std::optional<cpu_set_t> given;  // to every thread, when they were last let go
 };
 
 }  // namespace SoftwareThreads
