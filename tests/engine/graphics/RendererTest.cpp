@@ -16,12 +16,10 @@
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/RawImage.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ProcessMemory.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#ifdef HEAP_IS_SANITIZED
 #include <sanitizer/allocator_interface.h>
-#define HEAP_IS_SANITIZED
-#endif
 #endif
 
 namespace {
@@ -396,18 +394,11 @@ void ResetPeak() {
     heapPeak = heapInUse.load();
 }
 #else
-double StatusMib(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
-    }
-    return 0;
-}
 double HeldMib() {
-    return StatusMib("VmRSS:");
+    return ProcessMib("VmRSS:");
 }
 double PeakMib() {
-    return StatusMib("VmHWM:");
+    return ProcessMib("VmHWM:");
 }
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
