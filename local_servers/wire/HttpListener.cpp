@@ -345,7 +345,7 @@ private:
 HttpListener::HttpListener(std::string_view what, Answer answer, const std::optional<Tls>& tls, HttpLimits limits,
                            int port) {
     try {
-        core = std::make_unique<Core>(std::move(answer), tls, limits, port, true);
+        core = std::make_unique<Core>(std::move(answer), tls, std::move(limits), port, true);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{} can't start: {}", what, error.what()));
     }
@@ -353,7 +353,7 @@ HttpListener::HttpListener(std::string_view what, Answer answer, const std::opti
 }
 
 HttpListener::HttpListener(ByHand, Answer answer, HttpLimits limits)
-    : core(std::make_unique<Core>(std::move(answer), std::nullopt, limits, 0, false)),
+    : core(std::make_unique<Core>(std::move(answer), std::nullopt, std::move(limits), 0, false)),
       url(fmt::format("http://{}:{}/", kLoopback, core->port)) {}
 
 HttpListener::~HttpListener() = default;
