@@ -18,7 +18,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "local_servers/wire/FairShare.h"
 #include "local_servers/wire/Network.h"
+#include "local_servers/wire/PeerOwner.h"
 
 namespace servers {
 namespace {
@@ -146,7 +148,8 @@ std::string HttpListener::Request::Param(std::string_view name) const {
 class HttpListener::Core {
 public:
     Core(Answer answer, const std::optional<Tls>& tls, HttpLimits limits, int port, bool ownThread)
-        : answer(std::move(answer)), limits(limits) {
+        : answer(std::move(answer)), limits(std::move(limits)) {
+        if (!this->limits.peerUser) this->limits.peerUser = OwnerOfPeer;
         if (tls) {
             secure.emplace(asio::ssl::context::tls_server);
             secure->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
@@ -187,6 +190,7 @@ private:
         virtual ~Connection() = default;
         /// Closes it now, whatever it was doing. Once is enough.
         virtual void End() = 0;
+        Peer peer;
         bool hasRequested = false;
     };
 
@@ -267,40 +271,69 @@ private:
     void Accept() {
         acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
-            if (!error && MakeRoom()) Take(std::move(socket));
+            if (!error) Admit(std::move(socket));
             Accept();
         });
     }
 
-    /// Closes the oldest connection that has not sent a whole request where there are as many as may be. False when
-    /// every one has.
-    bool MakeRoom() {
-        if (connections.size() < limits.connections) return true;
-        const auto waiting =
-            std::ranges::find_if(connections, [](const auto& entry) { return !entry.second->hasRequested; });
+    /// Takes a new connection where its peer's share leaves it room, else closes it.
+    void Admit(tcp::socket socket) {
+        asio::error_code error;
+        const tcp::endpoint remote = socket.remote_endpoint(error);
+        if (error) return;
+        const Peer peer = PeerOf(limits.peerUser, socket, remote);
+        std::map<Peer, size_t> held;
+        for (const auto& [id, connection] : connections) ++held[connection->peer];
+        const bool room = TakeShare(std::move(held), peer, limits.connections,
+                                    [this](const Peer& holder) { return GiveUpNewest(holder); }) ||
+                          MakeRoom(peer);
+        if (room) Take(std::move(socket), peer);
+    }
+
+    /// Closes the newest connection of `holder` to make room for another peer's: one that has not sent a whole request
+    /// if it has any, else one being answered. False where it holds none.
+    bool GiveUpNewest(const Peer& holder) {
+        const auto newest = [&](bool requested) {
+            return std::ranges::find_if(connections.rbegin(), connections.rend(), [&](const auto& entry) {
+                return entry.second->peer == holder && entry.second->hasRequested == requested;
+            });
+        };
+        auto given = newest(false);
+        if (given == connections.rend()) given = newest(true);
+        if (given == connections.rend()) return false;
+        given->second->End();
+        return true;
+    }
+
+    /// Closes the oldest connection of `peer` that has not sent a whole request. False when it has none.
+    bool MakeRoom(const Peer& peer) {
+        const auto waiting = std::ranges::find_if(
+            connections, [&](const auto& entry) { return entry.second->peer == peer && !entry.second->hasRequested; });
         if (waiting == connections.end()) return false;
         waiting->second->End();
         return true;
     }
 
-    void Take(tcp::socket socket) {
+    void Take(tcp::socket socket, const Peer& peer) {
         asio::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         const uint64_t id = ++lastId;
         if (secure) {
             using Secure = asio::ssl::stream<tcp::socket>;
             auto session = std::make_shared<Session<Secure>>(*this, id, Secure(std::move(socket), *secure));
+            session->peer = peer;
             connections.emplace(id, session);
             session->Start();
         } else {
             auto session = std::make_shared<Session<tcp::socket>>(*this, id, std::move(socket));
+            session->peer = peer;
             connections.emplace(id, session);
             session->Start();
         }
     }
 
     Answer answer;
-    const HttpLimits limits;
+    HttpLimits limits;
     std::optional<asio::ssl::context> secure;
     asio::io_context context;  // before all that it serves, so that it ends after them
     tcp::acceptor acceptor{context};
@@ -312,7 +345,7 @@ private:
 HttpListener::HttpListener(std::string_view what, Answer answer, const std::optional<Tls>& tls, HttpLimits limits,
                            int port) {
     try {
-        core = std::make_unique<Core>(std::move(answer), tls, limits, port, true);
+        core = std::make_unique<Core>(std::move(answer), tls, std::move(limits), port, true);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{} can't start: {}", what, error.what()));
     }
@@ -320,7 +353,7 @@ HttpListener::HttpListener(std::string_view what, Answer answer, const std::opti
 }
 
 HttpListener::HttpListener(ByHand, Answer answer, HttpLimits limits)
-    : core(std::make_unique<Core>(std::move(answer), std::nullopt, limits, 0, false)),
+    : core(std::make_unique<Core>(std::move(answer), std::nullopt, std::move(limits), 0, false)),
       url(fmt::format("http://{}:{}/", kLoopback, core->port)) {}
 
 HttpListener::~HttpListener() = default;

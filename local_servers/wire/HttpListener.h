@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "local_servers/wire/Network.h"
+
 namespace servers {
 
 /// What an HttpListener grants its clients.
@@ -24,10 +26,14 @@ struct HttpLimits {
     std::chrono::milliseconds requestTime{std::chrono::seconds(5)};
     /// For the client to take the whole reply.
     std::chrono::milliseconds replyTime{std::chrono::seconds(60)};
-    /// Open at once. A new one that finds no room closes the oldest that has not sent a whole request.
+    /// Open at once, of all peers: a peer is the user whose process connected (see docs/servers.md). A new connection
+    /// that finds no room takes its peer's fair share (wire/FairShare.h), else closes the oldest of its own peer's that
+    /// has not sent a whole request.
     std::size_t connections = 64;
     /// The request line and the headers.
     std::size_t requestSize = 16 * 1024;
+    /// Whose each connection is; when empty, the system is asked. Tests name other users with it.
+    PeerUser peerUser;
 };
 
 class HttpListener {

@@ -7,16 +7,15 @@
 #include <map>
 #include <optional>
 #include <utility>
-#include <variant>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
+#include "local_servers/wire/FairShare.h"
 #include "local_servers/wire/PeerOwner.h"
 
 namespace servers {
@@ -26,21 +25,6 @@ using asio::ip::tcp;
 using std::chrono::milliseconds;
 
 constexpr size_t kReadSize = 16 * 1024;
-
-/// Whom the limits on connections count a connection for: the user whose process connected or, where the system can't
-/// say, the address that it connected from.
-using Peer = std::variant<uint32_t, asio::ip::address>;
-
-Peer PeerOf(const PeerUser& users, const tcp::socket& socket, const tcp::endpoint& remote) {
-    asio::error_code error;
-    const tcp::endpoint local = socket.local_endpoint(error);
-    if (!error && remote.address().is_v4() && local.address().is_v4()) {
-        const auto owner = users(htonl(remote.address().to_v4().to_uint()), htons(remote.port()),
-                                 htonl(local.address().to_v4().to_uint()), htons(local.port()));
-        if (owner) return *owner;
-    }
-    return remote.address();
-}
 
 struct Listener {
     Network::Receiver receiver;
@@ -145,30 +129,16 @@ public:
         SeatWaiting();
     }
 
-    /// Whether a new connection of `peer` may be held, served or waiting: while the servers hold fewer than
-    /// kMaxConnections, it may; when they are full, a peer that holds less than an even share takes the place of the
-    /// newest connection that is not signed in of the peer that holds the most. So no peer is held to less than an
-    /// even share by the others, however many connections they open.
+    /// Whether a new connection of `peer` may be held, served or waiting, by the fair share of each peer: one that is
+    /// not signed in gives up its place where it must.
     bool TakeShare(const Peer& peer) {
         std::map<Peer, size_t> held;
         for (const auto& [id, connection] : connections) {
             if (!connection->closing) ++held[connection->peer];
         }
         for (const Waiting& entry : waiting) ++held[entry.peer];
-        size_t total = 0;
-        for (const auto& [holder, count] : held) total += count;
-        if (total < kMaxConnections) return true;
-
-        const size_t own = held[peer];
-        if (own * held.size() >= kMaxConnections) return false;  // it holds an even share already
-        // Of those that hold the most, one that holds a place which may be taken; and only where taking it leaves the
-        // two nearer, so that two peers never take one place from each other in turn.
-        std::vector<std::pair<size_t, Peer>> holders;
-        for (const auto& [holder, count] : held) {
-            if (count >= own + 2) holders.emplace_back(count, holder);
-        }
-        std::ranges::sort(holders, std::greater{}, &std::pair<size_t, Peer>::first);
-        return std::ranges::any_of(holders, [this](const auto& holder) { return GiveUpNewest(holder.second); });
+        return servers::TakeShare(std::move(held), peer, kMaxConnections,
+                                  [this](const Peer& holder) { return GiveUpNewest(holder); });
     }
 
     /// Turns away the newest connection of the peer that is not signed in, waiting or served; false where there is

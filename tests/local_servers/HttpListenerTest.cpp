@@ -1,5 +1,7 @@
 #include <atomic>
+#include <deque>
 #include <future>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -30,6 +32,18 @@ FileDescriptor Connected(int port) {
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     EXPECT_EQ(connect(descriptor.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     return descriptor;
+}
+
+uint16_t LocalPort(const FileDescriptor& connection) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(connection.Get(), reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
+bool IsOpen(const FileDescriptor& connection) {
+    pollfd watched{.fd = connection.Get(), .events = POLLRDHUP};
+    return poll(&watched, 1, 0) == 0;
 }
 
 /// Waits for the listener to close the connection; false when it does not, in all patience.
@@ -234,6 +248,76 @@ TEST(HttpListenerTest, ARequestWholeInTheTurnInWhichItsConnectionMakesRoomIsNotA
     send(newer.Get(), newerRequest.data(), newerRequest.size(), MSG_NOSIGNAL);
     serveUntil([&](size_t) { return !answered.empty(); });
     EXPECT_THAT(answered, testing::ElementsAre("/newer"));
+}
+
+TEST(HttpListenerTest, AUserWhoFillsEveryPlaceLeavesAnotherUserTheirShare) {
+    constexpr uint32_t kFlooder = 60001;
+    constexpr uint32_t kPlayer = 60002;
+    const std::string big(8 << 20, 'w');  // more than loopback holds for a reader that reads nothing
+    struct Case {
+        const char* flood;
+        size_t places;
+        /// What each connection of the flood sends; nothing, or a whole request whose reply it never reads.
+        bool requests;
+    };
+    for (const Case& flood : {Case{"silent", 64, false}, Case{"asking and never reading", 4, true}}) {
+        SCOPED_TRACE(flood.flood);
+        std::map<uint16_t, uint32_t> users;  // by the port that each connection comes from
+        HttpListener listener(
+            HttpListener::ByHand{},
+            [&](const HttpListener::Request& request) {
+                return request.path == "/big" ? HttpListener::Reply{.body = big} : Echo(request);
+            },
+            {.connections = flood.places,
+             .peerUser = [&](uint32_t, uint16_t peerPort, uint32_t, uint16_t) -> std::optional<uint32_t> {
+                 return users.at(ntohs(peerPort));
+             }});
+        const auto request = [&](std::string_view path) {
+            return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", path, listener.Port());
+        };
+        const auto serveAll = [&] {
+            while (listener.Serve() > 0) {
+            }
+        };
+        const auto open = [&](uint32_t user) {
+            FileDescriptor connection(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            const int window = 4096;
+            setsockopt(connection.Get(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(listener.Port()))};
+            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            EXPECT_EQ(connect(connection.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            users[LocalPort(connection)] = user;
+            serveAll();
+            if (user == kFlooder && flood.requests) {
+                const std::string asked = request("/big");
+                send(connection.Get(), asked.data(), asked.size(), MSG_NOSIGNAL);
+                serveAll();
+            }
+            return connection;
+        };
+
+        std::deque<FileDescriptor> flooding;
+        for (size_t i = 0; i < flood.places; ++i) flooding.push_back(open(kFlooder));
+        const FileDescriptor player = open(kPlayer);
+        // The flood goes on: each new connection of the flooder now makes room with one of its own, or finds none.
+        for (size_t i = 0; i < flood.places; ++i) flooding.push_back(open(kFlooder));
+        serveAll();
+        // One whose reply was cut short hears of the end only once it reads what was sent before.
+        if (!flood.requests) EXPECT_EQ(std::ranges::count_if(flooding, IsOpen), flood.places - 1);
+
+        const std::string asked = request("/wool");
+        send(player.Get(), asked.data(), asked.size(), MSG_NOSIGNAL);
+        std::string answer;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+        while (!answer.ends_with("/wool") && std::chrono::steady_clock::now() < deadline) {
+            listener.Serve();
+            char buffer[4096];
+            const ssize_t size = recv(player.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
+            if (size == 0) break;
+            if (size > 0) answer.append(buffer, static_cast<size_t>(size));
+        }
+        EXPECT_THAT(answer, testing::AllOf(testing::StartsWith("HTTP/1.1 200 OK"), testing::EndsWith("/wool")));
+    }
 }
 
 }  // namespace
