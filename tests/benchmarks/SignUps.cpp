@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/network/TcpSocket.h"
 #include "foundation/TavikConverter.h"
@@ -54,6 +55,9 @@ void SignUps(benchmark::State& state, int accounts) {
         const servers::Directory directory(anyone.realm);
         for (int account = 0; account < accounts; ++account) directory.Welcome(fmt::format("earlier-{}", account));
     });
+    // That transaction leaves the allocator millions of small free chunks, which its first large allocation would
+    // gather up (some 100 ms among 10,000 accounts): that is the setup's cost, not the first sign-up's.
+    malloc_trim(0);
     int device = 0;
     for (auto _ : state) {
         const OneMessage reply = SignUp(servers, fmt::format("newcomer-{}", device++));
