@@ -85,12 +85,33 @@ TEST_F(LabelTest, BreaksJapaneseAndChineseBetweenPhrasesAfterTryingOneSmallerLin
          {"ヤーンを全部集めると", "コレクションが完成します。"},
          20},
         {"zh", "所有毛線的等級都高於收藏時即可升級。", 190, 12, {"所有毛線的等級都", "高於收藏時即可", "升級。"}, 20},
+        // A paragraph fills its lines: a phrase or word is kept whole only where that leaves a line at most two
+        // letters short; a word of kanji or katakana, where that leaves it at most four. Its last line holds two
+        // letters at least.
+        {"ja",
+         "ニックネームで人を傷つけてはいけません。そうした名前は変更されることがあります。",
+         300,
+         20,
+         {"ニックネームで人を傷つけてはい", "けません。そうした名前は変更さ", "れることがあります。"},
+         20},
+        {"ja",
+         "ラインワールドには時間制限はないから、ゆっくり考えて絵を完成させてね。",
+         250,
+         20,
+         {"ラインワールドには", "時間制限はないから、ゆっ", "くり考えて絵を完成させ", "てね。"},
+         20},
+        {"zh",
+         "所有毛線的等級都高於收藏時即可升級。收藏完成後可以獲得特別的獎勵。",
+         190,
+         20,
+         {"所有毛線的等級都", "高於收藏時即可升", "級。收藏完成後可以", "獲得特別的獎勵。"},
+         20},
         {"ja", "コレクション", 100, 12, {"コレクション"}, 20 * 0.94f * 0.94f * 0.94f},
         {"zh", "製作關卡", 30, 20, {"製", "作", "關", "卡"}, 20},  // no line holds a word
     };
     for (const Case& test : cases) {
         TextLayout::SetLanguage(test.language);
-        const TextLayout layout({.text = test.text, .size = 20, .minSize = test.minSize, .box = {test.width, 120}});
+        const TextLayout layout({.text = test.text, .size = 20, .minSize = test.minSize, .box = {test.width, 160}});
         EXPECT_EQ(LinesOf(layout, test.text), test.lines) << test.text;
         EXPECT_NEAR(layout.FontSize(), test.size, 0.01f) << test.text;
     }
