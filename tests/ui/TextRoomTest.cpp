@@ -111,6 +111,8 @@ std::optional<std::pair<int, int>> InkedColumns(const Bitmap& picture) {
 
 TEST_F(TextRoomTest, WhatTheMascotSaysKeepsItsBubblesMarginInEveryWindow) {
     constexpr float kLeastMargin = 16;  // of the bubble's 20 on each side, less what a letter may stand out
+    // Between the margins of the widest line: what a full-width stop or comma leaves blank of its letter's room.
+    constexpr float kMostUneven = 16;
     const std::regex talk("_(new_)?tuto_.+");
     std::vector<std::string> keys;
     for (const auto& [key, text] :
@@ -137,7 +139,7 @@ TEST_F(TextRoomTest, WhatTheMascotSaysKeepsItsBubblesMarginInEveryWindow) {
                 ASSERT_TRUE(inked) << key;
                 const float left = static_cast<float>(inked->first) / scale;
                 const float right = static_cast<float>(pixels.x - 1 - inked->second) / scale;
-                if (std::min(left, right) >= kLeastMargin) continue;
+                if (std::min(left, right) >= kLeastMargin && right - left <= kMostUneven) continue;
                 faults.push_back(fmt::format("{} {} at {:.2f} pixels a unit: {:.1f} left, {:.1f} right: {:?}",
                                              Language::kCodes[language], key, scale, left, right,
                                              DataMgr::GetString(key)));

@@ -44,6 +44,19 @@ TEST_F(LabelTest, WrapsThenShrinksThenOverflows) {
     EXPECT_TRUE(label->Overflows());
 }
 
+TEST_F(LabelTest, TakesASnugBoxAsWideAsItsWidestLine) {
+    Label* label =
+        Templates::FromText("<Label text='A ball of soft yarn' fontSize='20' shrink='false'/>")->Get<Label>();
+    const float width = label->PreferredWidth();
+    EXPECT_EQ(label->SnugSize(width * 2), Vec2(width, 25));
+
+    const Vec2 snug = label->SnugSize(width * 0.7f);
+    EXPECT_LT(snug.x, width * 0.6f);  // its first line, "A ball of soft", is narrower than the box
+    EXPECT_FLOAT_EQ(snug.y, 50);
+    label->node->SetSize(snug);
+    EXPECT_FALSE(label->Overflows());
+}
+
 // The text of each line, told apart by the height of the caret before each letter.
 std::vector<std::string> LinesOf(const TextLayout& layout, const std::string& text) {
     std::vector<std::string> lines;
