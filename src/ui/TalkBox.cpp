@@ -92,8 +92,7 @@ void TalkBox::SetTalk(const std::string& text, bool isBlind) {
     SetBlock(true);
     SetBlind(isBlind);
     txtSpeech->SetText(text);
-    const float width = std::min(txtSpeech->PreferredWidth(), kMaxTextWidth);
-    const Vec2 size(width, txtSpeech->PreferredHeight(width));
+    const Vec2 size = txtSpeech->SnugSize(kMaxTextWidth);
     txtSpeech->node->SetSize(size);
     speechBubble->SetSize(size + kBubbleMargins);
     if (standClearOf) SetPos(standPos, RectsOf(standClearOf()));

@@ -129,7 +129,11 @@ TEST_F(CommonPopupsTest, TalkBoxCountsTapsAndHoldsTheBackKey) {
     std::vector<int> steps;
     talk->onNext = [&](TalkBox*, int step) { steps.push_back(step); };
     talk->SetTalk("A text that is a good deal too long for one line of the bubble", true);
-    EXPECT_EQ(Find("speechBubble")->Size().x, 390);
+    // It wraps at the widest that the bubble takes, and the bubble closes in on its widest line.
+    const float width = Find("speechBubble")->Size().x;
+    EXPECT_LE(width, 390);
+    EXPECT_GT(width, 330);
+    EXPECT_FLOAT_EQ(width - Find("txtSpeech")->Size().x, 40);
 
     Tap(Vec2(0));
     Tap(Vec2(0));

@@ -1,11 +1,19 @@
 // Words keep to their room, in every language: the picture tutorials of several pages set the words of every page at
 // one size (a page whose text would just miss one line wraps it rather than shrinking it below its neighbours), and
-// the ready popup's item limits stand apart from each other.
+// the ready popup's item limits stand apart from each other, and what the mascot says keeps its bubble's margin in a
+// window of any scale.
+#include <regex>
+
 #include "data/DataMgr.h"
 #include "data/Language.h"
+#include "data/LanguageFile.h"
+#include "engine/core/Resources.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "tests/support/ClientTest.h"
+#include "ui/TalkBox.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 
 namespace {
@@ -77,6 +85,66 @@ TEST_F(TextRoomTest, TheReadyPopupsItemLimitsStandApart) {
         }
         Play("back");
         Play("gone Pop_StageReady");
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// The first window on a screen of 1920 by 1080 and on one of 3840 by 2160 at a desktop scale of 2, in pixels of the
+// window for each unit of the canvas.
+constexpr float kWindowScales[] = {972.f / Screen::kCanvasSize.y, 1093.f / Screen::kCanvasSize.x};
+
+// The columns of the picture where letters are drawn, the first and the last; none where it shows no letter. The
+// bubble's paper is light, the letters dark, and its shadow, below the paper, mostly clear.
+std::optional<std::pair<int, int>> InkedColumns(const Bitmap& picture) {
+    constexpr int kOpaque = 200;
+    constexpr int kDark = 160;
+    std::optional<std::pair<int, int>> columns;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color32 pixel = picture.At(x, y);
+            if (pixel.a < kOpaque || pixel.r > kDark) continue;
+            columns = columns ? std::pair(std::min(columns->first, x), std::max(columns->second, x)) : std::pair(x, x);
+        }
+    }
+    return columns;
+}
+
+TEST_F(TextRoomTest, WhatTheMascotSaysKeepsItsBubblesMarginInEveryWindow) {
+    constexpr float kLeastMargin = 16;  // of the bubble's 20 on each side, less what a letter may stand out
+    // Between the margins of the widest line: what a full-width stop or comma leaves blank of its letter's room.
+    constexpr float kMostUneven = 16;
+    const std::regex talk("_(new_)?tuto_.+");
+    std::vector<std::string> keys;
+    for (const auto& [key, text] :
+         ReadLanguageFile(AsText(Resources::Read(Language::kCommonFile).value()), Language::English)) {
+        if (std::regex_match(key, talk)) keys.push_back(key);
+    }
+    ASSERT_GT(keys.size(), 100u);
+    const Ref<TalkBox> box = TalkBox::Create(&Scenes::Root());
+    Node& bubble = *box->node->Find("speechBubble");
+    for (const auto& part : bubble.Children()) {
+        if (part->name != "txtSpeech") part->SetActive(false);  // its tail and the mark that it goes on
+    }
+    std::vector<std::string> faults;
+    for (int language = 0; language < Language::Count; ++language) {
+        DataMgr::ChangeLangauge(language, true);
+        for (const std::string& key : keys) {
+            box->SetTalk(DataMgr::GetString(key), false);
+            box->ShowTalkBox(true);
+            for (int frame = 0; frame < 30; ++frame) session.GetGame().Step(kFrame);
+            for (const float scale : kWindowScales) {
+                const Vec2i pixels = Vec2i(glm::round(bubble.Size() * scale));
+                const Bitmap picture = Renderer::CaptureNode(bubble, pixels);
+                const auto inked = InkedColumns(picture);
+                ASSERT_TRUE(inked) << key;
+                const float left = static_cast<float>(inked->first) / scale;
+                const float right = static_cast<float>(pixels.x - 1 - inked->second) / scale;
+                if (std::min(left, right) >= kLeastMargin && right - left <= kMostUneven) continue;
+                faults.push_back(fmt::format("{} {} at {:.2f} pixels a unit: {:.1f} left, {:.1f} right: {:?}",
+                                             Language::kCodes[language], key, scale, left, right,
+                                             DataMgr::GetString(key)));
+            }
+        }
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }

@@ -10,6 +10,7 @@
 #include <hb-ot.h>
 #include <pango/pangocairo.h>
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
 
 #include "engine/core/Strings.h"
@@ -143,56 +144,113 @@ bool ContinuesPhrase(const std::u32string& before, const std::u32string& phrase)
     return IsKanaOrHan(last) && kPhraseEnds.find(last) == kPhraseEnds.npos;
 }
 
-// Pango would break Japanese between any two kana, and Chinese between any two characters, in the middle of a word:
-// a line breaks between the phrases that ICU finds instead.
-void KeepPhrases(PangoAttrList* list, const std::string& text) {
+bool IsKatakana(char32_t c) {
+    return c >= U'\u30A0' && c <= U'\u30FF';
+}
+
+// The phrases that ICU finds in Japanese, or the words in Chinese; none in a text without either, or without ICU's
+// line breaker.
+std::vector<TextLayout::Phrase> FindPhrases(const std::string& text) {
     icu::BreakIterator* breaker = PhraseBreaker();
-    if (!breaker || std::ranges::none_of(Unicode::Decode(text), IsKanaOrHan)) return;
+    if (!breaker || std::ranges::none_of(Unicode::Decode(text), IsKanaOrHan)) return {};
     UErrorCode status = U_ZERO_ERROR;
     const Owned<UText, utext_close> owned(
         utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
     UText* utf8 = owned.get();
     breaker->setText(utf8, status);
-    struct Phrase {
-        int32_t begin;
-        int32_t end;
-        std::u32string letters;
-    };
-    std::vector<Phrase> phrases;
+    std::vector<TextLayout::Phrase> phrases;
+    std::u32string last;
     if (U_SUCCESS(status)) {
         for (int32_t begin = breaker->first(), end = breaker->next(); end != icu::BreakIterator::DONE;
              begin = std::exchange(end, breaker->next())) {
             std::u32string letters = Unicode::Decode(std::string_view(text).substr(begin, end - begin));
-            if (!phrases.empty() && ContinuesPhrase(phrases.back().letters, letters)) {
+            if (!phrases.empty() && ContinuesPhrase(last, letters)) {
                 phrases.back().end = end;
-                phrases.back().letters += letters;
+                last += letters;
             } else {
-                phrases.push_back({begin, end, std::move(letters)});
+                phrases.push_back({begin, end});
+                last = std::move(letters);
             }
         }
     }
     breaker->setText(icu::UnicodeString());
-    for (const auto& [begin, end, letters] : phrases) {
-        if (letters.size() < 2 || letters.size() > kLongestKeptPhrase || std::ranges::none_of(letters, IsKanaOrHan))
+    return phrases;
+}
+
+// Inserted as they are: a change would join neighbouring runs into one.
+void KeepWhole(PangoAttrList* list, size_t begin, size_t end) {
+    PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+    attribute->start_index = begin;
+    attribute->end_index = end;
+    pango_attr_list_insert(list, attribute);
+}
+
+// Pango would break Japanese between any two kana, and Chinese between any two characters, in the middle of a word:
+// a line breaks between the phrases instead, and within a loosened Japanese phrase between its words, which are its
+// runs of kanji and of katakana. A Chinese word, loosened, breaks anywhere.
+void KeepPhrases(PangoAttrList* list, const std::string& text, std::span<const TextLayout::Phrase> phrases) {
+    for (const auto& [begin, end, hold] : phrases) {
+        const std::u32string letters = Unicode::Decode(std::string_view(text).substr(begin, end - begin));
+        if (hold == TextLayout::Phrase::kWhole) {
+            if (letters.size() >= 2 && letters.size() <= kLongestKeptPhrase &&
+                std::ranges::any_of(letters, IsKanaOrHan))
+                KeepWhole(list, begin, end);
             continue;
-        // Inserted as they are: a change would join neighbouring phrases into one.
-        PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
-        attribute->start_index = begin;
-        attribute->end_index = end;
-        pango_attr_list_insert(list, attribute);
+        }
+        if (hold != TextLayout::Phrase::kWords || language != "ja") continue;
+        const auto kind = [](char32_t c) { return IsHan(c) ? 1 : IsKatakana(c) ? 2 : 0; };
+        size_t byte = begin;
+        for (size_t i = 0; i < letters.size();) {
+            size_t next = i + 1;
+            size_t bytes = Unicode::Encode(letters[i]).size();
+            while (kind(letters[i]) != 0 && next < letters.size() && kind(letters[next]) == kind(letters[i])) {
+                bytes += Unicode::Encode(letters[next]).size();
+                ++next;
+            }
+            if (next - i >= 2) KeepWhole(list, byte, byte + bytes);
+            byte += bytes;
+            i = next;
+        }
     }
 }
 
-// Where no line can break between words or phrases, it breaks inside them.
-void SetText(PangoLayout* layout, const TextSpec& spec, bool keepWords = true) {
+bool IsPunctuation(char32_t c) {
+    return u_ispunct(static_cast<UChar32>(c));
+}
+
+// A paragraph of Japanese or Chinese does not end in a line of one letter: its last two go together.
+void KeepEnds(PangoAttrList* list, const std::string& text) {
+    for (size_t end = 0; end < text.size(); ++end) {
+        end = std::min(text.find('\n', end), text.size());
+        size_t begin = end;
+        int letters = 0;
+        while (begin > 0 && letters < 2) {
+            size_t before = begin - 1;
+            while (before > 0 && (static_cast<unsigned char>(text[before]) & 0xC0) == 0x80) --before;
+            const char32_t letter = Unicode::Decode(std::string_view(text).substr(before, begin - before)).front();
+            if (letter == U'\n' || (!IsPunctuation(letter) && !IsKanaOrHan(letter))) break;
+            if (!IsPunctuation(letter)) ++letters;
+            begin = before;
+        }
+        if (letters == 2) KeepWhole(list, begin, end);
+    }
+}
+
+Markup Parsed(const TextSpec& spec) {
     const std::string text = Unicode::IsValid(spec.text) ? spec.text : Unicode::Encode(Unicode::Decode(spec.text));
-    const Markup markup = spec.markup ? Markup::Parse(text) : Markup{text};
+    return spec.markup ? Markup::Parse(text) : Markup{text};
+}
+
+// Without `phrases`, a line breaks wherever Pango lets it, inside words and phrases too.
+void SetText(PangoLayout* layout, const TextSpec& spec, const std::vector<TextLayout::Phrase>* phrases) {
+    const Markup markup = Parsed(spec);
     const Owned<PangoAttrList, pango_attr_list_unref> owned(pango_attr_list_new());
     PangoAttrList* list = owned.get();
     pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
-    if (keepWords) {
+    if (phrases) {
         KeepKoreanWords(list, markup.plain);
-        KeepPhrases(list, markup.plain);
+        KeepPhrases(list, markup.plain, *phrases);
+        if (!phrases->empty()) KeepEnds(list, markup.plain);
     }
     for (const auto& [begin, end, color, size] : markup.spans) {
         if (size) Insert(list, pango_attr_size_new_absolute(ToPango(kReferenceSize * *size / spec.size)), begin, end);
@@ -280,7 +338,9 @@ void TextLayout::ClearCache() {
 TextLayout::TextLayout(const TextSpec& spec)
     : layout(CreateLayout(), g_object_unref), unit(spec.size / kReferenceSize) {
     if (spec.size <= 0) return;
-    SetText(layout.get(), spec);
+    plain = Parsed(spec).plain;
+    phrases = FindPhrases(plain);
+    SetText(layout.get(), spec, &phrases);
     BreakLines(spec, 0);
     if (!Fits(spec.box)) FitInto(spec);
 }
@@ -306,14 +366,51 @@ void TextLayout::FitInto(const TextSpec& spec) {
         if (unit == smallest) break;
     }
     if (wraps) {
-        SetText(layout.get(), spec, false);
+        keepWords = false;
+        SetText(layout.get(), spec, nullptr);
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
         BreakLines(spec, spec.box.x / unit);
     }
     overflows = !Fits(spec.box);
 }
 
+// Japanese and Chinese are set filling their lines. A paragraph keeps its phrases and words whole at a line's end only
+// while that leaves the line no more than a little short; a text of one or two lines, such as a title or a button's,
+// keeps them whole however short its first line.
 void TextLayout::BreakLines(const TextSpec& spec, float width) {
+    const bool loosened =
+        std::ranges::any_of(phrases, [](const Phrase& phrase) { return phrase.hold != Phrase::kWhole; });
+    for (Phrase& phrase : phrases) phrase.hold = Phrase::kWhole;
+    if (loosened && keepWords) SetText(layout.get(), spec, &phrases);
+    SetLines(spec, width);
+    constexpr int kLeastParagraph = 3;
+    if (!keepWords || width <= 0 || LineCount() < kLeastParagraph) return;
+    while (Loosen(width)) {
+        SetText(layout.get(), spec, &phrases);
+        SetLines(spec, width);
+    }
+}
+
+// Loosens the phrase that begins the line after the first that ends too short, unless a new paragraph or a word
+// that is not Japanese or Chinese begins there. False when there is none.
+bool TextLayout::Loosen(float width) {
+    // How far short of the width a line may end, in letters of its size, to keep the phrase or the word after it.
+    constexpr std::array<float, 2> kShortest{2, 4};
+    for (int i = 0; i + 1 < LineCount(); ++i) {
+        const int start = pango_layout_get_line_readonly(layout.get(), i + 1)->start_index;
+        if (start > 0 && plain[start - 1] == '\n') continue;
+        const float em = lines[i].height / kLineHeight;
+        const auto phrase = std::ranges::find_if(phrases, [&](const Phrase& held) {
+            return held.begin <= start && start < held.end && held.hold != Phrase::kLoose;
+        });
+        if (phrase == phrases.end() || width - lines[i].width <= kShortest.at(phrase->hold) * em) continue;
+        phrase->hold = static_cast<Phrase::Hold>(phrase->hold + 1);
+        return true;
+    }
+    return false;
+}
+
+void TextLayout::SetLines(const TextSpec& spec, float width) {
     pango_layout_set_width(layout.get(), width > 0 ? ToPango(width * kFitTolerance) : -1);
     lines.clear();
     extent = Vec2(0);

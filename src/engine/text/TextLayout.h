@@ -58,6 +58,15 @@ public:
     // frame: a few milliseconds for each script and language.
     static void OpenFonts(const std::string& sample);
 
+    // A phrase of Japanese, or a word of Chinese, held together at a line's end as tightly as the line allows: whole,
+    // then between its words only, then wherever the rules of line breaking let a line break.
+    struct Phrase {
+        enum Hold { kWhole, kWords, kLoose };
+        int begin = 0;  // bytes of the text without its markup
+        int end = 0;
+        Hold hold = kWhole;
+    };
+
     explicit TextLayout(const TextSpec& spec);
 
     Vec2 Size() const { return extent * unit; }
@@ -116,11 +125,16 @@ private:
 
     void FitInto(const TextSpec& spec);
     void BreakLines(const TextSpec& spec, float width);
+    void SetLines(const TextSpec& spec, float width);
+    bool Loosen(float width);
     bool Fits(Vec2 box) const;
     Rect InkBounds() const;
 
     std::unique_ptr<_PangoLayout, void (*)(void*)> layout;
     std::vector<Line> lines;
+    std::vector<Phrase> phrases;
+    bool keepWords = true;
+    std::string plain;  // the text without its markup
     Vec2 extent{0};
     float unit = 1;  // of the text's own units per unit of the reference size
     bool overflows = false;

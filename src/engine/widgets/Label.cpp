@@ -120,6 +120,22 @@ float Label::PreferredHeight(float width) {
     return NaturalSize(width).y;
 }
 
+Vec2 Label::SnugSize(float widest) {
+    const float width = std::min(PreferredWidth(), widest);
+    const Vec2 wrapped = NaturalSize(width);
+    if (NaturalSize(wrapped.x) == wrapped) return wrapped;
+    // Where the width decides whether a phrase may break, as in Japanese, the lines break as they do at `width` only
+    // down to some width between the two: the narrowest that a few halvings find.
+    constexpr int kHalvings = 6;
+    float wide = width;
+    float narrow = wrapped.x;
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = (wide + narrow) / 2;
+        (NaturalSize(middle) == wrapped ? wide : narrow) = middle;
+    }
+    return {wide, wrapped.y};
+}
+
 bool Label::Overflows() {
     return !spec.text.empty() && Layout().Overflows();
 }

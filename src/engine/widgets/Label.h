@@ -47,6 +47,9 @@ public:
 
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
+    // What its text takes at its size in a box no wider than `widest`: one line where it fits, or else its lines
+    // wrapped there, in a box about as wide as the widest, so that a box fitted to it has even margins.
+    Vec2 SnugSize(float widest);
     bool Overflows();  // even at its smallest size
     Rect InkRect();    // what its letters cover, in the node's local space; empty without a text
 

@@ -24,8 +24,7 @@ Vec2 UI_Trailer_YarnDialog::CanvasOffset() const {
 void UI_Trailer_YarnDialog::PlayDialog(std::string text, Action onEnd) {
     dialogText->SetText(std::move(text));
     // No larger than its words need, so that it hides little of the room.
-    const float width = std::min(dialogText->PreferredWidth(), node->Size().x - kPadding.x);
-    dialogTween->node->SetSize(Vec2(width, dialogText->PreferredHeight(width)) + kPadding);
+    dialogTween->node->SetSize(dialogText->SnugSize(node->Size().x - kPadding.x) + kPadding);
     dialogTween->SetActive(true);
     dialogTween->Restart(std::move(onEnd));
 }

@@ -20,7 +20,7 @@ void Tooltip::SetTooltipText(const std::string& text, float maxX) {
         if (width + kWidening <= Screen::kCanvasSize.x) width += kWidening;
     }
     const Vec2 padding = -descript->node->SizeDelta();
-    node->SetSize(glm::ceil(Vec2(width, descript->PreferredHeight(width))) + padding);
+    node->SetSize(glm::ceil(descript->SnugSize(width)) + padding);
 }
 
 void Tooltip::SetToolTip(Vec2 point, SystemPopup::ToolTipAnchor anchor) {

@@ -44,6 +44,19 @@ TEST_F(LabelTest, WrapsThenShrinksThenOverflows) {
     EXPECT_TRUE(label->Overflows());
 }
 
+TEST_F(LabelTest, TakesASnugBoxAsWideAsItsWidestLine) {
+    Label* label =
+        Templates::FromText("<Label text='A ball of soft yarn' fontSize='20' shrink='false'/>")->Get<Label>();
+    const float width = label->PreferredWidth();
+    EXPECT_EQ(label->SnugSize(width * 2), Vec2(width, 25));
+
+    const Vec2 snug = label->SnugSize(width * 0.7f);
+    EXPECT_LT(snug.x, width * 0.6f);  // its first line, "A ball of soft", is narrower than the box
+    EXPECT_FLOAT_EQ(snug.y, 50);
+    label->node->SetSize(snug);
+    EXPECT_FALSE(label->Overflows());
+}
+
 // The text of each line, told apart by the height of the caret before each letter.
 std::vector<std::string> LinesOf(const TextLayout& layout, const std::string& text) {
     std::vector<std::string> lines;
@@ -85,12 +98,33 @@ TEST_F(LabelTest, BreaksJapaneseAndChineseBetweenPhrasesAfterTryingOneSmallerLin
          {"ヤーンを全部集めると", "コレクションが完成します。"},
          20},
         {"zh", "所有毛線的等級都高於收藏時即可升級。", 190, 12, {"所有毛線的等級都", "高於收藏時即可", "升級。"}, 20},
+        // A paragraph fills its lines: a phrase or word is kept whole only where that leaves a line at most two
+        // letters short; a word of kanji or katakana, where that leaves it at most four. Its last line holds two
+        // letters at least.
+        {"ja",
+         "ニックネームで人を傷つけてはいけません。そうした名前は変更されることがあります。",
+         300,
+         20,
+         {"ニックネームで人を傷つけてはい", "けません。そうした名前は変更さ", "れることがあります。"},
+         20},
+        {"ja",
+         "ラインワールドには時間制限はないから、ゆっくり考えて絵を完成させてね。",
+         250,
+         20,
+         {"ラインワールドには", "時間制限はないから、ゆっ", "くり考えて絵を完成させ", "てね。"},
+         20},
+        {"zh",
+         "所有毛線的等級都高於收藏時即可升級。收藏完成後可以獲得特別的獎勵。",
+         190,
+         20,
+         {"所有毛線的等級都", "高於收藏時即可升", "級。收藏完成後可以", "獲得特別的獎勵。"},
+         20},
         {"ja", "コレクション", 100, 12, {"コレクション"}, 20 * 0.94f * 0.94f * 0.94f},
         {"zh", "製作關卡", 30, 20, {"製", "作", "關", "卡"}, 20},  // no line holds a word
     };
     for (const Case& test : cases) {
         TextLayout::SetLanguage(test.language);
-        const TextLayout layout({.text = test.text, .size = 20, .minSize = test.minSize, .box = {test.width, 120}});
+        const TextLayout layout({.text = test.text, .size = 20, .minSize = test.minSize, .box = {test.width, 160}});
         EXPECT_EQ(LinesOf(layout, test.text), test.lines) << test.text;
         EXPECT_NEAR(layout.FontSize(), test.size, 0.01f) << test.text;
     }
