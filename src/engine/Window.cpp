@@ -50,7 +50,7 @@ Rect WorkArea(int display) {
 // A kept place opens on the display that holds most of it, or else the nearest, and is fitted into its work area. A
 // first window opens in the middle of the first display's, at the size that the desktop's scale gives the canvas
 // where that fits.
-Rect FirstBounds(const std::optional<Rect>& kept) {
+Rect FirstBounds(const std::optional<Rect>& kept, float desktopScale) {
     if (kept) {
         const Vec2i corner(kept->min), size(kept->Size());
         const SDL_Rect asked{corner.x, corner.y, size.x, size.y};
@@ -58,7 +58,7 @@ Rect FirstBounds(const std::optional<Rect>& kept) {
         return WindowPlace::Fit(*kept, area, Vec2(0), Vec2(kSmallestWindow));
     }
     const Rect area = WorkArea(0);
-    const Vec2 size(WindowPlace::FirstSize(area.Size(), Screen::kCanvasSize, X11::DesktopScale()));
+    const Vec2 size(WindowPlace::FirstSize(area.Size(), Screen::kCanvasSize, desktopScale));
     const Vec2 corner = glm::floor(area.Center() - size * 0.5f);
     return {corner, corner + size};
 }
@@ -177,7 +177,10 @@ Window::Window(const std::string& title, std::filesystem::path placeFile) : plac
         this->placeFile.empty()
             ? std::nullopt
             : KeptBounds(Files::ReadText(this->placeFile).value_or(""), kept.fullScreen, kept.maximised);
-    const Rect bounds = FirstBounds(keptBounds);
+    // Motion on the window steps by the desktop's points, as the eye sees it there.
+    const float desktopScale = X11::DesktopScale();
+    Renderer::SetPixelsPerPoint(desktopScale);
+    const Rect bounds = FirstBounds(keptBounds, desktopScale);
     const Vec2i corner(bounds.min), size(bounds.Size());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (keptBounds && kept.maximised ? SDL_WINDOW_MAXIMIZED : 0);

@@ -125,36 +125,41 @@ TEST_F(AnimationTest, LoopsStepTwentyTimesASecondAndOnceOffMotionEveryFrame) {
     EXPECT_EQ(onceSteps, 60);
 }
 
-// A slow loop moves its node a whole pixel at a time, and never lies a pixel from where it would be. The fade beside
-// each drift, which takes every step, tells where that is.
-TEST_F(AnimationTest, ASlowLoopStepsAWholePixelAtATimeAndStaysWithinOneOfItsPlace) {
-    const float pixel = 1 / Renderer::PixelsPerUnit();
-    const std::string tween = fmt::format(R"(
-        <TweenAlpha from="0" to="1" duration="4" curve="linear" repeat="loop" autoplay="true">
-          <TweenPosition from="0 0" to="0 {}" duration="4" curve="linear" repeat="loop" autoplay="true"/>
-        </TweenAlpha>)",
-                                          3 * pixel);
-    const std::string rig = fmt::format(R"(
-        <Rig start="drift">
-          <Node name="cloud" size="50"/>
-          <clip name="drift" loop="true" length="4"><track node="cloud" y="0: 0, 4: {}" alpha="0: 0, 4: 1" ease="linear"/></clip>
-        </Rig>)",
-                                        3 * pixel);
-    for (const auto& [xml, fadesAbove] : {std::pair(tween, true), std::pair(rig, false)}) {
-        Node* root = Templates::FromText(xml);
-        const Node* drifting = root->ChildAt(0);
-        const Node* fading = fadesAbove ? root : drifting;
-        int steps = 0;
-        for (int frame = 0; frame < 8 * kFramesPerSecond; ++frame) {
-            const float before = drifting->Position().y;
-            Step();
-            const float moved = std::abs(drifting->Position().y - before);
-            if (moved > 0) ++steps;
-            EXPECT_TRUE(moved == 0 || moved >= pixel * 0.999f) << xml << " moved " << moved / pixel << " pixels";
-            EXPECT_LT(std::abs(drifting->Position().y - fading->alpha * 3 * pixel), pixel) << xml;
+// A slow loop moves its node a whole point at a time, and never lies a point from where it would be: a pixel, or two on
+// a desktop at twice the scale, where a drift as far in points steps as often. The fade beside each drift, which takes
+// every step, tells where that is.
+TEST_F(AnimationTest, ASlowLoopStepsAWholePointAtATimeAndStaysWithinOneOfItsPlace) {
+    for (const float pixelsPerPoint : {1.f, 2.f}) {
+        Renderer::SetPixelsPerPoint(pixelsPerPoint);
+        const float point = pixelsPerPoint / Renderer::PixelsPerUnit();
+        const std::string tween = fmt::format(R"(
+            <TweenAlpha from="0" to="1" duration="4" curve="linear" repeat="loop" autoplay="true">
+              <TweenPosition from="0 0" to="0 {}" duration="4" curve="linear" repeat="loop" autoplay="true"/>
+            </TweenAlpha>)",
+                                              3 * point);
+        const std::string rig = fmt::format(R"(
+            <Rig start="drift">
+              <Node name="cloud" size="50"/>
+              <clip name="drift" loop="true" length="4"><track node="cloud" y="0: 0, 4: {}" alpha="0: 0, 4: 1" ease="linear"/></clip>
+            </Rig>)",
+                                            3 * point);
+        for (const auto& [xml, fadesAbove] : {std::pair(tween, true), std::pair(rig, false)}) {
+            Node* root = Templates::FromText(xml);
+            const Node* drifting = root->ChildAt(0);
+            const Node* fading = fadesAbove ? root : drifting;
+            int steps = 0;
+            for (int frame = 0; frame < 8 * kFramesPerSecond; ++frame) {
+                const float before = drifting->Position().y;
+                Step();
+                const float moved = std::abs(drifting->Position().y - before);
+                if (moved > 0) ++steps;
+                EXPECT_TRUE(moved == 0 || moved >= point * 0.999f)
+                    << xml << " moved " << moved / point << " points of " << pixelsPerPoint << " pixels";
+                EXPECT_LT(std::abs(drifting->Position().y - fading->alpha * 3 * point), point) << xml;
+            }
+            EXPECT_LE(steps, 10) << xml << ": three points and a leap back, twice over, at " << pixelsPerPoint;
+            root->Destroy();
         }
-        EXPECT_LE(steps, 10) << xml << ": three pixels and a leap back, twice over";
-        root->Destroy();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/SharedState.h"
 
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextAtlas.h"
@@ -24,6 +25,7 @@ void SharedState::OnTestEnd(const testing::TestInfo&) {
     Templates::ForgetPrebuilt();
     TextAtlas::Clear();
     Time::UseRealClock();
+    Renderer::SetPixelsPerPoint(1);
     Deployment::SetCurrent(deployment);
     AccountIdentity::UseServers("", false);  // the game's own, as at the start
 }

@@ -25,8 +25,9 @@ Affine ParentsTurnsAndScales(const Node& node) {
     return last = linear;
 }
 
-float Pixels(const Node& node, Vec2 shiftInParent) {
-    return glm::length(ParentsTurnsAndScales(node).Direction(shiftInParent)) * Renderer::PixelsPerUnit();
+float Points(const Node& node, Vec2 shiftInParent) {
+    return glm::length(ParentsTurnsAndScales(node).Direction(shiftInParent)) * Renderer::PixelsPerUnit() /
+           Renderer::PixelsPerPoint();
 }
 
 bool Spans(const Node& node) {
@@ -64,19 +65,19 @@ std::optional<Vec2> Reach(const Node& node) {
 namespace Visible {
 
 bool Shift(const Node& node, Vec2 shift) {
-    return Pixels(node, shift) >= 1;
+    return Points(node, shift) >= 1;
 }
 
 bool Turn(const Node& node, float degrees) {
     if (degrees == 0) return false;
     const std::optional<Vec2> reach = Reach(node);
-    return !reach || Pixels(node, *reach * glm::abs(node.Scale()) * std::abs(Radians(degrees))) >= 1;
+    return !reach || Points(node, *reach * glm::abs(node.Scale()) * std::abs(Radians(degrees))) >= 1;
 }
 
 bool Scaling(const Node& node, Vec2 before, Vec2 after) {
     if (before == after) return false;
     const std::optional<Vec2> reach = Reach(node);
-    return !reach || Pixels(node, *reach * glm::abs(after - before)) >= 1;
+    return !reach || Points(node, *reach * glm::abs(after - before)) >= 1;
 }
 
 }  // namespace Visible

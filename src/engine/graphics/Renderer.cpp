@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <optional>
@@ -33,6 +34,7 @@ Device* device = nullptr;
 DrawList shown;
 DrawList next;
 Vec2i canvasPixels(Screen::kCanvasSize);
+float pixelsPerPoint = 1;
 Renderer::Surround surround{.ground = kBesideTheCanvas};
 bool pictureWanted = false;
 std::optional<Lifetime> screenLeft;    // whose pictures go once a frame without it is drawn
@@ -241,6 +243,14 @@ Rect Renderer::CanvasArea(Vec2i windowPixels) {
 
 float Renderer::PixelsPerUnit() {
     return static_cast<float>(canvasPixels.y) / Screen::kCanvasSize.y;
+}
+
+void Renderer::SetPixelsPerPoint(float pixels) {
+    pixelsPerPoint = std::max(pixels, 1.f);
+}
+
+float Renderer::PixelsPerPoint() {
+    return pixelsPerPoint;
 }
 
 Bitmap Renderer::CaptureScreen() {

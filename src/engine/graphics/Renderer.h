@@ -36,6 +36,10 @@ public:
     static void Invalidate();                    // the window has lost its picture
     static Rect CanvasArea(Vec2i windowPixels);  // where in the window the canvas lies
     static float PixelsPerUnit();                // of the canvas, as the window last showed it
+    // The least change of the picture that the eye tells from none: a pixel of the window, or as many as the desktop's
+    // scale makes one point where it shows everything larger (2 at twice the size). The window gives it; 1 elsewhere.
+    static void SetPixelsPerPoint(float pixels);
+    static float PixelsPerPoint();
 
     // The whole screen: at the size at which the window shows it, or at the given one.
     static Bitmap CaptureScreen();
