@@ -76,6 +76,13 @@ bool IsUpright(const Affine& transform) {
     return transform.x.y == 0 && transform.y.x == 0;
 }
 
+// The part of a sprite stretched as one picture over a rectangle that hides what lies behind it: all of it, or the part
+// that its sheet found in a shape such as a disc. Empty where none is known to.
+Rect OpaquePart(const Sprite& sprite, const Rect& rect) {
+    const Rect part = sprite.OpaquePart();
+    return part.Empty() ? Rect() : Rect{rect.At(part.min), rect.At(part.max)};
+}
+
 }  // namespace
 
 Painter::Painter(DrawList& list, const Affine& toPixels, bool still)
@@ -98,8 +105,8 @@ void Painter::MaskWith(const Sprite& sprite, const Rect& rect, float borderScale
     const Middle middle = MiddleOf(sprite, rect, borderScale);
     const Affine fromFractions = Affine::From(rect.min, 0, rect.Size());
     Rect opaque;
-    if (IsUpright(state.transform) && sprite.GetOpacity() != Opacity::None) {
-        const Rect through = sprite.GetOpacity() == Opacity::Whole ? rect : middle.rect;
+    const Rect through = sprite.GetOpacity() == Opacity::Middle ? middle.rect : OpaquePart(sprite, rect);
+    if (IsUpright(state.transform) && !through.Empty()) {
         opaque = PixelsInside(state.transform.Bounds(through)).Intersection(Scissored(state.clip));
     }
     state.stencil = static_cast<int>(list.stencils.size());
@@ -134,7 +141,7 @@ void Painter::DrawTexture(const TexturePtr& texture, const Rect& rect, const Rec
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
-    if (sprite.GetOpacity() == Opacity::Whole) Cover(rect, color);
+    if (const Rect opaque = OpaquePart(sprite, rect); !opaque.Empty()) Cover(opaque, color);
     DrawTexture(sprite.GetTexture(), rect, sprite.Uv(), color);
 }
 

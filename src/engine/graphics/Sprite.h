@@ -30,13 +30,22 @@ struct SpriteShape {
 // around each pixel. The middle is the stretched part of a nine-sliced sprite.
 enum class Opacity { None, Middle, Whole };
 
+// What a sheet knows of a sprite's opacity: the part that hides what lies behind it, and of one that is neither opaque
+// whole nor nine-sliced, such as a disc, the largest rectangle of its pixels that does, reckoned as Opacity is.
+struct SpriteOpacity {
+    Opacity opacity = Opacity::None;
+    PixelRect opaquePart;  // of the sprite's own pixels, from its first row
+
+    bool operator==(const SpriteOpacity&) const = default;
+};
+
 class Sprite {
 public:
     Sprite() = default;
     Sprite(std::nullptr_t) {}
     explicit Sprite(const TexturePtr& texture, std::string name = {});
     Sprite(TexturePtr texture, PixelRect area, std::string name = {}, SpriteShape shape = {},
-           Opacity opacity = Opacity::None);
+           SpriteOpacity opacity = {});
 
     // A built-in sprite, as "sheet/path/name". Find gives no sprite when it is missing; Get throws.
     static Sprite Find(std::string_view path);
@@ -51,7 +60,11 @@ public:
     const PixelRect& Area() const { return Fields().area; }
     const Rect& Uv() const { return Fields().uv; }
     const SpriteShape& Shape() const { return Fields().shape; }
-    Opacity GetOpacity() const { return Fields().opacity; }
+    Opacity GetOpacity() const { return Fields().opacity.opacity; }
+    // The part that hides what lies behind it wherever it is drawn unsliced, in fractions of the rectangle that it is
+    // drawn over, as Uv() maps them; empty where none is known to.
+    Rect OpaquePart() const;
+    const PixelRect& OpaquePixels() const { return Fields().opacity.opaquePart; }            // as the sheet gave them
     Vec2 Size() const { return Vec2(Area().width, Area().height) / Shape().pixelsPerUnit; }  // in canvas units
     Vec2 Pivot() const { return Shape().pivot; }
     bool IsSliced() const { return Shape().border != Border(); }
@@ -65,7 +78,7 @@ private:
         PixelRect area;
         Rect uv;
         SpriteShape shape;
-        Opacity opacity = Opacity::None;
+        SpriteOpacity opacity;
     };
 
     const Data& Fields() const { return data ? *data : kNone; }

@@ -64,7 +64,7 @@ struct SpriteLine {
     std::string name;
     PixelRect area;
     SpriteShape shape;
-    Opacity opacity = Opacity::None;
+    SpriteOpacity opacity;
 };
 
 std::optional<SpriteLine> ParseSprite(const std::string& line, Vec2i sheetSize) {
@@ -77,11 +77,19 @@ std::optional<SpriteLine> ParseSprite(const std::string& line, Vec2i sheetSize) 
     const bool inside = area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
                         area.width <= sheetSize.x - area.x && area.height <= sheetSize.y - area.y;
     if (!fields || !inside || shape.pixelsPerUnit <= 0) return std::nullopt;
-    // A sheet of an older bundle may leave the opacity out; such a sprite is drawn as translucent.
+    // A sheet of an older bundle may leave the opacity out, or the opaque part; such a sprite is drawn as translucent.
     int stored = 0;
     fields >> stored;
     if (stored < 0 || stored > static_cast<int>(Opacity::Whole)) return std::nullopt;
-    opacity = static_cast<Opacity>(stored);
+    opacity.opacity = static_cast<Opacity>(stored);
+    PixelRect& part = opacity.opaquePart;
+    if (fields >> part.x >> part.y >> part.width >> part.height) {
+        const bool within = part.x >= 0 && part.y >= 0 && part.width >= 0 && part.height >= 0 &&
+                            part.width <= area.width - part.x && part.height <= area.height - part.y;
+        if (!within) return std::nullopt;
+    } else {
+        part = {};
+    }
     return sprite;
 }
 
@@ -182,9 +190,11 @@ Bytes SpriteSheet::Serialize(const Bitmap& picture, const std::vector<Sprite>& s
     for (const Sprite& sprite : sprites) {
         const auto& [x, y, width, height] = sprite.Area();
         const auto& [pixelsPerUnit, pivot, border, repeatsEdges] = sprite.Shape();
-        index += fmt::format("\n{} {} {} {} {} {} {} {} {} {} {} {} {:d} {}", sprite.Name(), x, y, width, height,
-                             pixelsPerUnit, pivot.x, pivot.y, border.left, border.bottom, border.right, border.top,
-                             repeatsEdges, static_cast<int>(sprite.GetOpacity()));
+        const PixelRect& part = sprite.OpaquePixels();
+        index +=
+            fmt::format("\n{} {} {} {} {} {} {} {} {} {} {} {} {:d} {} {} {} {} {}", sprite.Name(), x, y, width, height,
+                        pixelsPerUnit, pivot.x, pivot.y, border.left, border.bottom, border.right, border.top,
+                        repeatsEdges, static_cast<int>(sprite.GetOpacity()), part.x, part.y, part.width, part.height);
     }
     Bytes file = ToBytes(index.append(kEndOfIndex));
     file.insert(file.end(), packed.begin(), packed.end());

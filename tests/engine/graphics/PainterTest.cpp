@@ -29,17 +29,25 @@ void PaintLayers(Painter& painter, bool knowingOpacity) {
         const Sprite known = Sprite::Get(path);
         return knowingOpacity ? known : Sprite(known.GetTexture(), known.Area(), known.Name(), known.Shape());
     };
+    const Painter::State outer = painter.state;
     painter.FillRect(kView, kTranslucent);
     painter.DrawSliced(sprite("ui/panel"), kView.Grown(-10), Color::White());
     painter.MaskWith(sprite("ui/rounded"), kView.Grown(-30));
     painter.DrawTiled(sprite("ui/knit_tile"), kView, kOpaque, Vec2(20));  // enough triangles to be sorted by part
     painter.FillRect({Vec2(-100), Vec2(150)}, kTranslucent);
+    // A disc over what is drawn so far, and a tiled ground within an oval, as a clearing is.
+    painter.state = outer;
+    painter.DrawSprite(sprite("ui/circle"), kView.Grown(-20), kOpaque);
+    painter.MaskWith(sprite("ui/circle"), {Vec2(-240, -150), Vec2(250, 200)});
+    painter.DrawTiled(sprite("ui/knit_tile"), kView, Color::White(), Vec2(20));
 }
 
 TEST_F(PainterTest, HidingAndUnmaskingLeaveThePictureAsItWas) {
     PaintLayers(painter, true);
     EXPECT_FALSE(list.batches[0].hidden.Empty());
+    EXPECT_FALSE(list.batches[list.batches.size() - 2].hidden.Empty());  // the disc, under the clearing
     EXPECT_FALSE(list.stencils[0].opaque.Empty());
+    EXPECT_FALSE(list.stencils[1].opaque.Empty());
 
     const auto capture = [](bool knowingOpacity) {
         return Renderer::Capture(kView, kPixels, Color::Clear(), [&](Painter& p) { PaintLayers(p, knowingOpacity); });

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDrawingVersion = 4;  // raise it when the same files are to give other sheets
+constexpr int kDrawingVersion = 5;  // raise it when the same files are to give other sheets
 constexpr const char* kPaletteFile = "../ui/parts/Palette.xml";
 // In a sheet's folder: a paragraph for each screen, naming the sprites that it draws together (docs/look.md).
 constexpr const char* kPagesFile = "pages.txt";

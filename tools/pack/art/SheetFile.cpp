@@ -59,16 +59,66 @@ bool IsOpaque(const Bitmap& bitmap, PixelRect area) {
     return true;
 }
 
+// Where a pixel and every pixel that sampling may read with it are opaque, clamped to the sprite as the margin is.
+std::vector<bool> OpaqueAround(const Bitmap& bitmap) {
+    const Vec2i size = bitmap.Size();
+    // Translucent pixels above and to the left of each, inclusive.
+    std::vector<int> translucent(static_cast<size_t>((size.x + 1) * (size.y + 1)), 0);
+    const auto at = [&](int x, int y) -> int& { return translucent[static_cast<size_t>(y * (size.x + 1) + x)]; };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            at(x + 1, y + 1) = (bitmap.At(x, y).a < 255 ? 1 : 0) + at(x, y + 1) + at(x + 1, y) - at(x, y);
+        }
+    }
+    std::vector<bool> opaque(static_cast<size_t>(size.x * size.y), false);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2i low = glm::max(Vec2i(x, y) - kSampledReach, 0);
+            const Vec2i high = glm::min(Vec2i(x, y) + kSampledReach + 1, size);
+            opaque[static_cast<size_t>(y * size.x + x)] =
+                at(high.x, high.y) - at(low.x, high.y) - at(high.x, low.y) + at(low.x, low.y) == 0;
+        }
+    }
+    return opaque;
+}
+
+// The largest rectangle of pixels that hide what lies behind them wherever the sprite is drawn: for each row, how far
+// opaque pixels reach up from it in each column, and the widest rectangle under those columns.
+PixelRect LargestOpaquePart(const Bitmap& bitmap) {
+    const auto width = static_cast<size_t>(bitmap.Width());
+    const std::vector<bool> opaque = OpaqueAround(bitmap);
+    std::vector<int> heights(width + 1, 0);  // with a last of 0, which ends every rectangle
+    std::vector<size_t> rising;              // columns whose heights rise, left to right
+    PixelRect best;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (size_t x = 0; x < width; ++x) heights[x] = opaque[static_cast<size_t>(y) * width + x] ? heights[x] + 1 : 0;
+        rising.clear();
+        for (size_t x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const size_t left = rising.empty() ? 0 : rising.back() + 1;
+                const auto across = static_cast<int>(x - left);
+                if (across * height > best.width * best.height) {
+                    best = {static_cast<int>(left), y + 1 - height, across, height};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 // Sampling never reads beyond the margin, which repeats the edge: a sprite whose pixels are all opaque is opaque
 // wherever it is drawn. The middle of a nine-sliced one is also read together with the border next to it.
-Opacity OpacityOf(const Bitmap& bitmap, const SpriteShape& shape) {
-    if (IsOpaque(bitmap, bitmap.Area())) return Opacity::Whole;
-    if (shape.border == Border()) return Opacity::None;
+SpriteOpacity OpacityOf(const Bitmap& bitmap, const SpriteShape& shape) {
+    if (IsOpaque(bitmap, bitmap.Area())) return {Opacity::Whole};
+    if (shape.border == Border()) return {Opacity::None, LargestOpaquePart(bitmap)};
     const Vec2i low(glm::floor(shape.border.Low() * shape.pixelsPerUnit));
     const Vec2i high = bitmap.Size() - Vec2i(glm::floor(shape.border.High() * shape.pixelsPerUnit));
     const PixelRect sampled{low.x - kSampledReach, low.y - kSampledReach, high.x - low.x + 2 * kSampledReach,
                             high.y - low.y + 2 * kSampledReach};
-    return high.x > low.x && high.y > low.y && IsOpaque(bitmap, sampled) ? Opacity::Middle : Opacity::None;
+    return {high.x > low.x && high.y > low.y && IsOpaque(bitmap, sampled) ? Opacity::Middle : Opacity::None};
 }
 
 Arrangement TightestArrangement(const std::vector<Picture>& pictures) {
