@@ -58,10 +58,6 @@ struct DrawList {
         indices.clear();
     }
 
-    // Draws each batch as early as it can be drawn without changing the picture: with an earlier batch that draws the
-    // same way, where nothing drawn between them may touch its pixels. Batches with a hidden part stay where they are.
-    void JoinBatches();
-
     bool operator==(const DrawList&) const = default;
 
     Vec2i size{0};

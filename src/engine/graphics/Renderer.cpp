@@ -31,9 +31,8 @@ struct Device {
 
 // Freed by Shutdown alone: by the time static objects are destroyed, the graphics driver may be gone.
 Device* device = nullptr;
-DrawList shown;  // as painted, which the next frame is compared with
+DrawList shown;
 DrawList next;
-DrawList drawn;  // the frame shown, with its batches joined
 Vec2i canvasPixels(Screen::kCanvasSize);
 float pixelsPerPoint = 1;
 Renderer::Surround surround{.ground = kBesideTheCanvas};
@@ -88,14 +87,6 @@ void BuildFrame(DrawList& list, Node& root, Vec2i windowPixels) {
     for (DrawList::Batch& batch : list.batches) batch.textureVersion = batch.texture->Version();
 }
 
-// Frames are compared as painted, since whether a batch may be joined with another changes as things move near it:
-// a frame's changed areas are where its batches as painted differ, and what it draws there is the same joined or not.
-const DrawList& Joined(const DrawList& list) {
-    drawn = list;
-    drawn.JoinBatches();
-    return drawn;
-}
-
 // Both batches draw the same kind of triangles the same way, so that their pictures differ only where their triangles
 // do.
 bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
@@ -131,9 +122,11 @@ void TakeIn(std::vector<Rect>& areas, Rect area) {
 // Adds the parts of an area that the others leave uncovered, so that no pixel is drawn twice and none that is not
 // changed is drawn at all: two overlapping areas become three or four that meet, not one box around both, which drew
 // the space beside them too. Each area is drawn and shown apart, at the cost of a pass over the batches that reach into
-// it, so past a few the two that add least to what is drawn become one.
+// it, and each pass makes the software renderer hold more of its own memory while it draws (16 areas held 7 MiB more
+// than 4 as the world map first came), so past a few the two that add least to what is drawn become one. More than 4
+// cost no less processor time on the still title, in the default window or at twice its size.
 void AddArea(std::vector<Rect>& areas, const Rect& area) {
-    constexpr size_t kMostAreas = 16;
+    constexpr size_t kMostAreas = 4;
     std::vector<Rect> left{area};
     for (const Rect& other : areas) {
         std::vector<Rect> around;
@@ -216,7 +209,7 @@ bool Renderer::DrawFrame(Node& root, Vec2i windowPixels, std::vector<Rect>* part
     if (next == shown && !pictureWanted) return false;
     std::vector<Rect> changed = Changed(next, shown);
     std::swap(next, shown);
-    const bool inParts = GetGpu().Draw(Joined(shown), changed, parts != nullptr);
+    const bool inParts = GetGpu().Draw(shown, changed, parts != nullptr);
     if (screenLeft && !screenLeft->Alive()) {
         GetGpu().LetGoOfUndrawn(picturesLeft);
         screenLeft.reset();
@@ -281,7 +274,6 @@ Bitmap Renderer::Capture(const Rect& view, Vec2i pixels, Color background, const
     Painter painter(list, Mapping(view, {Vec2(0), Vec2(pixels)}), true);
     paint(painter);
     TextAtlas::Finish();
-    list.JoinBatches();
     const auto start = std::chrono::steady_clock::now();
     Bitmap picture = GetGpu().DrawOffscreen(list);
     offscreenSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -321,8 +313,7 @@ void Renderer::LetGoOfPicturesLeftBehind(std::vector<TexturePtr> own) {
 
 Renderer::FrameCost Renderer::Measure(Node& root) {
     BuildFrame(next, root, canvasPixels);
-    const DrawList& joined = Joined(next);
-    return {static_cast<int>(joined.batches.size()), static_cast<int>(joined.indices.size() / 3)};
+    return {static_cast<int>(next.batches.size()), static_cast<int>(next.indices.size() / 3)};
 }
 
 double Renderer::OffscreenSeconds() {
@@ -333,5 +324,4 @@ void Renderer::Shutdown() {
     delete std::exchange(device, nullptr);
     shown = {};
     next = {};
-    drawn = {};
 }

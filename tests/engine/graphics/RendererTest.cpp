@@ -252,30 +252,6 @@ TEST_F(RendererTest, ManyChangesFarApartAreDrawnInAFewSmallAreas) {
     EXPECT_TRUE(std::ranges::equal(Renderer::TakePicture().Pixels(), Renderer::CaptureScreen().Pixels()));
 }
 
-// A stitch that moves onto a digit of another sheet can no longer be drawn with the stitch before the digit, in one
-// batch: the frame is still drawn again where the stitch was and is, alone.
-TEST_F(RendererTest, WhatMovesIntoTheWayOfAJoinedBatchIsDrawnAgainWhereItMovedAlone) {
-    Build(R"(<Image color="#0000FF" size="1000"/>
-             <Image sprite="ui/stitch" size="20" pos="-200 0"/>
-             <Image sprite="digits/digit_0" size="20" pos="0 0"/>
-             <Image name="moving" sprite="ui/stitch" size="20" pos="40 0"/>)");
-    const BackBuffer backBuffer;
-    std::vector<Rect> parts;
-    Node* moving = stage->Find("moving");
-    const size_t joined = Renderer::Measure(Scenes::Root()).drawCalls;
-    EXPECT_TRUE(Renderer::DrawFrame(Scenes::Root(), Screen::kCanvasSize, &parts));
-
-    moving->SetPosition({10, 0});
-    EXPECT_EQ(Renderer::Measure(Scenes::Root()).drawCalls, joined + 1);
-    Renderer::WantPicture();
-    EXPECT_TRUE(Renderer::DrawFrame(Scenes::Root(), Screen::kCanvasSize, &parts));
-    ASSERT_FALSE(parts.empty());
-    float area = 0;
-    for (const Rect& part : parts) area += part.Width() * part.Height();
-    EXPECT_LT(area, 0.02f * Screen::kCanvasSize.x * Screen::kCanvasSize.y);
-    EXPECT_TRUE(std::ranges::equal(Renderer::TakePicture().Pixels(), Renderer::CaptureScreen().Pixels()));
-}
-
 // Changes that overlap are drawn where they lie and nowhere else: not in one box around them all, nor any pixel twice.
 TEST_F(RendererTest, OverlappingChangesAreDrawnInAreasThatMeetWithoutTheBoxAroundThem) {
     Build(R"(<Image color="#0000FF" size="1000"/>
