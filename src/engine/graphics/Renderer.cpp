@@ -122,11 +122,11 @@ void TakeIn(std::vector<Rect>& areas, Rect area) {
 // Adds the parts of an area that the others leave uncovered, so that no pixel is drawn twice and none that is not
 // changed is drawn at all: two overlapping areas become three or four that meet, not one box around both, which drew
 // the space beside them too. Each area is drawn and shown apart, at the cost of a pass over the batches that reach into
-// it, and each pass makes the software renderer hold more of its own memory while it draws (16 areas held 7 MiB more
-// than 4 as the world map first came), so past a few the two that add least to what is drawn become one. More than 4
-// cost no less processor time on the still title, in the default window or at twice its size.
+// it, so past a few the two that add least to what is drawn become one. Each pass also makes the software renderer hold
+// more of its own memory while it draws (16 areas held 7 MiB more than 4 as the world map first came), but fewer drew
+// the still map's changes in boxes so much larger that it cost a third more.
 void AddArea(std::vector<Rect>& areas, const Rect& area) {
-    constexpr size_t kMostAreas = 4;
+    constexpr size_t kMostAreas = 16;
     std::vector<Rect> left{area};
     for (const Rect& other : areas) {
         std::vector<Rect> around;
