@@ -123,8 +123,8 @@ void TakeIn(std::vector<Rect>& areas, Rect area) {
 // changed is drawn at all: two overlapping areas become three or four that meet, not one box around both, which drew
 // the space beside them too. Each area is drawn and shown apart, at the cost of a pass over the batches that reach into
 // it, so past a few the two that add least to what is drawn become one. Each pass also makes the software renderer hold
-// more of its own memory while it draws (16 areas held 7 MiB more than 4 as the world map first came), but fewer drew
-// the still map's changes in boxes so much larger that it cost a third more.
+// more of its own memory while it draws (16 areas held 7 MiB more than 4 as the world map first came), but 4 drew the
+// still map's changes in boxes twice as large, and it cost more than its aim allows.
 void AddArea(std::vector<Rect>& areas, const Rect& area) {
     constexpr size_t kMostAreas = 16;
     std::vector<Rect> left{area};
