@@ -6,8 +6,7 @@ set -euo pipefail
 servers=$1
 drive=$2
 source "$(dirname "$0")/servers.sh"
-# The servers keep a clock of their own, away from the end of a month, when votes are counted and publishing waits.
-start_servers "$servers" --offer-skip --at 2026-03-14T12:00:00Z
+start_servers "$servers" --offer-skip
 
 play() {
     local name=$1 seed=$2
