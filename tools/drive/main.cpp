@@ -1,11 +1,10 @@
-#include <ctime>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "local_servers/LocalServers.h"
@@ -29,11 +28,9 @@ struct Run {
 };
 
 int64_t ParseTime(const std::string& text) {
-    std::tm time{};
-    if (!(std::istringstream(text) >> std::get_time(&time, "%Y-%m-%dT%H:%M:%SZ"))) {
-        throw CLI::ValidationError("--at", "expected a time such as 2026-03-14T12:00:00Z");
-    }
-    return timegm(&time) * 1000;
+    const std::optional<int64_t> ms = ParseUtcTime(text);
+    if (!ms) throw CLI::ValidationError("--at", "expected a time such as 2026-03-14T12:00:00Z");
+    return *ms;
 }
 
 std::vector<std::string> ReadLines(const std::string& script) {

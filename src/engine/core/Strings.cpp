@@ -1,5 +1,10 @@
 #include "engine/core/Strings.h"
 
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+#include <string>
+
 namespace {
 constexpr std::string_view kSpace = " \t\r\n";
 }
@@ -28,4 +33,18 @@ std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(kSpace);
     if (first == text.npos) return {};
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::optional<int64_t> ParseUtcTime(std::string_view text) {
+    constexpr const char* kForm = "%Y-%m-%dT%H:%M:%SZ";
+    std::istringstream in{std::string(text)};
+    std::tm time{};
+    if (!(in >> std::get_time(&time, kForm))) return std::nullopt;
+    const time_t seconds = timegm(&time);
+    // Written back, the time must be the text: that refuses what the reading lets by, as a text that ends early, more
+    // after it, or a day that the month does not have.
+    std::ostringstream out;
+    out << std::put_time(gmtime_r(&seconds, &time), kForm);
+    if (out.view() != text) return std::nullopt;
+    return static_cast<int64_t>(seconds) * 1000;
 }

@@ -1,7 +1,8 @@
-// Splitting and strict number parsing, for the many packed texts.
+// Splitting and strict number and time parsing, for the many packed texts and the tools' options.
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,3 +24,6 @@ std::optional<Number> ParseNumber(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
+
+// Milliseconds since the epoch of a whole text such as 2026-03-14T12:00:00Z, a time of day in UTC.
+std::optional<int64_t> ParseUtcTime(std::string_view text);

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr Color32 kOpaque{200, 100, 50, 255};
+const SpriteShape plain{.pixelsPerUnit = 2};
+const SpriteShape sliced{.pixelsPerUnit = 2, .border = {6, 6, 6, 6}};  // of the 40 pixels of Rounded()
 
 // 40 pixels square, with a border of 12 pixels on each side, and its corners cut away.
 Bitmap Rounded() {
@@ -34,8 +36,6 @@ Bitmap With(Bitmap bitmap, Vec2i pixel, uint8_t alpha) {
 }
 
 TEST(SheetFile, TellsWhatOfASpriteHidesWhatIsBehindIt) {
-    const SpriteShape plain{.pixelsPerUnit = 2};
-    const SpriteShape sliced{.pixelsPerUnit = 2, .border = {6, 6, 6, 6}};
     const struct {
         const char* name;
         Bitmap bitmap;
@@ -70,8 +70,6 @@ TEST(SheetFile, TellsWhatOfASpriteHidesWhatIsBehindIt) {
 // pixel that sampling reads around them, eight on each side: the sheet's line keeps it.
 TEST(SheetFile, FindsTheLargestPartOfAShapeThatHidesWhatIsBehindIt) {
     constexpr int kSampledReach = 8;
-    const SpriteShape plain{.pixelsPerUnit = 2};
-    const SpriteShape sliced{.pixelsPerUnit = 2, .border = {6, 6, 6, 6}};
     const struct {
         const char* name;
         Bitmap bitmap;
