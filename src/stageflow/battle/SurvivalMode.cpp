@@ -137,7 +137,11 @@ Routine SurvivalMode::FlipBoard() {
     co_await Animate(kHalfFlipSeconds, [this](float t) { board.gameImage->SetScale(Vec2(t, 1)); });
 
     EffectAmtCtrl* banner = board.PlayEffect("effect/PVP20Start", board.gameImage->WorldPosition());
-    banner->node->Find("txtRoundNumber")->Get<Label>()->SetText(std::to_string(GamePlayInfo::Round + 1));
+    // The round's word in the player's language, around a larger number.
+    banner->node->Find("txtRoundBanner")
+        ->Get<Label>()
+        ->SetText(
+            Format(DataMgr::GetString("_versus_round_bar"), Format("<size=52>{0}</size>", GamePlayInfo::Round + 1)));
 }
 
 void SurvivalMode::P20_Ready() {

@@ -12,6 +12,7 @@ REGISTER_COMPONENT(UI_Node_PlaceItem);
 void UI_Node_PlaceItem::ShowFurniture(const UserFurnitureData& furniture) {
     node->name = fmt::format("item_{}", furniture.ID());
     mask->SetActive(false);
+    values->SetActive(true);
     favorabilityIcon->SetActive(false);
     itemImage->SetSprite(IconMgr::GetFunritureIconImg(furniture.ID(), furniture.SetID()));
     rateImage->SetSprite(IconMgr::GetTrailerRateIcon(furniture.Rate()));
@@ -29,6 +30,7 @@ void UI_Node_PlaceItem::ShowYarn(const UserYarnData& yarn, int placeYarnScore, c
     node->name = fmt::format("item_{}", yarn.ID());
     mask->SetActive(!useNote.empty());
     maskText->SetText(useNote);
+    values->SetActive(useNote.empty());
     favorabilityIcon->SetActive(true);
     favorabilityText->SetText(std::to_string(yarn.favorability));
     itemImage->SetSprite(IconMgr::GetYarnIcon(yarn.ID()));

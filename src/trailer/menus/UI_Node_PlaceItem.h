@@ -31,6 +31,7 @@ private:
     Child<Label> topValueText{this, "topValueText"};
     Child<Label> bottomValueText{this, "bottomValueText"};
     Child<Label> favorabilityText{this, "favorabilityText"};
+    Child<Node> values{this, "values"};
     Child<Node> mask{this, "mask"};
     Child<Label> maskText{this, "maskText"};
 };
