@@ -1,5 +1,6 @@
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,23 +16,28 @@
 namespace {
 
 constexpr const char* kSetting = "LP_NUM_THREADS";
+constexpr const char* kPathsSetting = "LP_PERF";
 
 // Leaves the process's environment as the test found it.
 class SoftwareThreadsTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (const char* value = std::getenv(kSetting)) before = value;
+        for (const char* setting : {kSetting, kPathsSetting}) {
+            if (const char* value = std::getenv(setting)) before[setting] = value;
+        }
     }
     void TearDown() override {
-        if (before) {
-            setenv(kSetting, before->c_str(), 1);
-        } else {
-            unsetenv(kSetting);
+        for (const char* setting : {kSetting, kPathsSetting}) {
+            if (const auto found = before.find(setting); found != before.end()) {
+                setenv(setting, found->second.c_str(), 1);
+            } else {
+                unsetenv(setting);
+            }
         }
     }
 
 private:
-    std::optional<std::string> before;
+    std::map<std::string, std::string> before;
 };
 
 TEST_F(SoftwareThreadsTest, DrawsWithNoMoreThreadsThanTheCoresAllowed) {
@@ -46,14 +52,18 @@ TEST_F(SoftwareThreadsTest, DrawsWithNoMoreThreadsThanTheCoresAllowed) {
 
 TEST_F(SoftwareThreadsTest, ChoosesOnlyWhereThePlayerHasNot) {
     unsetenv(kSetting);
+    unsetenv(kPathsSetting);
     SoftwareThreads::Choose();
     const int chosen = std::stoi(std::getenv(kSetting));
     EXPECT_GE(chosen, 1);
     EXPECT_LE(chosen, SoftwareThreads::kChosen);
+    EXPECT_STREQ(std::getenv(kPathsSetting), "no_linear");
 
     setenv(kSetting, "15", 1);
+    setenv(kPathsSetting, "no_tex", 1);
     SoftwareThreads::Choose();
     EXPECT_STREQ(std::getenv(kSetting), "15");
+    EXPECT_STREQ(std::getenv(kPathsSetting), "no_tex");
 }
 
 // A thread named as the software renderer names its own, which waits until it is let go.

@@ -12,6 +12,11 @@
 namespace {
 
 constexpr const char* kSetting = "LP_NUM_THREADS";
+// Its ways of drawing that it leaves out. By default it draws a picture that a shader only samples and tints with code
+// of its own, in whole bytes, which the game's frames of a few changed areas draw more slowly than with the shader's
+// own code: without it, the still title drew its changes at 4K in three quarters of the time.
+constexpr const char* kPathsSetting = "LP_PERF";
+constexpr const char* kPathsLeftOut = "no_linear";
 
 // The cores that this process may run on, which taskset or a container may hold to fewer than the machine has.
 int CoresAllowed() {
@@ -66,6 +71,7 @@ int SoftwareThreads::ChosenFor(int cores) {
 
 void SoftwareThreads::Choose() {
     setenv(kSetting, std::to_string(ChosenFor(CoresAllowed())).c_str(), 0);
+    setenv(kPathsSetting, kPathsLeftOut, 0);
 }
 
 // The renderer's threads run where the game's own does. The player may move them all to other cores at any time, as

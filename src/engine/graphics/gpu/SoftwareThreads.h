@@ -1,6 +1,6 @@
-// How many threads Mesa's software renderer draws with, where the game draws in software, and on which cores. By its
-// own default it starts one for each core, and a frame of a few changed areas then costs more in waking and meeting
-// them than in drawing: docs/benchmarks.md has the figures behind the choice.
+// How many threads Mesa's software renderer draws with, where the game draws in software, on which cores, and which of
+// its ways of drawing it leaves out. By its own default it starts one for each core, and a frame of a few changed areas
+// then costs more in waking and meeting them than in drawing: docs/benchmarks.md has the figures behind the choices.
 #pragma once
 
 #include <functional>
@@ -16,8 +16,8 @@ constexpr int kChosen = 4;
 
 int ChosenFor(int cores);  // kChosen, or fewer where fewer cores are there
 
-// Before the first context is made. The player's own choice (LP_NUM_THREADS) stands; a driver of a graphics card never
-// reads the setting.
+// Before the first context is made: the threads, and the ways of drawing that the renderer leaves out. The player's own
+// choices (LP_NUM_THREADS, LP_PERF) stand; a driver of a graphics card never reads the settings.
 void Choose();
 
 // The renderer's threads of the window's context. For every frame each wakes on a core of its own, whose caches have
