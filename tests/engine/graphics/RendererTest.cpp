@@ -104,6 +104,29 @@ TEST_F(RendererTest, ShapesCoverWhatTheyShould) {
     }
 }
 
+// The last opaque colour over the whole area is cleared in place of drawing it and what lies under it. A sheet's
+// sprite under and over it keeps the colour a batch of its own.
+TEST_F(RendererTest, AColourOverTheWholeAreaCoversWhatIsUnderItOnlyWhereItIsOpaque) {
+    constexpr Color32 kHalfGreenOverRed{127, 128, 0, 255};
+    const struct {
+        const char* over;
+        Color32 left;  // of the middle
+        Color32 right;
+    } cases[] = {
+        {R"(<Image color="#00FF00" size="100"/><Image sprite="ui/rounded" color="#0000FF" size="20" pos="-40 0"/>)",
+         kBlue, kGreen},
+        {R"(<Image color="#00FF0080" size="100"/>)", kHalfGreenOverRed, kHalfGreenOverRed},
+        {R"(<Node alpha="0.5"><Image color="#00FF00" size="100"/></Node>)", kHalfGreenOverRed, kHalfGreenOverRed},
+        {R"(<Image color="#00FF00" size="100" fill="horizontal" fillAmount="0.5"/>)", kGreen, kRed},
+        {R"(<Image color="#00FF00" size="100" material="grey"/>)", {150, 150, 150, 255}, {150, 150, 150, 255}},
+    };
+    for (const auto& [over, left, right] : cases) {
+        Build(std::string(R"(<Image sprite="ui/rounded" color="#FF0000" size="100"/>)") + over);
+        EXPECT_EQ(PixelAt(-45, 0), left) << over;
+        EXPECT_EQ(PixelAt(20, 0), right) << over;
+    }
+}
+
 TEST_F(RendererTest, MaterialsRecolour) {
     Graphic* image = Build(R"(<Image color="#FF0000" size="10"/>)")->GetInChildren<Graphic>();
     image->material = Material::HueShift(120);

@@ -63,6 +63,38 @@ std::optional<GpuTextures::Levels> LevelsSampled(const DrawList& list, const Dra
 // From this many, the triangles of a batch that reach into a part of its area are drawn alone.
 constexpr uint32_t kManyIndices = 3 * 256;
 
+// The colour of a batch that covers the whole area in one opaque colour, drawn plainly: a rectangle of two triangles
+// that meet along its diagonal.
+std::optional<Color32> CoverOf(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex,
+                               const Rect& area) {
+    constexpr uint32_t kRectangleIndices = 6;
+    if (batch.indexCount != kRectangleIndices || batch.texture != Texture::White() ||
+        batch.material.kind != Material::Kind::Plain || batch.stencil != DrawList::kNoStencil ||
+        batch.Touched().Intersection(area) != area) {
+        return std::nullopt;
+    }
+    const std::span<const uint32_t> corners = std::span(list.indices).subspan(firstIndex, kRectangleIndices);
+    const Rect bounds = batch.bounds;
+    if (bounds.Intersection(area) != area) return std::nullopt;
+    const Color32 color = list.vertices[corners[0]].color;
+    int used[2] = {0, 0};  // each triangle's corners, a bit each: 1 to the right, 2 at the top
+    for (size_t i = 0; i < kRectangleIndices; ++i) {
+        const Vertex& vertex = list.vertices[corners[i]];
+        const bool right = vertex.position.x == bounds.max.x;
+        const bool top = vertex.position.y == bounds.max.y;
+        if (vertex.color != color || (!right && vertex.position.x != bounds.min.x) ||
+            (!top && vertex.position.y != bounds.min.y)) {
+            return std::nullopt;
+        }
+        used[i / 3] |= 1 << ((right ? 1 : 0) + (top ? 2 : 0));
+    }
+    // Each triangle leaves out one corner, and the two leave out opposite ones.
+    constexpr int kAllCorners = 0b1111;
+    const int leftOut = (kAllCorners & ~used[0]) | (kAllCorners & ~used[1]);
+    if (color.a != 255 || (leftOut != 0b1001 && leftOut != 0b0110)) return std::nullopt;
+    return color;
+}
+
 void Unpremultiply(Bitmap& bitmap) {
     for (Color32& pixel : bitmap.Pixels()) {
         if (pixel.a == 0 || pixel.a == 255) continue;
@@ -151,13 +183,30 @@ void Gpu::Paint(const DrawList& list, std::span<const Rect> areas) {
     }
     for (const DrawList::Stencil& stencil : list.stencils) textures.WillDraw(stencil.texture);
     inUse = {};
-    const Color background = list.background * list.background.a;
-    glClearColor(background.r, background.g, background.b, list.background.a);
+    std::optional<Color> clearColor;
     for (const Rect& area : areas) {
         Scissor(area);
-        glClear(GL_COLOR_BUFFER_BIT);
+        // What lies under the last batch that covers the area in one opaque colour is not seen: the area is cleared in
+        // that colour instead, which the software renderer does much more quickly than it shades the batch.
+        Color cleared = list.background * list.background.a;
+        cleared.a = list.background.a;
+        size_t from = 0;
+        size_t fromIndex = 0;
         size_t firstIndex = 0;
-        for (const DrawList::Batch& batch : list.batches) {
+        for (size_t i = 0; i < list.batches.size(); ++i) {
+            const DrawList::Batch& batch = list.batches[i];
+            if (const std::optional<Color32> cover = CoverOf(list, batch, firstIndex, area)) {
+                cleared = cover->ToColor();
+                from = i + 1;
+                fromIndex = firstIndex + batch.indexCount;
+            }
+            firstIndex += batch.indexCount;
+        }
+        if (cleared != clearColor) glClearColor(cleared.r, cleared.g, cleared.b, cleared.a);
+        clearColor = cleared;
+        glClear(GL_COLOR_BUFFER_BIT);
+        firstIndex = fromIndex;
+        for (const DrawList::Batch& batch : std::span(list.batches).subspan(from)) {
             DrawBatch(list, batch, firstIndex, area);
             firstIndex += batch.indexCount;
         }
