@@ -53,9 +53,13 @@ const Sprite& Glyph(char character) {
 
 }  // namespace
 
+Rect BoardPainter::View() const {
+    return painter.state.transform.Inverse().Bounds(painter.state.clip);
+}
+
 template <class Visit>
 void BoardPainter::ForEachCellInView(Visit visit) const {
-    const Rect view = painter.state.transform.Inverse().Bounds(painter.state.clip);
+    const Rect view = View();
     if (view.Empty()) return;
     const Vec2 corner = model.LBLeftBottomPos();
     const Vec2i first(glm::floor((view.min - corner) / kCell));
@@ -85,6 +89,11 @@ void BoardPainter::PaintCells() {
         if (look.greyed) look.color = kGrey;
         return look;
     };
+    // The cells tile the whole view: where each is opaque, what lies under the board is hidden, and left undrawn.
+    const auto isOpaque = [](const char* name) { return Sprite::Get(name).GetOpacity() == Opacity::Whole; };
+    bool opaque = isOpaque("board/knit") && isOpaque("board/pixel");
+    if (opaque) ForEachCellInView([&](Vec2i cell, const Rect&) { opaque = opaque && lookAt(cell).color.a >= 1; });
+    if (opaque) painter.Cover(View(), Color::White());
     for (const bool knitted : {true, false}) {
         const Sprite sprite = Sprite::Get(knitted ? "board/knit" : "board/pixel");
         painter.state.material = knitted ? Material::Knit() : Material::Plain();

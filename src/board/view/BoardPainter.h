@@ -19,6 +19,7 @@ public:
     void PaintAutoDrawMarks();
 
 private:
+    Rect View() const;  // in the board's world, as far as it is drawn
     template <class Visit>
     void ForEachCellInView(Visit visit) const;
 

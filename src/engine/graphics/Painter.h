@@ -68,10 +68,12 @@ public:
     // With round corners and ends, and smooth edges.
     void DrawPolyline(std::span<const Vec2> points, const LineStyle& style);
 
+    // Before opaque pictures of this colour are drawn over the whole rectangle, as one or as tiles that meet edge to
+    // edge such as a board's cells: leaves undrawn what they hide.
+    void Cover(const Rect& rect, Color color);
+
 private:
     Color32 VertexColor(Color color) const;
-    // Before an opaque picture of this colour is drawn over the rectangle: leaves undrawn what it hides.
-    void Cover(const Rect& rect, Color color);
     void AddIndices(const TexturePtr& texture, std::span<const int> indices, const Rect& pixels);
 
     DrawList& list;
