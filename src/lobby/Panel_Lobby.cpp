@@ -16,6 +16,7 @@
 #include "net/Request.h"
 #include "stageflow/Panel_Game.h"
 #include "stageflow/StageEntry.h"
+#include "stageflow/tutorials/StageTutorials.h"
 #include "state/UserInfo.h"
 #include "trailer/Panel_Trailer.h"
 #include "ui/SystemUI.h"
@@ -53,8 +54,11 @@ Routine TrailerLoadingRoutine(std::optional<FriendData> host) {
     UIMgr::Instance->loading->FadeAndClose();
 }
 
+// A line stage goes on from where it was left; a lesson among them begins again from its first step, as the other
+// worlds' stages do.
 std::string ResumeOffer() {
-    const bool isSaved = UserInfo::ContinueWorld == LocalData::StageModeValue::WoolMode;
+    const bool isSaved = UserInfo::ContinueWorld == LocalData::StageModeValue::WoolMode &&
+                         !StageTutorials::CheckTutorialMode(UserInfo::ContinueStageId);
     return fmt::format("{}\n\n<color={}>{}</color>",
                        DataMgr::GetString(isSaved ? "_stage_reconnect_guide_1" : "_stage_reconnect_guide_0"),
                        isSaved ? "#0000ff" : "#ff0000",

@@ -139,6 +139,18 @@ TEST_F(WorldMapTest, ARefusedStartIsExplainedOnlyWhenAnItemExpired) {
     Play("tap pfPopup/btnOk\ntap Pop_StageReady/btnStart\nsee Panel_Game");
 }
 
+TEST_F(WorldMapTest, AVacantRankingRowIsAnEmptySeat) {
+    // Three friends and the player have knitted the stage: four of the five rows are taken.
+    Play("server progress speed 6\nlobby\nready 4\nrun 2\nwheel ranking/scrollview -5\nrun 1");
+    std::vector<const Node*> portraits;
+    for (const Node* node : drive::VisibleNodes(*drive::FindVisible("ranking"))) {
+        if (node->name == "userBg") portraits.push_back(node);
+    }
+    ASSERT_GE(portraits.size(), 2);
+    EXPECT_EQ(portraits[portraits.size() - 2]->alpha, 1) << "Purl's row";
+    EXPECT_LT(portraits.back()->alpha, 0.5f) << "the stand-in yarn of the vacant row passes for a friend";
+}
+
 TEST_F(WorldMapTest, AChapterIsBoughtWithoutCoveringTheMap) {
     Play("server progress line 40\nserver line-chapter 1\nserver set 20002 100\nlobby\ndrag mapScroll 0 -300");
     Play("server delay UnlockChapter 1\ntap group_3/unlockBtn\ntap btnItem2");

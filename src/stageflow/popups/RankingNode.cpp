@@ -45,6 +45,9 @@ void RankingNode::SetRankingNode(int rank, const std::string& uuid, int64_t scor
     userBg->SetSprite(IconMgr::GetBigRateIcon(yarn ? yarn->rate : YarnRate{}));
     userBgAddon->SetActive(portrait.hasPass);
     userIcon->SetSprite(IconMgr::GetYarnIcon(portrait.yarnId));
+    // A vacant row keeps only the faint shape of a yarn, as an empty seat, so that it never passes for a nameless
+    // friend.
+    userBg->node->alpha = portrait.name ? 1.0f : kVacantAlpha;
 
     userName->SetActive(portrait.name.has_value());
     userName->SetText(portrait.name.value_or(""));

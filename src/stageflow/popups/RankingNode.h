@@ -19,6 +19,8 @@ public:
     static std::string ScoreText(int64_t score);
 
 private:
+    static constexpr float kVacantAlpha = 0.25f;
+
     void Configure(Attributes& attributes) override;
 
     std::array<Sprite, THIRD + 1> sprites;
