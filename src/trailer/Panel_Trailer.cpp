@@ -284,7 +284,13 @@ void Panel_Trailer::SlideMenuAway(TrailerView next) {
 
 bool Panel_Trailer::Close() {
     if (!IsActive()) return false;
-    CloseView();
+    if (isSliding || isLeaving) return isLeaving;
+    // A friend's trailers are left for the lobby as the player's own are, and not by way of them.
+    if (trailerView == View::Visit) {
+        GoToLobby();
+    } else {
+        CloseView();
+    }
     return isLeaving;
 }
 

@@ -34,7 +34,8 @@ public:
     // On the player's own trailers, or on a friend's.
     bool Open() override { return Open(std::nullopt); }
     bool Open(std::optional<FriendData> host);
-    // The back key: one step back. True when that leaves for the lobby.
+    // The back key: one step back, as the back button goes, but from the player's own trailers and from a friend's,
+    // which it leaves for the lobby. True when it leaves.
     bool Close() override;
     using PanelBase::Close;
 

@@ -1,5 +1,3 @@
-#include <stb_image_write.h>
-
 #include "data/DataMgr.h"
 #include "data/GridBitmap.h"
 #include "data/MapCreater.h"
@@ -10,6 +8,7 @@
 #include "local_servers/userstage/Gallery.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/ServersTest.h"
 #include "tools/drive/ServerStep.h"
 #include "ui/UIMgr.h"
@@ -58,17 +57,6 @@ Bitmap Meadow(int width, int height) {
         }
     }
     return photo;
-}
-
-Bytes EncodeJpeg(Bitmap picture) {
-    Bytes file;
-    const auto append = [](void* context, void* data, int size) {
-        auto* bytes = static_cast<Bytes*>(context);
-        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-    };
-    picture.FlipVertically();
-    stbi_write_jpg_to_func(append, &file, picture.Width(), picture.Height(), 4, picture.Pixels().data(), 85);
-    return file;
 }
 
 // The mean colour of each cell's share of the photo's middle square.
@@ -129,6 +117,17 @@ TEST_F(UserStageScreensTest, APhotoBecomesAStageThatASecondAccountPlaysAndLikes)
     Play("tap btnGallery\nsee stage/txtLikeCount 1\ngone loadingObject\ntap stage\ntap btnDelete\ntap btnOk");
     Play("see emptyNote");
     EXPECT_EQ(visitor.Ask(OneMessage::CUSTOMSTAGEDETAIL, stage).result(), OneMessage::RESULT_ERROR_INVALID);
+}
+
+// A camera keeps its sensor's rows, and says in the file which way up they stand.
+TEST_F(UserStageScreensTest, APhotoFromACameraStandsAsItWasTaken) {
+    Bitmap sideways(600, 600, kSky);
+    sideways.Fill({300, 0, 300, 600}, kGrass);
+    Play("tap Tab_Add/btnMyStage");
+    ChoosePhoto(WithOrientation(EncodeJpeg(sideways), 6));
+    Play("tap btnConfirm\ntap btnConfirm\ngone Pop_Maker");
+    EXPECT_LT(Distance(Cells().At(8, 0), kGrass), 16);
+    EXPECT_LT(Distance(Cells().At(8, 15), kSky), 16);
 }
 
 TEST_F(UserStageScreensTest, APhotographBecomesARecognisableCanvasAndAPlayableStage) {

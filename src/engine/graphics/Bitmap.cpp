@@ -8,6 +8,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/graphics/JpegOrientation.h"
+
 namespace {
 
 constexpr int kChannels = 4;
@@ -55,6 +57,31 @@ Color MeanOver(const Bitmap& bitmap, const Rect& box) {
     return sum.Mean();
 }
 
+// A picture of rows from the top, stored with that orientation, as it is to be seen: each pixel of it takes the one of
+// the stored picture that the turn or mirror brings there.
+Bitmap Upright(const Bitmap& stored, int orientation) {
+    const int w = stored.Width();
+    const int h = stored.Height();
+    const auto from = [&](int x, int y) -> Vec2i {
+        switch (orientation) {
+            case 2: return {w - 1 - x, y};
+            case 3: return {w - 1 - x, h - 1 - y};
+            case 4: return {x, h - 1 - y};
+            case 5: return {y, x};
+            case 6: return {y, h - 1 - x};
+            case 7: return {w - 1 - y, h - 1 - x};
+            case 8: return {w - 1 - y, x};
+            default: return {x, y};  // as stored
+        }
+    };
+    Bitmap upright = orientation >= 5 ? Bitmap(h, w) : Bitmap(w, h);
+    ForEachPixel(upright.Area(), [&](int x, int y) {
+        const Vec2i source = from(x, y);
+        upright.At(x, y) = stored.At(source.x, source.y);
+    });
+    return upright;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill)
@@ -75,6 +102,7 @@ std::optional<Bitmap> Bitmap::Decode(ByteView file, int largestSide) {
     if (!decoded) return std::nullopt;
     Bitmap bitmap(width, height);
     std::memcpy(bitmap.pixels.data(), decoded.get(), bitmap.Pixels().size_bytes());
+    if (const int orientation = JpegOrientation(file); orientation != 1) bitmap = Upright(bitmap, orientation);
     bitmap.FlipVertically();
     return bitmap;
 }

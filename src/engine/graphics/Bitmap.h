@@ -28,7 +28,8 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {});
 
-    // From a PNG or JPEG file's bytes; nothing when they are damaged or the picture has a longer side than allowed.
+    // From a PNG or JPEG file's bytes, standing as a camera's JPEG says; nothing when they are damaged or the picture
+    // has a longer side than allowed.
     static std::optional<Bitmap> Decode(ByteView file, int largestSide = kLargestSide);
     Bytes EncodePng() const;
 

@@ -1,7 +1,11 @@
+#include <array>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -17,6 +21,54 @@ TEST(Bitmap, SurvivesPngAndRefusesWhatIsDamagedOrTooLarge) {
     EXPECT_FALSE(Bitmap::Decode(file, 2));
     EXPECT_FALSE(Bitmap::Decode(ByteView(file).first(file.size() / 2)));
     EXPECT_FALSE(Bitmap::Decode({}));
+}
+
+// Stored with red, green, blue and white at its top left, top right, bottom left and bottom right, a camera's JPEG
+// shows those corners where its orientation turns or mirrors them.
+TEST(Bitmap, StandsAsACameraJpegSays) {
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    Bitmap stored(32, 16, blue);
+    stored.Fill({16, 0, 16, 8}, white);
+    stored.Fill({0, 8, 16, 8}, red);
+    stored.Fill({16, 8, 16, 8}, green);
+    const Bytes jpeg = EncodeJpeg(stored);
+
+    struct Case {
+        int orientation;
+        bool motorola;
+        std::array<Color32, 4> corners;  // top left, top right, bottom left, bottom right
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {1, false, {red, green, blue, white}},
+             {2, false, {green, red, white, blue}},
+             {3, true, {white, blue, green, red}},
+             {4, false, {blue, white, red, green}},
+             {5, false, {red, blue, green, white}},
+             {6, true, {blue, red, white, green}},
+             {6, false, {blue, red, white, green}},
+             {7, false, {white, green, blue, red}},
+             {8, false, {green, white, red, blue}},
+             {9, false, {red, green, blue, white}},
+         }) {
+        SCOPED_TRACE(c.orientation);
+        const std::optional<Bitmap> seen = Bitmap::Decode(WithOrientation(jpeg, c.orientation, c.motorola));
+        ASSERT_TRUE(seen);
+        const bool turned = c.orientation >= 5 && c.orientation <= 8;
+        EXPECT_EQ(seen->Size(), turned ? Vec2i(16, 32) : Vec2i(32, 16));
+        const int right = seen->Width() - 2;
+        const int top = seen->Height() - 2;
+        const std::array<Color32, 4> corners{seen->At(1, top), seen->At(right, top), seen->At(1, 1),
+                                             seen->At(right, 1)};
+        for (int corner = 0; corner < 4; ++corner) {
+            const Color32 a = corners[corner];
+            const Color32 b = c.corners[corner];
+            EXPECT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 48) << "corner " << corner;
+        }
+    }
+    // A record whose directory lies past its end says nothing.
+    Bytes damaged = WithOrientation(jpeg, 6);
+    damaged[16] = 0xF0;  // the directory's offset, after the segment's marker, length, name and byte order
+    EXPECT_EQ(Bitmap::Decode(damaged).value_or(Bitmap()).Size(), Vec2i(32, 16));
 }
 
 TEST(Bitmap, ClearPixelsDoNotDarkenAResizedPicture) {
