@@ -182,8 +182,12 @@ Window::Window(const std::string& title, std::filesystem::path placeFile) : plac
     Renderer::SetPixelsPerPoint(desktopScale);
     const Rect bounds = FirstBounds(keptBounds, desktopScale);
     const Vec2i corner(bounds.min), size(bounds.Size());
+    // A window kept maximised at a size that had to be fitted is maximised only once it is fitted with its frame, so
+    // that it is given back inside the display.
+    const bool maximised = keptBounds && kept.maximised;
+    maximiseOnceFitted = maximised && bounds != *keptBounds;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (keptBounds && kept.maximised ? SDL_WINDOW_MAXIMIZED : 0);
+                         (maximised && !maximiseOnceFitted ? SDL_WINDOW_MAXIMIZED : 0);
     window = SDL_CreateWindow(title.c_str(), corner.x, corner.y, size.x, size.y, flags);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) FailToOpen();
@@ -369,10 +373,24 @@ void Window::FitFramed() {
     if (!fitFramedUntil) return;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) {
-        if (std::chrono::steady_clock::now() > *fitFramedUntil) fitFramedUntil.reset();
+        if (std::chrono::steady_clock::now() > *fitFramedUntil) {
+            fitFramedUntil.reset();
+            MaximiseOnceFitted();
+        }
         return;
     }
     fitFramedUntil.reset();
+    FitInsideFrame(top, left, bottom, right);
+    MaximiseOnceFitted();
+}
+
+void Window::MaximiseOnceFitted() {
+    if (!std::exchange(maximiseOnceFitted, false)) return;
+    maximisingUntil = std::chrono::steady_clock::now() + kFrameToldWithin;
+    SDL_MaximizeWindow(window);
+}
+
+void Window::FitInsideFrame(int top, int left, int bottom, int right) {
     if (FullScreen() || (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) return;
     Vec2i corner, size;
     SDL_GetWindowPosition(window, &corner.x, &corner.y);
@@ -398,10 +416,15 @@ void Window::NotePlace() {
     place.fullScreen = FullScreen();
     if (place.fullScreen || X11::ManagedFullScreen(window).value_or(false)) return;
     place.maximised = flags & SDL_WINDOW_MAXIMIZED;
-    if (place.maximised) return;
     Vec2i corner, size, frame;
     SDL_GetWindowPosition(window, &corner.x, &corner.y);
     SDL_GetWindowSize(window, &size.x, &size.y);
+    if (maximisingUntil && (place.maximised || std::chrono::steady_clock::now() > *maximisingUntil)) {
+        maximisingUntil.reset();
+    }
+    if (place.maximised) maximisedSize = size;
+    // The maximised size may come before the state that says so, and stay after it: it is no choice of the player's.
+    if (place.maximised || maximisingUntil || maximisedSize == size) return;
     // A window manager places the frame where a new window asks to be, so the frame's corner is what comes back.
     if (SDL_GetWindowBordersSize(window, &frame.y, &frame.x, nullptr, nullptr) == 0) corner -= frame;
     place.bounds = {Vec2(corner), Vec2(corner + size)};

@@ -57,6 +57,8 @@ private:
     void SetFullScreen(bool on);
     void FollowManager();
     void FitFramed();
+    void FitInsideFrame(int top, int left, int bottom, int right);
+    void MaximiseOnceFitted();
     void NotePlace();
     void KeepPlace() const;
     void FollowTextInput();
@@ -81,6 +83,9 @@ private:
     bool ownFullScreen = false;  // laid over the display by the game, where no window manager takes it full screen
     std::optional<bool> askedFullScreen;  // what the game last asked of the window manager, until its state shows it
     std::optional<std::chrono::steady_clock::time_point> fitFramedUntil;
+    bool maximiseOnceFitted = false;  // kept maximised, at a size that this display's work area could not hold
+    std::optional<std::chrono::steady_clock::time_point> maximisingUntil;  // asked to maximise, until it shows so
+    std::optional<Vec2i> maximisedSize;                                    // as it last was
     std::optional<Vec2i> fittedSize;  // the size to which the game shrank the window to fit a display, while it has it
     Vec2i pixels{0};                  // the window's size when it was last asked
     void* context = nullptr;

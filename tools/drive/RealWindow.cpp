@@ -30,6 +30,13 @@ void RunProgram(std::vector<std::string> words) {
 
 }  // namespace
 
+// The pointer may still lie where a process before this one left it, where a move to the same place would bring the
+// window no event: it starts in the display's corner, which no press aims at.
+RealWindow::RealWindow() {
+    RunProgram({"xdotool", "mousemove", "0", "0"});
+    pointer = Vec2i(0);
+}
+
 void RealWindow::Refresh() {
     window.PollEvents();
     if (Time::Frame() % kFramesPerPicture == 0 || Renderer::PictureWanted()) window.Present();

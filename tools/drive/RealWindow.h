@@ -13,6 +13,7 @@ namespace drive {
 
 class RealWindow {
 public:
+    RealWindow();
     void Refresh();  // once a frame
 
     // These return once the window has got the events.

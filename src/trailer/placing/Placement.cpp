@@ -113,11 +113,13 @@ void Placement::SnapObject(Vec2 position) {
     dragCoor = dragStartCoor + TrailerUtility::WorldPositionToCoor(way, targetArea);
 
     if (TrailerUtility::IsWall(targetArea) && dragCoor.x < 0) {
-        // Past the corner: from here on, it follows the pointer on the other wall.
+        // Past the corner: from here on, it stands on the other wall's tile under the pointer, whichever way the
+        // pointer came there.
         selectedGridObject->SetRotation(!selectedGridObject->IsRotation());
         targetArea = AreaFor(*selectedGridObject);
-        dragStart = way;
-        dragStartCoor = TrailerUtility::WorldPositionToCoor(way, targetArea);
+        dragStart = Vec2(0);
+        dragStartCoor = Vec2i(0);
+        dragCoor = TrailerUtility::WorldPositionToCoor(position, targetArea);
     }
     ShowSelected();
 }
