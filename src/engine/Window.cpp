@@ -90,7 +90,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 std::optional<Key> ControlKeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_a: return Key::SelectAll;
-        case SDLK_c: return Key::Copy;
+        case SDLK_c:
+        case SDLK_INSERT: return Key::Copy;
         case SDLK_x: return Key::Cut;
         case SDLK_v: return Key::Paste;
         case SDLK_LEFT: return Key::WordLeft;
@@ -101,18 +102,33 @@ std::optional<Key> ControlKeyOf(SDL_Keycode code) {
     }
 }
 
-// Control may be let go before the key or taken after it, so a key that goes up goes up in both of its meanings; one
-// that was not down is not heard.
+// The older editing keys that the desktop's text fields still take: Shift+Insert pastes, and Shift+Delete cuts.
+std::optional<Key> ShiftKeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_INSERT: return Key::Paste;
+        case SDLK_DELETE: return Key::Cut;
+        default: return std::nullopt;
+    }
+}
+
+// A key means what Control makes of it while Control is held, or else what Shift makes of it. Either may be let go
+// before the key or taken after it, so a key that goes up goes up in all of its meanings; one that was not down is not
+// heard.
 void PostKey(const SDL_KeyboardEvent& event) {
     const std::optional<Key> plain = KeyOf(event.keysym.sym);
-    const std::optional<Key> withControl = ControlKeyOf(event.keysym.sym);
+    const std::array<std::pair<Uint16, std::optional<Key>>, 2> held{
+        {{KMOD_CTRL, ControlKeyOf(event.keysym.sym)}, {KMOD_SHIFT, ShiftKeyOf(event.keysym.sym)}}};
     if (event.type == SDL_KEYDOWN) {
-        const std::optional<Key> key = (event.keysym.mod & KMOD_CTRL) && withControl ? withControl : plain;
+        const auto meant = std::ranges::find_if(
+            held, [&](const auto& meaning) { return (event.keysym.mod & meaning.first) && meaning.second; });
+        const std::optional<Key> key = meant != held.end() ? meant->second : plain;
         if (key) Input::Post(Input::KeyEvent{*key, true});
         return;
     }
     if (plain) Input::Post(Input::KeyEvent{*plain, false});
-    if (withControl) Input::Post(Input::KeyEvent{*withControl, false});
+    for (const auto& [modifier, meaning] : held) {
+        if (meaning) Input::Post(Input::KeyEvent{*meaning, false});
+    }
 }
 
 TouchPhase PhaseOf(const SDL_TouchFingerEvent& event) {

@@ -1,7 +1,7 @@
 // Words keep to their room, in every language: the picture tutorials of several pages set the words of every page at
 // one size (a page whose text would just miss one line wraps it rather than shrinking it below its neighbours), and
 // the ready popup's item limits stand apart from each other, and what the mascot says keeps its bubble's margin in a
-// window of any scale.
+// window of any scale and its lines about as long as each other.
 #include <regex>
 
 #include "data/DataMgr.h"
@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TextLines.h"
 #include "ui/TalkBox.h"
 #include "ui/popups/Pop_GraphicTuto.h"
 
@@ -147,6 +148,45 @@ TEST_F(TextRoomTest, WhatTheMascotSaysKeepsItsBubblesMarginInEveryWindow) {
         }
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// A sentence that the bubble wraps takes the fewest lines that it can, as even as they go: it never ends in a word
+// alone, or in Chinese and Japanese in a letter or two, under a full line. Phrases of Japanese stay whole, and so do
+// the line breaks of the texts.
+TEST_F(TextRoomTest, WhatTheMascotSaysEndsInNoLoneWord) {
+    struct Case {
+        int language;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {Language::Korean, "안녕 친구~ 타셀킨 세계에 온 걸 환영해!", {"안녕 친구~ 타셀킨 ", "세계에 온 걸 환영해!"}},
+        {Language::Korean, "이번엔 숫자가 5인 블록을 연결해볼까?", {"이번엔 숫자가 5인 ", "블록을 연결해볼까?"}},
+        {Language::Korean, "스피드, 아이템 월드가\n오픈되었습니다.", {"스피드, 아이템 월드가\n", "오픈되었습니다."}},
+        {Language::English,
+         "Now use the bombs to finish the picture!",
+         {"Now use the bombs ", "to finish the picture!"}},
+        {Language::English,
+         "Finish a coin's line before its number reaches 0, and the coin is yours!",
+         {"Finish a coin's line before ", "its number reaches 0, ", "and the coin is yours!"}},
+        {Language::Vietnamese, "Để mình giới thiệu về bom len nhé!", {"Để mình giới thiệu ", "về bom len nhé!"}},
+        {Language::TraditionalChinese,
+         "嗨，朋友！歡迎來到 Tasselkin 的世界！",
+         {"嗨，朋友！歡迎來到 ", "Tasselkin 的世界！"}},
+        {Language::TraditionalChinese, "現在就活用毛線炸彈完成這幅畫吧！", {"現在就活用毛線炸彈", "完成這幅畫吧！"}},
+        {Language::Japanese, "とぎれないようにつないでみよう！", {"とぎれないように", "つないでみよう！"}},
+        {Language::Japanese, "ラインワールドの数字は2から始まるよ！", {"ラインワールドの", "数字は2から始まるよ！"}},
+        {Language::Japanese,
+         "数字が0になる前にそのラインをつなげば、ハートコインを集められるよ！",
+         {"数字が0になる前にその", "ラインをつなげば、", "ハートコインを集められるよ！"}},
+    };
+    const Ref<TalkBox> box = TalkBox::Create(&Scenes::Root());
+    Label& speech = *box->node->Find("txtSpeech")->Get<Label>();
+    for (const Case& test : cases) {
+        DataMgr::ChangeLangauge(test.language, true);
+        box->SetTalk(test.text, false);
+        EXPECT_EQ(LinesOf(speech, test.text), test.lines) << test.text;
+    }
 }
 
 }  // namespace

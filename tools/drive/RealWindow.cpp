@@ -54,6 +54,18 @@ void RealWindow::Type(const std::string& text) {
     Send({"type", text});
 }
 
+// A chord's modifier is held around its key, as a hand holds it: one that xdotool sends all at once can reach the
+// window without its modifier.
+void RealWindow::Press(const std::string& keys) {
+    window.Present();
+    const size_t last = keys.rfind('+');
+    if (last == std::string::npos) return Send({"key", keys});
+    const std::string modifiers = keys.substr(0, last);
+    Send({"keydown", modifiers});
+    Send({"key", keys.substr(last + 1)});
+    Send({"keyup", modifiers});
+}
+
 void RealWindow::Send(std::vector<std::string> words) {
     words.insert(words.begin(), "xdotool");
     RunProgram(words);

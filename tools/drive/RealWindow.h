@@ -19,6 +19,7 @@ public:
     // These return once the window has got the events.
     void Mouse(TouchPhase phase, Vec2 canvasPoint);
     void Type(const std::string& text);
+    void Press(const std::string& keys);  // as xdotool names them, a chord's modifier first: "shift+Insert"
 
 private:
     void Send(std::vector<std::string> words);

@@ -182,6 +182,12 @@ void Session::Type(const std::string& text) {
     Step();
 }
 
+void Session::PressOnKeyboard(const std::string& keys) {
+    if (!window) throw Failure("the keyboard's own keys need --window");
+    window->Press(keys);
+    Step();
+}
+
 std::filesystem::path Session::Screenshot(const std::filesystem::path& file) const {
     const std::filesystem::path path =
         (options.shots.empty() ? std::filesystem::temp_directory_path() : options.shots) / file;

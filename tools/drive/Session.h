@@ -75,6 +75,9 @@ public:
     void Drag(Vec2 from, Vec2 to, int restFrames = 0);
     void Press(Key key);
     void Type(const std::string& text);
+    // Keys of the display's own keyboard, as xdotool names them ("shift+Insert"): only in a real window, since the
+    // window alone knows what a key means with its modifiers.
+    void PressOnKeyboard(const std::string& keys);
 
     // Returns where it wrote the picture.
     std::filesystem::path Screenshot(const std::filesystem::path& file) const;

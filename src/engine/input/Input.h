@@ -23,7 +23,7 @@ enum class Key {
     End,
     Tab,
     Space,
-    // With Control held: the usual editing commands.
+    // With Control held, or Shift with Insert and Delete: the usual editing commands.
     SelectAll,
     Copy,
     Cut,

@@ -177,6 +177,11 @@ std::vector<TextLayout::Phrase> FindPhrases(const std::string& text) {
     return phrases;
 }
 
+// Too short or too long a phrase, or one of other letters, breaks as Pango lets it.
+bool IsKeptWhole(std::u32string_view letters) {
+    return letters.size() >= 2 && letters.size() <= kLongestKeptPhrase && std::ranges::any_of(letters, IsKanaOrHan);
+}
+
 // Inserted as they are: a change would join neighbouring runs into one.
 void KeepWhole(PangoAttrList* list, size_t begin, size_t end) {
     PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
@@ -192,9 +197,7 @@ void KeepPhrases(PangoAttrList* list, const std::string& text, std::span<const T
     for (const auto& [begin, end, hold] : phrases) {
         const std::u32string letters = Unicode::Decode(std::string_view(text).substr(begin, end - begin));
         if (hold == TextLayout::Phrase::kWhole) {
-            if (letters.size() >= 2 && letters.size() <= kLongestKeptPhrase &&
-                std::ranges::any_of(letters, IsKanaOrHan))
-                KeepWhole(list, begin, end);
+            if (IsKeptWhole(letters)) KeepWhole(list, begin, end);
             continue;
         }
         if (hold != TextLayout::Phrase::kWords || language != "ja") continue;
@@ -343,6 +346,7 @@ TextLayout::TextLayout(const TextSpec& spec)
     SetText(layout.get(), spec, &phrases);
     BreakLines(spec, 0);
     if (!Fits(spec.box)) FitInto(spec);
+    if (spec.balance) Balance(spec);
 }
 
 float TextLayout::FontSize() const {
@@ -374,9 +378,42 @@ void TextLayout::FitInto(const TextSpec& spec) {
     overflows = !Fits(spec.box);
 }
 
+// A text that its box made wrap takes the narrowest width that keeps its number of lines, where no line ends far
+// shorter than the others: a sentence of two lines does not end in one word under a full line. Its paragraphs stay,
+// and it parts no phrase of Japanese and no word of Chinese that a short text keeps whole; where no narrower width
+// keeps them so, it fills its lines as before.
+void TextLayout::Balance(const TextSpec& spec) {
+    const int paragraphs = 1 + static_cast<int>(std::ranges::count(plain, '\n'));
+    const int count = LineCount();
+    if (!spec.wrap || spec.box.x <= 0 || overflows || !keepWords || count <= paragraphs) return;
+    // The even width lies between the widest line spread over all of them and the width that they were broken at.
+    constexpr int kHalvings = 7;
+    float wide = spec.box.x / unit;
+    float narrow = extent.x / static_cast<float>(count);
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = (wide + narrow) / 2;
+        BreakLines(spec, middle);
+        (LineCount() <= count && PartedPhrases() == 0 ? wide : narrow) = middle;
+    }
+    BreakLines(spec, wide);
+}
+
+int TextLayout::PartedPhrases() const {
+    int parted = 0;
+    for (int i = 1; i < LineCount(); ++i) {
+        const int start = pango_layout_get_line_readonly(layout.get(), i)->start_index;
+        parted += static_cast<int>(std::ranges::any_of(phrases, [&](const Phrase& phrase) {
+            return phrase.begin < start && start < phrase.end &&
+                   IsKeptWhole(
+                       Unicode::Decode(std::string_view(plain).substr(phrase.begin, phrase.end - phrase.begin)));
+        }));
+    }
+    return parted;
+}
+
 // Japanese and Chinese are set filling their lines. A paragraph keeps its phrases and words whole at a line's end only
 // while that leaves the line no more than a little short; a text of one or two lines, such as a title or a button's,
-// keeps them whole however short its first line.
+// and a balanced one, which evens its lines out instead, keep them whole however short a line.
 void TextLayout::BreakLines(const TextSpec& spec, float width) {
     const bool loosened =
         std::ranges::any_of(phrases, [](const Phrase& phrase) { return phrase.hold != Phrase::kWhole; });
@@ -384,7 +421,7 @@ void TextLayout::BreakLines(const TextSpec& spec, float width) {
     if (loosened && keepWords) SetText(layout.get(), spec, &phrases);
     SetLines(spec, width);
     constexpr int kLeastParagraph = 3;
-    if (!keepWords || width <= 0 || LineCount() < kLeastParagraph) return;
+    if (!keepWords || width <= 0 || LineCount() < kLeastParagraph || spec.balance) return;
     while (Loosen(width)) {
         SetText(layout.get(), spec, &phrases);
         SetLines(spec, width);

@@ -29,6 +29,7 @@ struct TextSpec {
     TextAlign align = TextAlign::Center;
     bool wrap = true;
     bool oneLineFirst = true;  // a text that would wrap tries one slightly smaller line first
+    bool balance = false;      // a text that wraps keeps its fewest lines as even as they go, as in a bubble
     bool markup = true;
 
     bool operator==(const TextSpec&) const = default;
@@ -124,6 +125,8 @@ private:
     };
 
     void FitInto(const TextSpec& spec);
+    void Balance(const TextSpec& spec);
+    int PartedPhrases() const;  // lines that begin inside a phrase that a short text keeps whole
     void BreakLines(const TextSpec& spec, float width);
     void SetLines(const TextSpec& spec, float width);
     bool Loosen(float width);

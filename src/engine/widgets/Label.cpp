@@ -43,6 +43,7 @@ void Label::Configure(Attributes& attributes) {
     attributes.Read("wrap", spec.wrap);
     attributes.Read("shrink", shrink);
     attributes.Read("oneLineFirst", spec.oneLineFirst);
+    attributes.Read("balance", spec.balance);
     attributes.Read("markup", spec.markup);
     attributes.Read("outline", outline);
     attributes.Read("outlineColor", outlineColor);
@@ -122,7 +123,17 @@ float Label::PreferredHeight(float width) {
 
 Vec2 Label::SnugSize(float widest) {
     const float width = std::min(PreferredWidth(), widest);
-    const Vec2 wrapped = NaturalSize(width);
+    Vec2 wrapped = NaturalSize(width);
+    // A balanced text is evened out anew in a box of its own width, on as many lines, and may come out narrower there:
+    // its box is one in which it fills the width, give or take what a box lets a line stand out.
+    constexpr int kMostNarrowings = 4;
+    constexpr float kSnug = 0.5f;
+    for (int i = 0; i < kMostNarrowings && spec.balance; ++i) {
+        const Vec2 laid = NaturalSize(wrapped.x);
+        if (laid.y != wrapped.y) break;
+        if (laid.x >= wrapped.x - kSnug) return wrapped;
+        wrapped = laid;
+    }
     if (NaturalSize(wrapped.x) == wrapped) return wrapped;
     // Where the width decides whether a phrase may break, as in Japanese, the lines break as they do at `width` only
     // down to some width between the two: the narrowest that a few halvings find.

@@ -2,7 +2,8 @@
 //
 // Attributes: text or key, fontSize, minFontSize, color, material, align (left, center, right), valign (top, middle,
 // bottom), outline (its width), outlineColor, lineSpacing, wrap, shrink, oneLineFirst (false: a text that would wrap
-// wraps at its size, where the one slightly smaller line would set it apart from its neighbours), markup.
+// wraps at its size, where the one slightly smaller line would set it apart from its neighbours), balance (true: a text
+// that wraps, as in a bubble, keeps its lines about as long as each other), markup.
 #pragma once
 
 #include <functional>

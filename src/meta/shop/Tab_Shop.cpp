@@ -233,7 +233,7 @@ void Tab_Shop::MarkSection() {
     const bool atEnd = scrollview->Content()->Position().y >= limit - 1;
     const bool goods = atEnd || basicShop->WorldRect().max.y >= line;
     gotoGoodsBtn->SetIsOnWithoutNotify(goods);
-    gotoSaleBtn->SetIsOnWithoutNotify(!goods && eventShop->WorldRect().min.y <= line);
+    gotoSaleBtn->SetIsOnWithoutNotify(!goods);
 }
 
 void Tab_Shop::MoveScroll(float y, float duration) {

@@ -35,7 +35,8 @@ private:
     void SettingDaily();
     void ShowRemainingTimes();
     void ScrollTo(Node* section);
-    // Lights the jump button of the section in view, or none between the two.
+    // Lights the jump button of the part of the shop in view: the supplies from their heading on, and above them the
+    // offers, with the sections that follow the offers, so that one is always lit.
     void MarkSection();
 
     Child<Button> btn_yan{this, "btn_yan"};

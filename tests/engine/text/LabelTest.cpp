@@ -2,9 +2,9 @@
 #include "engine/scene/TemplateParser.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
-#include "engine/text/Unicode.h"
 #include "engine/widgets/Label.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TextLines.h"
 
 namespace {
 
@@ -55,21 +55,6 @@ TEST_F(LabelTest, TakesASnugBoxAsWideAsItsWidestLine) {
     EXPECT_FLOAT_EQ(snug.y, 50);
     label->node->SetSize(snug);
     EXPECT_FALSE(label->Overflows());
-}
-
-// The text of each line, told apart by the height of the caret before each letter.
-std::vector<std::string> LinesOf(const TextLayout& layout, const std::string& text) {
-    std::vector<std::string> lines;
-    float top = 1;
-    size_t byte = 0;
-    for (const char32_t letter : Unicode::Decode(text)) {
-        if (const float caret = layout.CaretAt(static_cast<int>(byte)).max.y; std::exchange(top, caret) != caret) {
-            lines.emplace_back();
-        }
-        lines.back() += Unicode::Encode(letter);
-        byte += Unicode::Encode(letter).size();
-    }
-    return lines;
 }
 
 TEST_F(LabelTest, BreaksJapaneseAndChineseBetweenPhrasesAfterTryingOneSmallerLine) {

@@ -66,6 +66,8 @@ const Step pan("pan", [](Session& session, Arguments& arguments) {
 
 const Step type("type", [](Session& session, Arguments& arguments) { session.Type(arguments.Text()); });
 
+const Step keys("keys", [](Session& session, Arguments& arguments) { session.PressOnKeyboard(arguments.Text()); });
+
 const Step erase("erase", [](Session& session, Arguments& arguments) {
     for (int64_t left = arguments.Integer(); left > 0; --left) session.Press(Key::Backspace);
 });
