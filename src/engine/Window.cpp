@@ -517,6 +517,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_QUIT: Engine::Quit(); break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
         case SDL_SYSWMEVENT:
+            serverButtonPoint = X11::ButtonPoint(event, window);
             if (X11::StateChanged(event, window)) FollowManager();
             break;
         case SDL_KEYDOWN:
@@ -537,6 +538,7 @@ void Window::Handle(const SDL_Event& event) {
     }
 }
 
+// A press, a release and the wheel happen where the server says, when it has said so.
 void Window::HandleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
         const Vec2 at(event.motion.x, event.motion.y);
@@ -547,11 +549,14 @@ void Window::HandleMouse(const SDL_Event& event) {
             Input::Post(Input::FingerEvent{0, TouchPhase::Moved, ToCanvas(at)});
         }
     } else if (event.type == SDL_MOUSEWHEEL) {
-        Input::Post(Input::WheelEvent{ToCanvas(Vec2(event.wheel.mouseX, event.wheel.mouseY)), event.wheel.preciseY});
+        const Vec2 at =
+            std::exchange(serverButtonPoint, std::nullopt).value_or(Vec2(event.wheel.mouseX, event.wheel.mouseY));
+        Input::Post(Input::WheelEvent{ToCanvas(at), event.wheel.preciseY});
     } else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
                event.button.button == SDL_BUTTON_LEFT) {
         const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended;
-        Input::Post(Input::FingerEvent{0, phase, ToCanvas(Vec2(event.button.x, event.button.y))});
+        const Vec2 at = std::exchange(serverButtonPoint, std::nullopt).value_or(Vec2(event.button.x, event.button.y));
+        Input::Post(Input::FingerEvent{0, phase, ToCanvas(at)});
     }
 }
 
@@ -623,7 +628,11 @@ Vec2 Window::ToWindow(Vec2 canvasPoint) const {
 }
 
 Vec2i Window::ToDesktop(Vec2 canvasPoint) const {
+    return Corner() + Vec2i(glm::round(ToWindow(canvasPoint)));
+}
+
+Vec2i Window::Corner() const {
     Vec2i corner;
     SDL_GetWindowPosition(window, &corner.x, &corner.y);
-    return corner + Vec2i(glm::round(ToWindow(canvasPoint)));
+    return corner;
 }

@@ -44,6 +44,7 @@ public:
     bool Present();
 
     Vec2i ToDesktop(Vec2 canvasPoint) const;
+    Vec2i Corner() const;  // of the window's inside, on the desktop
 
     std::function<void()> onShown;                      // after each frame that Present has shown
     double ShownPixels() const { return shownPixels; }  // of the window, by the frame shown last
@@ -94,6 +95,9 @@ private:
     double shownPixels = 0;
     SoftwareThreads::Team rasterisers;
     bool heardInput = false;  // in this frame
-    Vec2i partsShownAt{0};    // the size of the window at its last swap, when it shows parts of itself
+    // Where the server said a button was pressed or let go, in the event that it sent last, for SDL's event of it:
+    // SDL makes that of the server's event alone, after any event of the pointer's coming into the window.
+    std::optional<Vec2> serverButtonPoint;
+    Vec2i partsShownAt{0};  // the size of the window at its last swap, when it shows parts of itself
     std::optional<Rect> textArea;
 };

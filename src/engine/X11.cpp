@@ -73,6 +73,15 @@ void HearEvents() {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
+std::optional<Vec2> ButtonPoint(const SDL_Event& event, SDL_Window* window) {
+    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return {};
+    const XEvent& told = event.syswm.msg->msg.x11.event;
+    if (told.type != ButtonPress && told.type != ButtonRelease) return {};
+    const std::optional<X11Window> x = Of(window);
+    if (!x || told.xbutton.window != x->window) return {};
+    return Vec2(static_cast<float>(told.xbutton.x), static_cast<float>(told.xbutton.y));
+}
+
 bool StateChanged(const SDL_Event& event, SDL_Window* window) {
     if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
     const XEvent& told = event.syswm.msg->msg.x11.event;

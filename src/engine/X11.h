@@ -27,6 +27,10 @@ bool Unmanaged(SDL_Window* window);
 
 // From now on the server's events come to the program too, as SDL_SYSWMEVENT, beside what SDL makes of them.
 void HearEvents();
+// Where in the window the pointer was at the button press or release, the wheel's too, that the event tells of. SDL
+// gives its own event for it the place of the last motion that the window heard, which is not where the pointer is
+// once the window has moved under a pointer that lies still, nor for a press sent to the window alone.
+std::optional<Vec2> ButtonPoint(const SDL_Event& event, SDL_Window* window);
 // Whether the event says that the window's state, which its window manager keeps (full screen, maximised), changed.
 bool StateChanged(const SDL_Event& event, SDL_Window* window);
 // Whether the window manager shows the window full screen, as that state says now. A window manager may take it full

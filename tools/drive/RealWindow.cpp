@@ -49,6 +49,23 @@ void RealWindow::Mouse(TouchPhase phase, Vec2 canvasPoint) {
     if (phase != TouchPhase::Moved) Send({phase == TouchPhase::Began ? "mousedown" : "mouseup", "1"});
 }
 
+// A window manager may place the window's frame where it is told, the inside lying beside it by the frame's width, so
+// the move is told again by what it missed.
+void RealWindow::MoveUnder(Vec2 canvasPoint) {
+    Vec2i frame = window.Corner();
+    for (int moves = 0; moves < 3 && window.ToDesktop(canvasPoint) != *pointer; ++moves) {
+        const Vec2i from = window.Corner();
+        frame += *pointer - window.ToDesktop(canvasPoint);
+        RunProgram({"xdotool", "search", "--onlyvisible", "--name", "^Tasselkin$", "windowmove", "%1",
+                    std::to_string(frame.x), std::to_string(frame.y)});
+        for (int polls = 0; window.Corner() == from && polls < kMostPolls; ++polls) {
+            window.PollEvents();
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+    if (window.ToDesktop(canvasPoint) != *pointer) throw Failure("the window did not come to lie under the pointer");
+}
+
 void RealWindow::Type(const std::string& text) {
     window.Present();  // this is where the window starts to take text
     Send({"type", text});

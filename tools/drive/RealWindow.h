@@ -20,6 +20,8 @@ public:
     void Mouse(TouchPhase phase, Vec2 canvasPoint);
     void Type(const std::string& text);
     void Press(const std::string& keys);  // as xdotool names them, a chord's modifier first: "shift+Insert"
+    // The window manager moves the window, and the pointer lies still, until the point lies under the pointer.
+    void MoveUnder(Vec2 canvasPoint);
 
 private:
     void Send(std::vector<std::string> words);

@@ -172,6 +172,12 @@ void Session::Press(Key key) {
     }
 }
 
+void Session::MoveWindowUnder(Vec2 point) {
+    if (!window) throw Failure("only a real window moves under the pointer");
+    window->MoveUnder(point);
+    Step();
+}
+
 void Session::Type(const std::string& text) {
     WaitUntil("a text field to be edited", [] { return Input::TextInputArea().has_value(); });
     if (window) {

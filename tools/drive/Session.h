@@ -78,6 +78,8 @@ public:
     // Keys of the display's own keyboard, as xdotool names them ("shift+Insert"): only in a real window, since the
     // window alone knows what a key means with its modifiers.
     void PressOnKeyboard(const std::string& keys);
+    // In the real window only: the window moves under the pointer, which lies still, until the point lies under it.
+    void MoveWindowUnder(Vec2 point);
 
     // Returns where it wrote the picture.
     std::filesystem::path Screenshot(const std::filesystem::path& file) const;

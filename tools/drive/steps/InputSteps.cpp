@@ -36,6 +36,16 @@ const Step tapThrough("tap-through", [](Session& session, Arguments& arguments) 
     session.WaitUntil(path + " to be gone", [&] { return !FindVisible(path); }, 1);
 });
 
+// The pointer comes to rest over the node, and presses nothing.
+const Step hover("hover", [](Session& session, Arguments& arguments) {
+    session.Finger(TouchPhase::Moved, session.Reach(arguments.Word()));
+});
+
+// The window manager moves the real window under the pointer, which lies still, until the node's middle lies under it.
+const Step moveUnder("move-under", [](Session& session, Arguments& arguments) {
+    session.MoveWindowUnder(MiddleOf(session, arguments));
+});
+
 const Step hold("hold", [](Session& session, Arguments& arguments) {
     const Vec2 point = session.Reach(arguments.Word());
     session.Finger(TouchPhase::Began, point);
