@@ -538,8 +538,12 @@ void Window::Handle(const SDL_Event& event) {
     }
 }
 
-// A press, a release and the wheel happen where the server says, when it has said so.
+// A press, a release and the wheel happen where the server says, when it has said so. What it said belongs to the one
+// event that SDL makes of it, of whichever button.
 void Window::HandleMouse(const SDL_Event& event) {
+    const bool buttonEvent =
+        event.type == SDL_MOUSEWHEEL || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+    const std::optional<Vec2> told = buttonEvent ? std::exchange(serverButtonPoint, std::nullopt) : std::nullopt;
     if (event.type == SDL_MOUSEMOTION) {
         const Vec2 at(event.motion.x, event.motion.y);
         if (event.motion.state & (SDL_BUTTON_RMASK | SDL_BUTTON_MMASK)) {
@@ -549,13 +553,12 @@ void Window::HandleMouse(const SDL_Event& event) {
             Input::Post(Input::FingerEvent{0, TouchPhase::Moved, ToCanvas(at)});
         }
     } else if (event.type == SDL_MOUSEWHEEL) {
-        const Vec2 at =
-            std::exchange(serverButtonPoint, std::nullopt).value_or(Vec2(event.wheel.mouseX, event.wheel.mouseY));
+        const Vec2 at = told.value_or(Vec2(event.wheel.mouseX, event.wheel.mouseY));
         Input::Post(Input::WheelEvent{ToCanvas(at), event.wheel.preciseY});
     } else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
                event.button.button == SDL_BUTTON_LEFT) {
         const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended;
-        const Vec2 at = std::exchange(serverButtonPoint, std::nullopt).value_or(Vec2(event.button.x, event.button.y));
+        const Vec2 at = told.value_or(Vec2(event.button.x, event.button.y));
         Input::Post(Input::FingerEvent{0, phase, ToCanvas(at)});
     }
 }
