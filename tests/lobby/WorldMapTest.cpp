@@ -6,6 +6,7 @@
 #include "lobby/map/WorldProgress.h"
 #include "lobby/map/WorldmapCharacter.h"
 #include "lobby/map/WorldmapScroll.h"
+#include "lobby/tutorial/LobbyTutorial.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
 #include "tools/drive/Finder.h"
@@ -90,6 +91,8 @@ TEST_F(WorldMapTest, TheYarnGoesAsSoonAsADragTakesAPartOfItAwayAndASnapBringsItB
 }
 
 // Of a new player's lessons only the line world's first brings the yarn into view, so it alone is waited for.
+// The lobby hides the yarn as it sets out to play the first lesson, which presents it; a rebuild of the map keeps it
+// hidden meanwhile. Without that lesson to come, the yarn stands there.
 TEST_F(WorldMapTest, ANewPlayersYarnWaitsOnlyForTheLineWorldsFirstLesson) {
     Play("lobby\nrun 1");
     ASSERT_LT(WorldProgress::Cleared(), 0);
@@ -101,6 +104,8 @@ TEST_F(WorldMapTest, ANewPlayersYarnWaitsOnlyForTheLineWorldsFirstLesson) {
         SCOPED_TRACE(lessonDone);
         UserInfo::tutorialModule.SetTutorial(lessonDone ? int64_t{1} << static_cast<int>(TutorialType::LineWorld_0)
                                                         : 0);
+        drive::FindVisible("lobbyTutorial")->Get<LobbyTutorial>()->LobbyTutorialCheck(LobbyTutorial::StageMode::WoolMode,
+                                                                                     true);
         Map().SetContents(false);
         Play("run 1");
         EXPECT_EQ(revealed(), lessonDone);

@@ -70,9 +70,6 @@ void WorldmapScroll::PlacePlayer() {
     playerYarn->SetCompany({});
     playerYarn->SetCharacter(UserInfo::delegateYarn.id());
     playerYarn->SetActive(true);
-    if (WorldProgress::Cleared() < 0 && !UserInfo::tutorialModule.IsTutoEnd(TutorialType::LineWorld_0)) {
-        playerYarn->SetRevealed(false);
-    }
 }
 
 void WorldmapScroll::FinishRebuild() {
