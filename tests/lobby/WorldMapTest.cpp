@@ -104,11 +104,32 @@ TEST_F(WorldMapTest, ANewPlayersYarnWaitsOnlyForTheLineWorldsFirstLesson) {
         SCOPED_TRACE(lessonDone);
         UserInfo::tutorialModule.SetTutorial(lessonDone ? int64_t{1} << static_cast<int>(TutorialType::LineWorld_0)
                                                         : 0);
-        drive::FindVisible("lobbyTutorial")->Get<LobbyTutorial>()->LobbyTutorialCheck(LobbyTutorial::StageMode::WoolMode,
-                                                                                     true);
+        drive::FindVisible("lobbyTutorial")
+            ->Get<LobbyTutorial>()
+            ->LobbyTutorialCheck(LobbyTutorial::StageMode::WoolMode, true);
         Map().SetContents(false);
         Play("run 1");
         EXPECT_EQ(revealed(), lessonDone);
+    }
+}
+
+// Wherever the player's yarn stands, the figure at the top of its hop leaves the numbers of the other stages clear: in
+// the map's units, and so in a window of any size, however still the hop's top may seem there.
+TEST_F(WorldMapTest, TheYarnHopsClearOfTheOtherStagesNumbers) {
+    EnterSpeedWorld(0, 3);
+    for (int stage = 0; stage < Define::kStagesPerChapter; ++stage) {
+        UserInfo::ClearedSpeedStage = stage;
+        Map().SetContents(true);
+        Play("run 1");
+        for (const Rect& picture : Map().playerYarn->yarn->FigureReach()) {
+            for (const QFSceneButton* button : Map().FindGroup(0)->qfSceneButtons) {
+                const std::optional<Rect> number = button->NumberReach();
+                const Rect shared = number ? number->Intersection(picture) : Rect();
+                EXPECT_TRUE(shared.Width() <= 2 || shared.Height() <= 2)
+                    << "on stage " << stage + 1 << ", over " << button->node->name << ": " << shared.Width() << " x "
+                    << shared.Height();
+            }
+        }
     }
 }
 
