@@ -113,24 +113,36 @@ TEST_F(WorldMapTest, ANewPlayersYarnWaitsOnlyForTheLineWorldsFirstLesson) {
     }
 }
 
-// Wherever the player's yarn stands, the figure at the top of its hop leaves the numbers of the other stages clear: in
-// the map's units, and so in a window of any size, however still the hop's top may seem there.
-TEST_F(WorldMapTest, TheYarnHopsClearOfTheOtherStagesNumbers) {
+// Wherever a yarn stands, the player's on its stage or a friend's beside one, the figure at the top of its hop leaves
+// the stages' numbers clear: in the map's units, and so in a window of any size, however still the hop's top may seem.
+TEST_F(WorldMapTest, TheYarnsHopClearOfTheStagesNumbers) {
     EnterSpeedWorld(0, 3);
-    for (int stage = 0; stage < Define::kStagesPerChapter; ++stage) {
-        UserInfo::ClearedSpeedStage = stage;
-        Map().SetContents(true);
-        Play("run 1");
-        for (const Rect& picture : Map().playerYarn->yarn->FigureReach()) {
+    const auto expectClear = [](const WorldmapCharacter& yarn, int stage) {
+        for (const Rect& picture : yarn.yarn->FigureReach()) {
             for (const QFSceneButton* button : Map().FindGroup(0)->qfSceneButtons) {
                 const std::optional<Rect> number = button->NumberReach();
                 const Rect shared = number ? number->Intersection(picture) : Rect();
                 EXPECT_TRUE(shared.Width() <= 2 || shared.Height() <= 2)
-                    << "on stage " << stage + 1 << ", over " << button->node->name << ": " << shared.Width() << " x "
-                    << shared.Height();
+                    << yarn.node->name << " on stage " << stage + 1 << ", over " << button->node->name << ": "
+                    << shared.Width() << " x " << shared.Height();
             }
         }
+    };
+    int friendsSeen = 0;
+    for (int stage = 0; stage < Define::kStagesPerChapter; ++stage) {
+        UserInfo::ClearedSpeedStage = stage;
+        UserInfo::friendDatas = {{.uuid = "purl", .nickname = "Purl", .yarnId = 110000, .topStageId = stage - 1}};
+        Map().SetContents(true);
+        Play("run 1");
+        expectClear(*Map().playerYarn, stage);
+        for (const auto& child : Map().characters->Children()) {
+            const auto* yarn = child->Get<WorldmapCharacter>();
+            if (!yarn || !child->ActiveSelf() || yarn == Map().playerYarn.Get()) continue;
+            expectClear(*yarn, stage - 1);
+            ++friendsSeen;
+        }
     }
+    EXPECT_EQ(friendsSeen, Define::kStagesPerChapter - 1);
 }
 
 TEST_F(WorldMapTest, TheQueueAlwaysGivesTheTouchesBack) {

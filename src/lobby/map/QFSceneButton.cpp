@@ -36,7 +36,7 @@ std::optional<Rect> QFSceneButton::NumberReach() const {
     if (!txtIdx || !txtIdx->Enabled() || !txtIdx->node->ActiveInHierarchy()) return std::nullopt;
     const Vec2 pivot = rectBg->WorldPosition();
     const float growth = std::max(tweener->from.x, tweener->to.x) / rectBg->Scale().x;
-    const Rect shown = txtIdx->node->WorldRect();
+    const Rect shown = txtIdx->node->ToWorld().Bounds(txtIdx->InkRect());
     return Rect{pivot + (shown.min - pivot) * growth, pivot + (shown.max - pivot) * growth};
 }
 
