@@ -545,21 +545,22 @@ void Window::HandleMouse(const SDL_Event& event) {
         event.type == SDL_MOUSEWHEEL || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
     const std::optional<Vec2> told = buttonEvent ? std::exchange(serverButtonPoint, std::nullopt) : std::nullopt;
     if (event.type == SDL_MOUSEMOTION) {
-        const Vec2 at(event.motion.x, event.motion.y);
+        const Vec2 at = PointerToCanvas(Vec2(event.motion.x, event.motion.y));
         if (event.motion.state & (SDL_BUTTON_RMASK | SDL_BUTTON_MMASK)) {
-            Input::Post(Input::PanEvent{ToCanvas(at),
-                                        ToCanvas(at) - ToCanvas(at - Vec2(event.motion.xrel, event.motion.yrel))});
+            const Vec2 from =
+                PointerToCanvas(Vec2(event.motion.x - event.motion.xrel, event.motion.y - event.motion.yrel));
+            Input::Post(Input::PanEvent{at, at - from});
         } else {
-            Input::Post(Input::FingerEvent{0, TouchPhase::Moved, ToCanvas(at)});
+            Input::Post(Input::FingerEvent{0, TouchPhase::Moved, at});
         }
     } else if (event.type == SDL_MOUSEWHEEL) {
         const Vec2 at = told.value_or(Vec2(event.wheel.mouseX, event.wheel.mouseY));
-        Input::Post(Input::WheelEvent{ToCanvas(at), event.wheel.preciseY});
+        Input::Post(Input::WheelEvent{PointerToCanvas(at), event.wheel.preciseY});
     } else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
                event.button.button == SDL_BUTTON_LEFT) {
         const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended;
         const Vec2 at = told.value_or(Vec2(event.button.x, event.button.y));
-        Input::Post(Input::FingerEvent{0, phase, ToCanvas(at)});
+        Input::Post(Input::FingerEvent{0, phase, PointerToCanvas(at)});
     }
 }
 
@@ -619,19 +620,20 @@ Vec2 Window::Points() const {
     return Vec2(pixels) * Vec2(points) / Vec2(drawable);
 }
 
-// The canvas is centred in the window, whose y points down.
+Vec2 Window::PointerToCanvas(Vec2 pointer) const {
+    return WindowPlace::PointerToCanvas(Vec2i(pointer), Points());
+}
+
 Vec2 Window::ToCanvas(Vec2 windowPoint) const {
-    const Vec2 fit = Points() / Screen::kCanvasSize;
-    return (windowPoint - Points() * 0.5f) * Vec2(1, -1) / std::min(fit.x, fit.y);
+    return WindowPlace::ToCanvas(windowPoint, Points());
 }
 
 Vec2 Window::ToWindow(Vec2 canvasPoint) const {
-    const Vec2 fit = Points() / Screen::kCanvasSize;
-    return canvasPoint * std::min(fit.x, fit.y) * Vec2(1, -1) + Points() * 0.5f;
+    return WindowPlace::ToWindow(canvasPoint, Points());
 }
 
 Vec2i Window::ToDesktop(Vec2 canvasPoint) const {
-    return Corner() + Vec2i(glm::round(ToWindow(canvasPoint)));
+    return Corner() + WindowPlace::PointerOver(canvasPoint, Points());
 }
 
 Vec2i Window::Corner() const {

@@ -43,6 +43,7 @@ public:
     bool PollEvents();
     bool Present();
 
+    // Where the pointer stands on the desktop to press that point of the canvas.
     Vec2i ToDesktop(Vec2 canvasPoint) const;
     Vec2i Corner() const;  // of the window's inside, on the desktop
 
@@ -67,6 +68,7 @@ private:
 
     Vec2i CurrentPixels() const;  // asks the windowing system
     Vec2 Points() const;
+    Vec2 PointerToCanvas(Vec2 pointer) const;  // the window's point that the pointer stands on
     Vec2 ToCanvas(Vec2 windowPoint) const;
     Vec2 ToWindow(Vec2 canvasPoint) const;
 

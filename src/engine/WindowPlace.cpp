@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/input/Screen.h"
+
 namespace WindowPlace {
 
 namespace {
@@ -44,6 +46,24 @@ Rect Fit(const Rect& outer, const Rect& workArea, Vec2 frame, Vec2 smallest) {
     // Where it is larger than the work area still, its top left corner stays inside, with the title bar.
     const Vec2 corner = glm::max(workArea.min, glm::min(outer.min, workArea.max - size));
     return {corner, corner + size};
+}
+
+Vec2 ToCanvas(Vec2 windowPoint, Vec2 points) {
+    const Vec2 fit = points / Screen::kCanvasSize;
+    return (windowPoint - points * 0.5f) * Vec2(1, -1) / std::min(fit.x, fit.y);
+}
+
+Vec2 ToWindow(Vec2 canvasPoint, Vec2 points) {
+    const Vec2 fit = points / Screen::kCanvasSize;
+    return canvasPoint * std::min(fit.x, fit.y) * Vec2(1, -1) + points * 0.5f;
+}
+
+Vec2 PointerToCanvas(Vec2i pointer, Vec2 points) {
+    return ToCanvas(Vec2(pointer) + 0.5f, points);
+}
+
+Vec2i PointerOver(Vec2 canvasPoint, Vec2 points) {
+    return Vec2i(glm::floor(ToWindow(canvasPoint, points)));
 }
 
 }  // namespace WindowPlace

@@ -1,5 +1,6 @@
 // Where the window opens on a display: the size of a first window, and a kept place fitted into a display as it is
-// now. Rectangles are in the display's coordinates, the work area being what its panels and docks leave free.
+// now. Rectangles are in the display's coordinates, the work area being what its panels and docks leave free. And where
+// the canvas lies in a window of `points`, its size in the units of its events.
 #pragma once
 
 #include <string_view>
@@ -23,5 +24,14 @@ float DesktopScale(std::string_view gdkScale, std::string_view xftDpi);
 // be, its inside (the window less `frame`, the sum of its borders) shrunk by one factor until it can, never below
 // `smallest`.
 Rect Fit(const Rect& outer, const Rect& workArea, Vec2 frame, Vec2 smallest);
+
+// The canvas is shown whole in the middle of the window, whose y points down.
+Vec2 ToCanvas(Vec2 windowPoint, Vec2 points);
+Vec2 ToWindow(Vec2 canvasPoint, Vec2 points);
+
+// The pointer stands on a whole point of the window and means the middle of its square; to press a point of the
+// canvas, it stands on the square that holds it.
+Vec2 PointerToCanvas(Vec2i pointer, Vec2 points);
+Vec2i PointerOver(Vec2 canvasPoint, Vec2 points);
 
 }  // namespace WindowPlace

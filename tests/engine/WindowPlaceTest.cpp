@@ -76,4 +76,28 @@ TEST(WindowPlaceTest, AKeptPlaceIsMovedIntoTheWorkAreaAndShrunkOnlyWhereItMustBe
     }
 }
 
+// The driver puts the pointer where a player would, and the game reads a press where the pointer stands: on the square
+// of the window's point that holds the aimed point, at its middle. Where the squares of the window are those of the
+// canvas, the middle of a cell of a board or a canvas, which lies on half units, is read just there.
+TEST(WindowPlaceTest, APressIsReadOnTheSquareOfThePointThatItAimsAt) {
+    for (const Vec2 points : {Vec2(576, 1024), Vec2(546, 972), Vec2(421, 749), Vec2(216, 384), Vec2(260, 1040),
+                              Vec2(1366, 749), Vec2(1093, 1944)}) {
+        const float unitsPerPoint = 1 / std::min(points.x / 576, points.y / 1024);
+        for (float x = -288; x <= 288; x += 7.25f) {
+            for (float y = -512; y <= 512; y += 5.5f) {
+                const Vec2 aim(x, y);
+                const Vec2i pointer = WindowPlace::PointerOver(aim, points);
+                const Vec2 read = WindowPlace::PointerToCanvas(pointer, points);
+                const Vec2i square(glm::floor(WindowPlace::ToWindow(read, points)));
+                ASSERT_EQ(square, pointer) << points.x << "x" << points.y << " at " << x << ", " << y;
+                ASSERT_LE(glm::length(read - aim), unitsPerPoint * 0.71f) << points.x << "x" << points.y;
+            }
+        }
+    }
+    const Vec2 canvasSize(576, 1024);
+    for (const Vec2 middle : {Vec2(20.5f, -7.5f), Vec2(-0.5f, 0.5f), Vec2(287.5f, -511.5f)}) {
+        EXPECT_EQ(WindowPlace::PointerToCanvas(WindowPlace::PointerOver(middle, canvasSize), canvasSize), middle);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "lobby/map/WorldProgress.h"
 #include "lobby/map/WorldmapCharacter.h"
 #include "lobby/map/WorldmapScroll.h"
+#include "lobby/tutorial/LobbyTutorial.h"
 #include "state/UserInfo.h"
 #include "tests/support/ClientTest.h"
 #include "tools/drive/Finder.h"
@@ -90,6 +91,8 @@ TEST_F(WorldMapTest, TheYarnGoesAsSoonAsADragTakesAPartOfItAwayAndASnapBringsItB
 }
 
 // Of a new player's lessons only the line world's first brings the yarn into view, so it alone is waited for.
+// The lobby hides the yarn as it sets out to play the first lesson, which presents it; a rebuild of the map keeps it
+// hidden meanwhile. Without that lesson to come, the yarn stands there.
 TEST_F(WorldMapTest, ANewPlayersYarnWaitsOnlyForTheLineWorldsFirstLesson) {
     Play("lobby\nrun 1");
     ASSERT_LT(WorldProgress::Cleared(), 0);
@@ -101,10 +104,45 @@ TEST_F(WorldMapTest, ANewPlayersYarnWaitsOnlyForTheLineWorldsFirstLesson) {
         SCOPED_TRACE(lessonDone);
         UserInfo::tutorialModule.SetTutorial(lessonDone ? int64_t{1} << static_cast<int>(TutorialType::LineWorld_0)
                                                         : 0);
+        drive::FindVisible("lobbyTutorial")
+            ->Get<LobbyTutorial>()
+            ->LobbyTutorialCheck(LobbyTutorial::StageMode::WoolMode, true);
         Map().SetContents(false);
         Play("run 1");
         EXPECT_EQ(revealed(), lessonDone);
     }
+}
+
+// Wherever a yarn stands, the player's on its stage or a friend's beside one, the figure at the top of its hop leaves
+// the stages' numbers clear: in the map's units, and so in a window of any size, however still the hop's top may seem.
+TEST_F(WorldMapTest, TheYarnsHopClearOfTheStagesNumbers) {
+    EnterSpeedWorld(0, 3);
+    const auto expectClear = [](const WorldmapCharacter& yarn, int stage) {
+        for (const Rect& picture : yarn.yarn->FigureReach()) {
+            for (const QFSceneButton* button : Map().FindGroup(0)->qfSceneButtons) {
+                const std::optional<Rect> number = button->NumberReach();
+                const Rect shared = number ? number->Intersection(picture) : Rect();
+                EXPECT_TRUE(shared.Width() <= 2 || shared.Height() <= 2)
+                    << yarn.node->name << " on stage " << stage + 1 << ", over " << button->node->name << ": "
+                    << shared.Width() << " x " << shared.Height();
+            }
+        }
+    };
+    int friendsSeen = 0;
+    for (int stage = 0; stage < Define::kStagesPerChapter; ++stage) {
+        UserInfo::ClearedSpeedStage = stage;
+        UserInfo::friendDatas = {{.uuid = "purl", .nickname = "Purl", .yarnId = 110000, .topStageId = stage - 1}};
+        Map().SetContents(true);
+        Play("run 1");
+        expectClear(*Map().playerYarn, stage);
+        for (const auto& child : Map().characters->Children()) {
+            const auto* yarn = child->Get<WorldmapCharacter>();
+            if (!yarn || !child->ActiveSelf() || yarn == Map().playerYarn.Get()) continue;
+            expectClear(*yarn, stage - 1);
+            ++friendsSeen;
+        }
+    }
+    EXPECT_EQ(friendsSeen, Define::kStagesPerChapter - 1);
 }
 
 TEST_F(WorldMapTest, TheQueueAlwaysGivesTheTouchesBack) {

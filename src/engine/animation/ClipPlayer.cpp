@@ -1,5 +1,8 @@
 #include "engine/animation/ClipPlayer.h"
 
+#include <algorithm>
+
+#include "engine/animation/Clip.h"
 #include "engine/animation/Pose.h"
 #include "engine/scene/Attributes.h"
 #include "engine/time/Time.h"
@@ -26,6 +29,20 @@ bool ClipPlayer::Has(std::string_view clipName) const {
 
 std::string_view ClipPlayer::Current() const {
     return clip ? std::string_view(clip->name) : std::string_view();
+}
+
+float ClipPlayer::HighestRise(std::string_view clipName, std::string_view nodePath) const {
+    constexpr float kSamplesPerSecond = 240;  // an eased key may overshoot between keys
+    const Clip* found = clips->FindClip(clipName);
+    float highest = 0;
+    for (const Clip::Track& track : found ? found->tracks : std::vector<Clip::Track>{}) {
+        const Channel& channel = clips->channels.at(track.channel);
+        if (channel.nodePath != nodePath || channel.property != Channel::Property::Y) continue;
+        for (float at = 0; at <= track.keys.EndTime() + 1 / kSamplesPerSecond; at += 1 / kSamplesPerSecond) {
+            highest = std::max(highest, track.keys.At(at).x);
+        }
+    }
+    return highest;
 }
 
 float ClipPlayer::NormalizedTime() const {

@@ -26,6 +26,8 @@ public:
     std::string_view Current() const;  // empty when there is none; a finished clip stays current
     bool IsLooping() const { return clip && looping; }
     float NormalizedTime() const;  // 0..1 through the clip; 1 when it has finished or there is none
+    // The most that the clip lifts the node of that path above its rest, in its parent's units; 0 where it does not.
+    float HighestRise(std::string_view clipName, std::string_view nodePath) const;
 
     // Moves the clip on at once, raising what lies on the way.
     void Advance(float seconds);

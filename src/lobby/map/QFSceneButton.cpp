@@ -32,6 +32,14 @@ void QFSceneButton::SetSpButton(int chapter, int sceneIdx, Sprite ground, Sprite
     imgBubble->SetNativeSize();
 }
 
+std::optional<Rect> QFSceneButton::NumberReach() const {
+    if (!txtIdx || !txtIdx->Enabled() || !txtIdx->node->ActiveInHierarchy()) return std::nullopt;
+    const Vec2 pivot = rectBg->WorldPosition();
+    const float growth = std::max(tweener->from.x, tweener->to.x) / rectBg->Scale().x;
+    const Rect shown = txtIdx->node->ToWorld().Bounds(txtIdx->InkRect());
+    return Rect{pivot + (shown.min - pivot) * growth, pivot + (shown.max - pivot) * growth};
+}
+
 void QFSceneButton::Assign(int chapter, int sceneIdx, Sprite ground, int stageGap, OnStageButtonClick callback) {
     chapterIdx = chapter;
     stageIdx = sceneIdx;

@@ -27,6 +27,9 @@ public:
     void SetPos(Vec2 position) { node->SetPosition(position); }
     void SetWorldPos(Vec2 position) { node->SetWorldPosition(position); }
     void SpriteClear() { imgGround->SetSprite(Sprite()); }
+    // Where a stage's number is inked at the largest of the pulse of the stage to play next, in world space; none on a
+    // special stage.
+    std::optional<Rect> NumberReach() const;
 
 private:
     void OnLoad() override;

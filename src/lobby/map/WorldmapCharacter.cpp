@@ -29,6 +29,7 @@ void WorldmapCharacter::SetCharacter(int yarnId) {
     yarn->SetScale(1 / standing);
     yarn->skeleton->SetScale(kFigureScale * standing);
     yarn->SetBubble(YarnAvatar::NONE, "");
+    if (!isRevealed) SetRevealed(false);
 }
 
 void WorldmapCharacter::SetCharacter(const FriendData& data) {
@@ -48,5 +49,6 @@ void WorldmapCharacter::SetCompany(std::vector<FriendData> friends) {
 }
 
 void WorldmapCharacter::SetRevealed(bool revealed) {
-    yarn->skeleton->SetTint(revealed ? Color::White() : Color::Clear());
+    isRevealed = revealed;
+    if (yarn) yarn->skeleton->SetTint(revealed ? Color::White() : Color::Clear());
 }

@@ -15,12 +15,13 @@ public:
     void SetCharacter(int yarnId);
     void SetCharacter(const FriendData& data);
     void SetCompany(std::vector<FriendData> friends);
-    // A new player's yarn is transparent until a tutorial presents it.
+    // A new player's yarn is transparent until a tutorial presents it; a new figure keeps what the last one was.
     void SetRevealed(bool revealed);
 
 private:
     void OnLoad() override;
 
+    bool isRevealed = true;
     Child<Node> stand{this, "stand"};
     Child<Button> btnFigure{this, "btnFigure"};  // a friend's only: the player's yarn lets taps through to the stages
 };

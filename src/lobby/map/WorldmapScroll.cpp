@@ -21,6 +21,15 @@ namespace {
 constexpr float kSnapSeconds = 1;
 constexpr float kAnimationInterval = 0.5f;
 constexpr float kLongestRun = 20;  // seconds, for all the animations of a queue together
+constexpr float kMostAside = 36;   // in the map's units: the player's yarn still stands on its stage's rim
+constexpr float kNumberRoom = 2;   // between the figure and a number that it stands aside from
+
+// More than an edge that letters may share with their neighbours.
+bool Meet(const Rect& picture, const Rect& number) {
+    constexpr float kEdge = 2;
+    const Rect shared = picture.Intersection(number);
+    return shared.Width() > kEdge && shared.Height() > kEdge;
+}
 
 }  // namespace
 
@@ -70,16 +79,41 @@ void WorldmapScroll::PlacePlayer() {
     playerYarn->SetCompany({});
     playerYarn->SetCharacter(UserInfo::delegateYarn.id());
     playerYarn->SetActive(true);
-    if (WorldProgress::Cleared() < 0 && !UserInfo::tutorialModule.IsTutoEnd(TutorialType::LineWorld_0)) {
-        playerYarn->SetRevealed(false);
-    }
 }
 
 void WorldmapScroll::FinishRebuild() {
+    StandPlayerClear();
     if (UserInfo::ChapterInfoSetting()) Enqueue(SnapCoroutine(playerYarn->node, kSnapSeconds));
     CheckYarnPos();
     mainCoroutine.Cancel();
     mainCoroutine = Start(DequeueCoroutines(kAnimationInterval));
+}
+
+// The player's yarn stands on its stage, but where the path climbs so steeply that the figure, at the top of its hop,
+// would reach the number of another stage, it stands aside from that number on its own stage's rim.
+void WorldmapScroll::StandPlayerClear() {
+    const int stage = WorldProgress::PlayerStage();
+    playerYarn->node->SetPosition(StagePosition(stage));
+    const MapGroup* group = FindGroup(stage / Define::kStagesPerChapter);
+    if (!group || !playerYarn->yarn) return;
+    std::vector<Rect> numbers;
+    for (const QFSceneButton* button : group->qfSceneButtons) {
+        const std::optional<Rect> number = button->NumberReach();
+        if (number && button != group->qfSceneButtons[stage % Define::kStagesPerChapter]) numbers.push_back(*number);
+    }
+    const std::vector<Rect> figure = playerYarn->yarn->FigureReach();
+    const float feet = playerYarn->node->WorldPosition().x;
+    const float scale = glm::length(playerYarn->node->ToWorld().x);
+    float aside = 0;
+    for (const Rect& picture : figure) {
+        for (const Rect& number : numbers) {
+            if (!Meet(picture, number)) continue;
+            const float way = number.Center().x > feet ? number.min.x - picture.max.x - kNumberRoom
+                                                       : number.max.x - picture.min.x + kNumberRoom;
+            if (std::abs(way) > std::abs(aside)) aside = std::clamp(way, -kMostAside * scale, kMostAside * scale);
+        }
+    }
+    playerYarn->node->SetWorldPosition(playerYarn->node->WorldPosition() + Vec2(aside, 0));
 }
 
 MapGroup* WorldmapScroll::FindGroup(int chapter) const {

@@ -59,6 +59,7 @@ private:
 
     void StartListAt(int chapter);
     void PlacePlayer();
+    void StandPlayerClear();
     void FinishRebuild();
     Vec2 StagePosition(int stage) const;
     float ViewHeight() const { return scrollView->Viewport()->Size().y; }

@@ -34,6 +34,10 @@ constexpr Lesson kLessons[] = {
     {StageMode::WoolMode, TutorialType::LineWorld_2, 1},     {StageMode::WoolMode, TutorialType::LineWorld_3, 19},
 };
 
+int ClearedStage() {
+    return UserInfo::StageModeReturn(UserInfo::ClearedSpeedStage, UserInfo::CleardItemStage, UserInfo::CleardLineStage);
+}
+
 bool IsLobbyCalm() {
     const UIMgr& manager = *UIMgr::Instance;
     return !manager.worldmapScroll->IsAnimating() && !manager.HasPopup() && !SystemUI::IsLoading();
@@ -67,6 +71,11 @@ void LobbyTutorial::OnLoad() {
 
 void LobbyTutorial::LobbyTutorialCheck(StageMode world, bool change) {
     if (!change) return;
+    // The first lesson presents the player's yarn; until then the map shows its stage without it.
+    const auto& map = UIMgr::Instance->worldmapScroll;
+    if (map && DueStep(world, ClearedStage(), UserInfo::tutorialModule) == TutorialType::LineWorld_0) {
+        map->playerYarn->SetRevealed(false);
+    }
     UserInfo::SkipTutorial ? OfferSkip(world) : StartTutorial(world);
 }
 
@@ -95,9 +104,7 @@ std::optional<TutorialType> LobbyTutorial::DueStep(StageMode world, int cleared,
 }
 
 void LobbyTutorial::StartTutorial(StageMode world) {
-    const int cleared =
-        UserInfo::StageModeReturn(UserInfo::ClearedSpeedStage, UserInfo::CleardItemStage, UserInfo::CleardLineStage);
-    const auto step = DueStep(world, cleared, UserInfo::tutorialModule);
+    const auto step = DueStep(world, ClearedStage(), UserInfo::tutorialModule);
     if (step && !running.Active()) running = Start(Play(*step));
 }
 

@@ -25,6 +25,8 @@ public:
 
     // Selects the object at that point of the room, or takes hold of the selected one. False when there is none.
     bool Press(Vec2 position);
+    // The object that a press at that point of the room hits: the one in front.
+    GridObject* Pick(Vec2 position) const;
     bool IsDragging() const { return isObjectDragging; }
     void SnapObject(Vec2 position);
     void EndDrag();
@@ -45,7 +47,6 @@ private:
         AreaType areaType = AreaType::Floor;
     };
 
-    GridObject* Pick(Vec2 position) const;
     void StartNew(GridObject& object, Vec2 position);
     void SelectGridObject(GridObject& object);
     void ShowSelected();

@@ -59,6 +59,19 @@ Rect YarnAvatar::BubbleRect() const {
     return {foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
 }
 
+std::vector<Rect> YarnAvatar::FigureReach() const {
+    constexpr std::string_view kHop = "hop";  // the part of the figure that leaves the ground
+    const Node* hop = skeleton->node->Find(kHop);
+    const float rise = skeleton->HighestRise(skeleton->Current(), kHop) * glm::length(hop->Parent()->ToWorld().y);
+    std::vector<Rect> reach;
+    hop->Visit([&](const Node& part) {
+        if (!part.Get<Graphic>() || part.Size() == Vec2(0)) return;
+        const Rect shown = part.WorldRect();
+        reach.push_back({shown.min, shown.max + Vec2(0, rise)});
+    });
+    return reach;
+}
+
 void YarnAvatar::SetClick(Action callback) {
     onClick = std::move(callback);
     btnBubble->SetInteractable(true);

@@ -26,6 +26,9 @@ public:
     void KeepBubbleWithin(float left, float right);
     // Where the bubble stands at its full size, though it may still be popping up; in world space.
     Rect BubbleRect() const;
+    // Where each of the figure's pictures reaches in the loop that it plays, from where it stands now up to the top of
+    // the figure's hop; in world space.
+    std::vector<Rect> FigureReach() const;
 
     // From now on, hiding the avatar destroys it.
     void Reg_Disble_After_Destroy() { destroyWhenDisable = true; }

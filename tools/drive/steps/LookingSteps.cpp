@@ -3,6 +3,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Scheduler.h"
+#include "engine/widgets/Graphic.h"
 #include "tools/drive/Finder.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Step.h"
@@ -24,6 +25,19 @@ const Step see("see", [](Session& session, Arguments& arguments) {
 const Step gone("gone", [](Session& session, Arguments& arguments) {
     const std::string path = arguments.Word();
     session.WaitUntil(path + " to be gone", [&] { return !FindVisible(path); });
+});
+
+// A figure that a rig tints clear is there, and shows nothing.
+const Step shows("shows", [](Session& session, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    session.WaitUntil(path + " to show a picture", [&] {
+        const Node* node = FindVisible(path);
+        if (!node) return false;
+        const std::vector<Graphic*> pictures = node->GetAllInChildren<Graphic>();
+        return std::ranges::any_of(pictures, [](const Graphic* picture) {
+            return picture->node->IsShown() && picture->color.a > 0 && IsVisible(*picture->node);
+        });
+    });
 });
 
 const Step tree("tree", [](Session& session, Arguments& arguments) {

@@ -1,5 +1,6 @@
 // Steps that play in a trailer's room, whose objects are no nodes of the canvas, and check what stands in it.
 #include "data/trailer/TrailerUtility.h"
+#include "engine/graphics/Renderer.h"
 #include "local_servers/trailer/Trailers.h"
 #include "state/UserInfo.h"
 #include "tools/drive/ServerStep.h"
@@ -40,16 +41,36 @@ void Expect(const std::string& what, const std::string& expected, const std::str
     if (expected != actual) throw Failure(fmt::format("{} is \"{}\", not \"{}\"", what, actual, expected));
 }
 
-// Low on its picture, where nothing that stands on it is in the way.
-Vec2 GripOf(const GridObject& object) {
-    return object.Bounds().At({0.5f, 0.35f});
+// Low on its picture, where nothing that stands on it is in the way, and where the press hits the object wherever it
+// lands on the point of the desktop that the pointer stands on.
+Vec2 GripOf(const TrailerManager& manager, const GridObject& object) {
+    constexpr Vec2 kLow(0.5f, 0.35f);
+    constexpr int kSteps = 20;
+    const TrailerCamera& camera = *manager.mCamera;
+    const float reach = 0.5f * Renderer::PixelsPerPoint() / Renderer::PixelsPerUnit();  // half a point, on the canvas
+    const auto holds = [&](Vec2 point) {
+        const Vec2 middle = camera.WorldToCanvas(point);
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(0)}) {
+            if (manager.placement->Pick(camera.CanvasToWorld(middle + corner * reach)) != &object) return false;
+        }
+        return true;
+    };
+    std::vector<Vec2> places;
+    for (int x = 1; x < kSteps; ++x) {
+        for (int y = 1; y < kSteps; ++y) places.emplace_back(Vec2(x, y) / static_cast<float>(kSteps));
+    }
+    std::ranges::stable_sort(places, {}, [&](Vec2 place) { return glm::distance(place, kLow); });
+    places.insert(places.begin(), kLow);
+    const Rect bounds = object.Bounds();
+    const auto held = std::ranges::find_if(places, [&](Vec2 place) { return holds(bounds.At(place)); });
+    return bounds.At(held == places.end() ? kLow : *held);
 }
 
 const Step kPick("pick", [](Session& session, Arguments& arguments) {
     session.Reach("placeMenu/saveBtn");
     TrailerManager& manager = ManagerOf(session);
     const GridObject& object = Find(*manager.currentTrailer, arguments.Integer());
-    session.TapAt(manager.mCamera->WorldToCanvas(GripOf(object)));
+    session.TapAt(manager.mCamera->WorldToCanvas(GripOf(manager, object)));
     if (manager.placement->GetSelectObject() != &object) throw Failure("the tap did not select it");
 });
 
@@ -60,8 +81,8 @@ const Step kCarry("carry", [](Session& session, Arguments& arguments) {
     const AreaType wall = object.IsRotation() ? AreaType::RightWall : AreaType::LeftWall;
     const AreaType area = object.TargetTile() == TileKinds::Wall ? wall : AreaType::Floor;
     const Vec2 way = TrailerUtility::GridPoint(arguments.Point() - Vec2(object.origin) + 0.5f, area);
-    session.Drag(manager.mCamera->WorldToCanvas(GripOf(object)), manager.mCamera->WorldToCanvas(GripOf(object) + way),
-                 2);
+    const Vec2 grip = GripOf(manager, object);
+    session.Drag(manager.mCamera->WorldToCanvas(grip), manager.mCamera->WorldToCanvas(grip + way), 2);
 });
 
 const Step kStands("stands", [](Session& session, Arguments& arguments) {
