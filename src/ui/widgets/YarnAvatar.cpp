@@ -62,6 +62,7 @@ Rect YarnAvatar::BubbleRect() const {
 std::vector<Rect> YarnAvatar::FigureReach() const {
     constexpr std::string_view kHop = "hop";  // the part of the figure that leaves the ground
     const Node* hop = skeleton->node->Find(kHop);
+    if (!hop) return {};
     const float rise = skeleton->HighestRise(skeleton->Current(), kHop) * glm::length(hop->Parent()->ToWorld().y);
     std::vector<Rect> reach;
     hop->Visit([&](const Node& part) {

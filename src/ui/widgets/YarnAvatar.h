@@ -27,7 +27,7 @@ public:
     // Where the bubble stands at its full size, though it may still be popping up; in world space.
     Rect BubbleRect() const;
     // Where each of the figure's pictures reaches in the loop that it plays, from where it stands now up to the top of
-    // the figure's hop; in world space.
+    // the figure's hop; in world space. None for a figure without a hop.
     std::vector<Rect> FigureReach() const;
 
     // From now on, hiding the avatar destroys it.
