@@ -59,8 +59,7 @@ Vec2 GripOf(const TrailerManager& manager, const GridObject& object) {
     for (int x = 1; x < kSteps; ++x) {
         for (int y = 1; y < kSteps; ++y) places.emplace_back(Vec2(x, y) / static_cast<float>(kSteps));
     }
-    std::ranges::stable_sort(places, {}, [&](Vec2 place) { return glm::distance(place, kLow); });
-    places.insert(places.begin(), kLow);
+    std::ranges::stable_sort(places, {}, [&](Vec2 place) { return glm::distance(place, kLow); });  // kLow first
     const Rect bounds = object.Bounds();
     const auto held = std::ranges::find_if(places, [&](Vec2 place) { return holds(bounds.At(place)); });
     return bounds.At(held == places.end() ? kLow : *held);
